@@ -1,0 +1,53 @@
+#pragma once
+// The small interfaces through which the core meets the outside world.
+#include <cstdint>
+#include <string>
+
+namespace zolga {
+
+// The second (0 to 59) of the time of day.
+struct Clock {
+  virtual ~Clock() = default;
+  virtual int second() = 0;
+};
+
+// The game's one random generator: draws r with 0 <= r < 1.
+struct Random {
+  virtual ~Random() = default;
+  virtual void seedFromClock() = 0;
+  virtual double next() = 0;
+};
+
+// A MIDI sequencer with the five commands the game sends it.
+struct MusicDevice {
+  virtual ~MusicDevice() = default;
+  virtual void stop() = 0;
+  virtual void close() = 0;
+  virtual void openSequencer(const std::string& path) = 0;
+  virtual void playFromStart() = 0;
+  // The answer to the status query: true when the track has played to its end (or was stopped).
+  virtual bool isStopped() = 0;
+};
+
+// Plays a WAV file without waiting; stays silent when the file cannot be played.
+struct EffectPlayer {
+  virtual ~EffectPlayer() = default;
+  virtual void playAsync(const std::string& path) = 0;
+};
+
+// A modal message box with one OK button; returns when it is closed.
+struct MessageBox {
+  virtual ~MessageBox() = default;
+  virtual void show(const std::string& text) = 0;
+};
+
+struct Platform {
+  virtual ~Platform() = default;
+  // The program's own folder, with or without a trailing separator.
+  virtual std::string programFolder() = 0;
+  virtual bool otherCopyRunning() = 0;
+  virtual void centreMainWindow() = 0;
+  virtual void quit() = 0;
+};
+
+}  // namespace zolga

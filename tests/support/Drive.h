@@ -1,0 +1,53 @@
+#pragma once
+// Drives a game as a patient user would: wait out the pauses, press OK, fight every
+// battle day, and end each own turn with "時機を待つ".
+#include <functional>
+
+#include "engine/PhaseMachine.h"
+#include "engine/Phases.h"
+#include "flow/StartUp.h"
+#include "ui/MapView.h"
+#include "support/TestGame.h"
+#include "ui/Input.h"
+
+namespace zolga::test {
+
+// Starts a new game from the title with the force that owns `country`.
+inline void StartNewGame(TestGame& t, int scenario, int country, int level) {
+  Game& g = t.g;
+  FormLoad(g);
+  ClickButton(g, fraMODE, 0);
+  ClickButton(g, fraSENA, scenario);
+  const MarkerPos m = MarkerTable[static_cast<std::size_t>(country)];
+  MapMouseDown(g, true, m.x + 4, m.y + 4);
+  ClickButton(g, fraKAHI, 0);
+  ClickButton(g, fraLV, level);
+}
+
+// One step of a user who only waits. Returns false when nothing can move any more.
+inline bool WaitingUserStep(TestGame& t) {
+  Game& g = t.g;
+  if (g.ui.timWAIT) {
+    t.clock.tick();
+    WaitTick(g);
+    return true;
+  }
+  if (g.ui.frame(fraIKUSA).visible) {
+    // Fight when defending; retreat at once when, somehow, attacking.
+    ClickButton(g, fraIKUSA, g.s.phase == phase::AttackerOrder ? 1 : 0);
+    return true;
+  }
+  if (g.ui.okVisible) {
+    ClickOk(g);
+    return true;
+  }
+  if (g.s.phase == phase::Command) {
+    ClickButton(g, fraKUNI, 3);
+    return true;
+  }
+  if (!TickWouldAdvance(g)) return false;
+  AutoTick(g);
+  return true;
+}
+
+}  // namespace zolga::test

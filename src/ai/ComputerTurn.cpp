@@ -1,11 +1,23 @@
 #include "ai/ComputerTurn.h"
 
+#include "ai/Levels.h"
+#include "ai/Neighbours.h"
 #include "engine/Game.h"
+#include "engine/Phases.h"
 #include "engine/TurnCycle.h"
 
 namespace zolga {
 
-// Placeholder until the computer players land: the country just ends its turn.
-void ComputerTurn(Game& g) { AdvanceTurn(g); }
+void ComputerTurn(Game& g) {
+  GameState& s = g.s;
+  const TurnNeighbours n = ScanNeighbours(s);
+  if (s.aiLevel == 2) {
+    Level2Turn(g);
+    if (s.phase != phase::BattleDeclared) AdvanceTurn(g);
+    return;
+  }
+  const TurnEnd end = s.aiLevel == 0 ? Level0Turn(g, n) : Level1Turn(g, n);
+  if (end == TurnEnd::Advance) AdvanceTurn(g);
+}
 
 }  // namespace zolga

@@ -1,0 +1,59 @@
+#include <QFont>
+#include <QPainter>
+
+#include "Pictures.h"
+
+namespace pictures {
+
+namespace {
+
+constexpr int kWidth = 130;
+constexpr int kHeight = 80;
+// The two face panels and the label strips under them share these columns.
+constexpr int kLeftX = 1;
+constexpr int kRightX = 67;
+constexpr int kPanelWidth = 62;
+constexpr int kPanelTop = 1;
+constexpr int kPanelHeight = 62;
+constexpr int kStripTop = 64;
+constexpr int kStripHeight = 15;
+constexpr int kBarX = 64;
+constexpr int kBarWidth = 2;
+
+const QColor kOutline(0, 0, 0);
+const QColor kPanel(255, 255, 255);
+const QColor kBar(255, 128, 64);
+const QColor kLeftStrip(255, 0, 0);
+const QColor kRightStrip(255, 255, 0);
+
+void drawLabel(QPainter& p, const QRect& strip, const QColor& ground, const QColor& ink,
+               const QString& text) {
+  p.fillRect(strip, ground);
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPixelSize(13);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  p.setFont(font);
+  p.setPen(ink);
+  p.save();
+  p.setClipRect(strip);
+  p.drawText(strip, Qt::AlignCenter, text);
+  p.restore();
+}
+
+}  // namespace
+
+QImage drawFrame(const QString& leftLabel, const QString& rightLabel) {
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(kOutline);
+  QPainter p(&image);
+  p.fillRect(kLeftX, kPanelTop, kPanelWidth, kPanelHeight, kPanel);
+  p.fillRect(kRightX, kPanelTop, kPanelWidth, kPanelHeight, kPanel);
+  // The bar runs the whole inner height, dividing the strips as the panels.
+  p.fillRect(kBarX, 1, kBarWidth, kHeight - 2, kBar);
+  drawLabel(p, QRect(kLeftX, kStripTop, kPanelWidth, kStripHeight), kLeftStrip, Qt::white, leftLabel);
+  drawLabel(p, QRect(kRightX, kStripTop, kPanelWidth, kStripHeight), kRightStrip, Qt::black,
+            rightLabel);
+  return image;
+}
+
+}  // namespace pictures

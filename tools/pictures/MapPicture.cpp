@@ -1,0 +1,162 @@
+#include <QColor>
+#include <string>
+#include <vector>
+
+#include "MapTerrain.h"
+#include "Pictures.h"
+#include "PixelFont.h"
+#include "model/Borders.h"
+#include "model/World.h"
+
+namespace pictures {
+
+namespace {
+
+using zolga::MarkerTable;
+
+constexpr QRgb kInk = qRgb(0, 0, 0);
+constexpr QRgb kMarkerFill = qRgb(255, 255, 255);
+const QColor kNumberInk(255, 248, 216);
+const QColor kNumberEdge(48, 28, 12);
+
+// Pixels nothing else may touch: roads, squares and numbers already placed.
+class Reserved {
+ public:
+  Reserved(int w, int h) : w_(w), h_(h), taken_(static_cast<std::size_t>(w * h), false) {}
+  void take(int x, int y) {
+    if (inside(x, y)) taken_[static_cast<std::size_t>(y * w_ + x)] = true;
+  }
+  void takeRect(int left, int top, int w, int h) {
+    for (int y = top; y < top + h; ++y)
+      for (int x = left; x < left + w; ++x) take(x, y);
+  }
+  // True when the rectangle lies on the map and keeps one pixel clear of
+  // everything taken.
+  bool fitsClear(int left, int top, int w, int h) const {
+    if (left < 0 || top < 0 || left + w > w_ || top + h > h_) return false;
+    for (int y = top - 1; y <= top + h; ++y)
+      for (int x = left - 1; x <= left + w; ++x)
+        if (inside(x, y) && taken_[static_cast<std::size_t>(y * w_ + x)]) return false;
+    return true;
+  }
+
+ private:
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
+  int w_;
+  int h_;
+  std::vector<bool> taken_;
+};
+
+// Every pixel of the straight 1-pixel road from a's centre to b's centre.
+template <typename Plot>
+void traceRoad(int a, int b, Plot plot) {
+  int x0 = MarkerTable[a].x + 4;
+  int y0 = MarkerTable[a].y + 4;
+  const int x1 = MarkerTable[b].x + 4;
+  const int y1 = MarkerTable[b].y + 4;
+  const int dx = std::abs(x1 - x0);
+  const int dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    plot(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+struct Spot {
+  int left;
+  int top;
+};
+
+// Places around a square, nearest first: beside it on the right and left,
+// then above and below, then at the corners.
+std::vector<Spot> candidateSpots(int country, int w, int h) {
+  const int x0 = MarkerTable[country].x - 2;
+  const int y0 = MarkerTable[country].y - 2;
+  const int x1 = MarkerTable[country].x + 10;
+  const int y1 = MarkerTable[country].y + 10;
+  const int midTop = y0 + (13 - h) / 2;
+  const int midLeft = x0 + (13 - w) / 2;
+  std::vector<Spot> spots;
+  for (int shift : {0, -3, 3, -6, 6}) {
+    spots.push_back({x1 + 2, midTop + shift});
+    spots.push_back({x0 - 1 - w, midTop + shift});
+  }
+  for (int shift : {0, -3, 3, -5, 5}) {
+    spots.push_back({midLeft + shift, y0 - 1 - h});
+    spots.push_back({midLeft + shift, y1 + 2});
+  }
+  spots.push_back({x1 + 2, y0 - 1 - h});
+  spots.push_back({x0 - 1 - w, y0 - 1 - h});
+  spots.push_back({x1 + 2, y1 + 2});
+  spots.push_back({x0 - 1 - w, y1 + 2});
+  return spots;
+}
+
+bool allLand(const Terrain& t, Spot s, int w, int h) {
+  for (int y = s.top; y < s.top + h; ++y)
+    for (int x = s.left; x < s.left + w; ++x)
+      if (!t.isLand(x, y)) return false;
+  return true;
+}
+
+void placeNumbers(QImage& image, const Terrain& terrain, Reserved& reserved) {
+  for (int c = 0; c < zolga::kCountries; ++c) {
+    const std::string digits = std::to_string(c + 1);
+    const QSize size = outlinedTextSize(digits);
+    const std::vector<Spot> spots = candidateSpots(c, size.width(), size.height());
+    const Spot* chosen = nullptr;
+    for (const Spot& s : spots)
+      if (reserved.fitsClear(s.left, s.top, size.width(), size.height()) &&
+          allLand(terrain, s, size.width(), size.height())) {
+        chosen = &s;
+        break;
+      }
+    for (const Spot& s : spots)
+      if (!chosen && reserved.fitsClear(s.left, s.top, size.width(), size.height())) chosen = &s;
+    if (!chosen) continue;  // never on this map; the conformance test would catch it
+    drawOutlinedText(image, chosen->left, chosen->top, digits, kNumberInk, kNumberEdge);
+    reserved.takeRect(chosen->left, chosen->top, size.width(), size.height());
+  }
+}
+
+}  // namespace
+
+QImage drawMap() {
+  const Terrain terrain = shapeIsland();
+  QImage image = paintTerrain(terrain);
+  Reserved reserved(image.width(), image.height());
+
+  for (int a = 0; a < zolga::kCountries; ++a)
+    for (int b : zolga::BorderTable[a])
+      if (a < b)
+        traceRoad(a, b, [&](int x, int y) {
+          image.setPixel(x, y, kInk);
+          reserved.take(x, y);
+        });
+
+  for (const zolga::MarkerPos& m : MarkerTable) {
+    for (int y = m.y - 2; y <= m.y + 10; ++y)
+      for (int x = m.x - 2; x <= m.x + 10; ++x) {
+        const bool interior = x >= m.x && x <= m.x + 8 && y >= m.y && y <= m.y + 8;
+        image.setPixel(x, y, interior ? kMarkerFill : kInk);
+      }
+    reserved.takeRect(m.x - 2, m.y - 2, 13, 13);
+  }
+
+  placeNumbers(image, terrain, reserved);
+  return image;
+}
+
+}  // namespace pictures

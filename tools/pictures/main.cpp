@@ -1,0 +1,56 @@
+// Draws the game's pictures into the folder given on the command line
+// (normally the source tree's assets/). Every random choice uses a fixed seed,
+// so two runs write the same bytes.
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "IndexedPng.h"
+#include "Pictures.h"
+
+namespace {
+
+struct Output {
+  const char* file;
+  std::function<QImage()> draw;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <assets folder>\n", argv[0]);
+    return 2;
+  }
+  // The labels need fonts, hence an application, but never a screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!dir.exists() && !QDir().mkpath(dir.path())) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    return 1;
+  }
+  const std::vector<Output> outputs = {
+      {"map.png", pictures::drawMap},
+      {"faces.png", pictures::drawFaceSheet},
+      {"ruler_frame.png", [] { return pictures::drawFrame(QStringLiteral("大王"), QStringLiteral("国王")); }},
+      {"battle_frame.png",
+       [] { return pictures::drawFrame(QStringLiteral("攻撃側"), QStringLiteral("守備側")); }},
+      {"icon_32.png", [] { return pictures::drawIcon(32); }},
+      {"icon_48.png", [] { return pictures::drawIcon(48); }},
+      {"icon_64.png", [] { return pictures::drawIcon(64); }},
+      {"icon_128.png", [] { return pictures::drawIcon(128); }},
+      {"icon_256.png", [] { return pictures::drawIcon(256); }},
+  };
+  for (const Output& out : outputs) {
+    const QString path = dir.filePath(QString::fromLatin1(out.file));
+    if (!pictures::savePng(out.draw(), path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,97 @@
+#include "desktop/DesktopGame.h"
+
+#include "engine/PhaseMachine.h"
+#include "flow/StartUp.h"
+#include "ui/Input.h"
+#include "ui/MapView.h"
+
+namespace zolga::desktop {
+
+namespace {
+constexpr std::array<DialogId, 3> kDialogs = {DialogId::HEI, DialogId::KOME, DialogId::INPUT};
+}
+
+DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform)
+    : random_(MakeClockRandom()),
+      messageBox_([this] { return static_cast<QWidget*>(window_.get()); },
+                  [this] {
+                    // The message box waits in a loop of its own: show what the game has
+                    // just said, and hold the timers until the box is closed.
+                    if (window_) window_->mirror(g_.ui);
+                    if (ticks_) ticks_->pause();
+                  },
+                  nullptr) {
+  g_.io = Ports{&clock_, &random_, &music, &effect, &messageBox_, &platform};
+  g_.pics = std::move(pictures);
+  window_ = std::make_unique<MainWindow>(g_.ui, *this);
+  ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
+  if (auto* desktop = dynamic_cast<DesktopPlatform*>(&platform)) desktop->setCentring([this] { window_->centreOnScreen(); });
+}
+
+DesktopGame::~DesktopGame() {
+  for (auto& d : dialogs_) d.reset();
+  ticks_.reset();
+}
+
+void DesktopGame::load() {
+  FormLoad(g_);
+  refresh();
+}
+
+void DesktopGame::refresh() {
+  if (closing_) return;
+  window_->mirror(g_.ui);
+  syncDialogs();
+  ticks_->schedule();
+}
+
+void DesktopGame::syncDialogs() {
+  for (DialogId d : kDialogs) {
+    auto& w = dialogs_[static_cast<std::size_t>(d)];
+    const bool open = g_.ui.dialog(d).open;
+    if (open && !w) {
+      // Every use starts from a fresh window, as the core starts from fresh rows.
+      w = std::make_unique<QuantityDialogWindow>(g_, d, [this] { refresh(); }, window_.get());
+      w->show();
+    } else if (!open && w) {
+      w->hide();
+      w.release()->deleteLater();
+    } else if (w) {
+      w->mirror();
+    }
+  }
+}
+
+void DesktopGame::buttonClicked(FrameId frame, int index) {
+  ClickButton(g_, frame, index);
+  refresh();
+}
+
+void DesktopGame::okClicked() {
+  ClickOk(g_);
+  refresh();
+}
+
+void DesktopGame::keyReleased(int keyCode) {
+  KeyHandler(g_, keyCode);
+  refresh();
+}
+
+void DesktopGame::mapMoved(int x, int y) {
+  MapMouseMove(g_, x, y);
+  refresh();
+}
+
+void DesktopGame::mapPressed(bool left, int x, int y) {
+  MapMouseDown(g_, left, x, y);
+  refresh();
+}
+
+void DesktopGame::windowClosing() {
+  if (closing_) return;
+  closing_ = true;
+  ticks_->pause();
+  FormUnload(g_);
+}
+
+}  // namespace zolga::desktop

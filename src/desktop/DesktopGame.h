@@ -1,0 +1,54 @@
+#pragma once
+// One game on the desktop: the core's Game wired to the window, the timers, the
+// dialogs and the message box. Every input runs one core operation; afterwards the
+// window mirrors the display state and the timers are set for what can happen next.
+#include <array>
+#include <memory>
+
+#include "desktop/DesktopPorts.h"
+#include "desktop/MainWindow.h"
+#include "desktop/QuantityDialogWindow.h"
+#include "desktop/TickDriver.h"
+#include "engine/Game.h"
+
+namespace zolga::desktop {
+
+class DesktopGame : public WindowEvents {
+ public:
+  DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform);
+  ~DesktopGame() override;
+
+  // The window's load event: the second-copy test and the title (FormLoad).
+  void load();
+
+  Game& game() { return g_; }
+  MainWindow& window() { return *window_; }
+  TickDriver& ticks() { return *ticks_; }
+  QtMessageBox& messageBox() { return messageBox_; }
+  // The Qt window of an open quantity dialog, or nullptr.
+  QuantityDialogWindow* dialogWindow(DialogId d) { return dialogs_[static_cast<std::size_t>(d)].get(); }
+
+  // Mirror the display state, open or close the dialog windows, set the timers.
+  void refresh();
+
+  void buttonClicked(FrameId frame, int index) override;
+  void okClicked() override;
+  void keyReleased(int keyCode) override;
+  void mapMoved(int x, int y) override;
+  void mapPressed(bool left, int x, int y) override;
+  void windowClosing() override;
+
+ private:
+  void syncDialogs();
+
+  WallClock clock_;
+  SeededRandom random_;
+  QtMessageBox messageBox_;
+  Game g_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<TickDriver> ticks_;
+  std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
+  bool closing_ = false;
+};
+
+}  // namespace zolga::desktop

@@ -1,0 +1,54 @@
+#include "desktop/DesktopPorts.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QTime>
+
+#include "desktop/SingleInstance.h"
+
+namespace zolga::desktop {
+
+int WallClock::second() { return QTime::currentTime().second(); }
+
+SeededRandom MakeClockRandom() {
+  return SeededRandom([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
+}
+
+QtMessageBox::QtMessageBox(std::function<QWidget*()> parent, std::function<void()> beforeShow,
+                           std::function<void()> afterShow)
+    : parent_(std::move(parent)), beforeShow_(std::move(beforeShow)), afterShow_(std::move(afterShow)) {}
+
+void QtMessageBox::show(const std::string& text) {
+  if (beforeShow_) beforeShow_();
+  ++shown_;
+  // The caption is the platform's default for the application.
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
+                  QMessageBox::Ok, parent_ ? parent_() : nullptr);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (afterShow_) afterShow_();
+}
+
+DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}
+
+std::string DesktopPlatform::programFolder() { return ExecutableFolder(); }
+
+bool DesktopPlatform::otherCopyRunning() { return lock_.otherCopyRunning(); }
+
+void DesktopPlatform::centreMainWindow() {
+  if (centre_) centre_();
+}
+
+void DesktopPlatform::quit() {
+  quitRequested_ = true;
+  QCoreApplication::exit(0);
+}
+
+std::string ExecutableFolder() {
+  std::string dir = QCoreApplication::applicationDirPath().toStdString();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace zolga::desktop

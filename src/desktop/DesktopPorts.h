@@ -1,0 +1,57 @@
+#pragma once
+// The ports the core talks to, on the desktop: the wall clock, the clock-seeded random
+// generator, Qt's modal message box and the platform (folder, second copy, centring, quit).
+#include <functional>
+#include <string>
+
+#include "engine/Ports.h"
+#include "engine/Random.h"
+
+class QWidget;
+
+namespace zolga::desktop {
+
+class SingleInstance;
+
+struct WallClock : Clock {
+  int second() override;
+};
+
+// Seeded from the time of day at every title set-up.
+SeededRandom MakeClockRandom();
+
+class QtMessageBox : public MessageBox {
+ public:
+  // `beforeShow` runs first (bring the window up to date, hold the timers); `afterShow`
+  // once the box is closed.
+  QtMessageBox(std::function<QWidget*()> parent, std::function<void()> beforeShow, std::function<void()> afterShow);
+  void show(const std::string& text) override;
+  unsigned shown() const { return shown_; }
+
+ private:
+  std::function<QWidget*()> parent_;
+  std::function<void()> beforeShow_, afterShow_;
+  unsigned shown_ = 0;
+};
+
+class DesktopPlatform : public Platform {
+ public:
+  explicit DesktopPlatform(SingleInstance& lock);
+  std::string programFolder() override;
+  bool otherCopyRunning() override;
+  void centreMainWindow() override;
+  void quit() override;
+
+  void setCentring(std::function<void()> centre) { centre_ = std::move(centre); }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  SingleInstance& lock_;
+  std::function<void()> centre_;
+  bool quitRequested_ = false;
+};
+
+// The folder of the running executable, with a trailing "/"; never the working folder.
+std::string ExecutableFolder();
+
+}  // namespace zolga::desktop

@@ -1,0 +1,22 @@
+#include "desktop/Fonts.h"
+
+#include <QStringList>
+
+namespace zolga::desktop {
+
+namespace {
+// Named explicitly: fontconfig would otherwise pick whichever CJK face it likes.
+QFont Face(const char* family, int pixelSize, bool bold, bool italic) {
+  QFont f(QString::fromLatin1(family));
+  f.setFamilies(QStringList{QString::fromLatin1(family)});
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+}  // namespace
+
+QFont GothicFont(int pixelSize, bool bold, bool italic) { return Face("IPAPGothic", pixelSize, bold, italic); }
+QFont MinchoFont(int pixelSize, bool bold) { return Face("IPAPMincho", pixelSize, bold, false); }
+
+}  // namespace zolga::desktop

@@ -1,0 +1,18 @@
+#pragma once
+// The game's faces: IPA P Gothic for the window and IPA P Mincho for the message panel.
+// Sizes are the game's point sizes at 96 dots per inch, given in pixels so that the
+// layout does not move with the screen's reported resolution (high-DPI screens scale
+// the pixels, and the glyphs are rendered at the finer resolution).
+#include <QFont>
+
+namespace zolga::desktop {
+
+inline constexpr int kWindowFontPx = 16;    // 12 point
+inline constexpr int kNumberFontPx = 19;    // 14.25 point
+inline constexpr int kScenarioFontPx = 13;  // 9.75 point
+inline constexpr int kMessageFontPx = 27;   // 20.25 point
+
+QFont GothicFont(int pixelSize, bool bold = false, bool italic = false);
+QFont MinchoFont(int pixelSize, bool bold = false);
+
+}  // namespace zolga::desktop

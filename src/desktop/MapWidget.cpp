@@ -1,0 +1,77 @@
+#include "desktop/MapWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "desktop/Bevel.h"
+#include "desktop/Fonts.h"
+#include "desktop/WindowLayout.h"
+
+namespace zolga::desktop {
+
+QImage ImageFromSurface(const Surface& s) {
+  QImage img(s.width, s.height, QImage::Format_RGB32);
+  for (int y = 0; y < s.height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    const std::uint32_t* src = s.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width);
+    for (int x = 0; x < s.width; ++x) line[x] = 0xFF000000u | src[x];
+  }
+  return img;
+}
+
+MapWidget::MapWidget(MapMouse mouse, QWidget* parent) : QWidget(parent), mouse_(std::move(mouse)) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  lblMAPNO_ = new QLabel(this);
+  lblMAPNO_->setGeometry(kPicBorder + kLblMapNo.x, kPicBorder + kLblMapNo.y, kLblMapNo.w, kLblMapNo.h);
+  lblMAPNO_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblMAPNO_->setTextFormat(Qt::PlainText);
+  lblMAPNO_->setFont(GothicFont(kWindowFontPx, true));
+  QPalette pal = lblMAPNO_->palette();
+  pal.setColor(QPalette::WindowText, Qt::white);
+  lblMAPNO_->setPalette(pal);
+  lblMAPNO_->setAutoFillBackground(false);
+  // The label lies over the map but the mouse belongs to the map.
+  lblMAPNO_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void MapWidget::showSurface(const Surface& s) {
+  image_ = ImageFromSurface(s);
+  update(kPicBorder, kPicBorder, image_.width(), image_.height());
+}
+
+void MapWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  DrawSunkenBevel(p, rect());
+  const QRect target(kPicBorder, kPicBorder, width() - 2 * kPicBorder, height() - 2 * kPicBorder);
+  if (image_.isNull()) {
+    p.fillRect(target, Qt::black);
+    return;
+  }
+  // Nearest neighbour: at a whole device pixel ratio every map pixel is a sharp square.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(target, image_);
+}
+
+bool MapWidget::mapPixelAt(const QPointF& pos, int& x, int& y) const {
+  const int w = image_.isNull() ? width() - 2 * kPicBorder : image_.width();
+  const int h = image_.isNull() ? height() - 2 * kPicBorder : image_.height();
+  // Positions come in logical pixels, fractional at some device pixel ratios; the map
+  // pixel is the one the point lies in.
+  x = static_cast<int>(std::floor(pos.x() - kPicBorder));
+  y = static_cast<int>(std::floor(pos.y() - kPicBorder));
+  return x >= 0 && y >= 0 && x < w && y < h;
+}
+
+void MapWidget::mouseMoveEvent(QMouseEvent* e) {
+  int x, y;
+  if (mapPixelAt(e->position(), x, y) && mouse_.moved) mouse_.moved(x, y);
+}
+
+void MapWidget::mousePressEvent(QMouseEvent* e) {
+  int x, y;
+  if (mapPixelAt(e->position(), x, y) && mouse_.pressed) mouse_.pressed(e->button() == Qt::LeftButton, x, y);
+}
+
+}  // namespace zolga::desktop

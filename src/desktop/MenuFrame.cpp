@@ -1,0 +1,91 @@
+#include "desktop/MenuFrame.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "desktop/Fonts.h"
+#include "desktop/WindowLayout.h"
+
+namespace zolga::desktop {
+
+namespace {
+constexpr int kCaptionLeft = 8;
+
+QFont ButtonFont(FrameId id) {
+  return GothicFont(id == fraSENA ? kScenarioFontPx : kWindowFontPx);
+}
+}  // namespace
+
+MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameId, int)> clicked, QWidget* parent)
+    : QWidget(parent), id_(id) {
+  setFont(GothicFont(kWindowFontPx, true, true));
+  for (int i = 0; i < static_cast<int>(initial.buttons.size()); ++i) {
+    const Button& b = initial.buttons[static_cast<std::size_t>(i)];
+    auto* w = new QPushButton(QString::fromStdString(b.caption), this);
+    const PixelRect r = MenuButton(i);
+    w->setGeometry(r.x, r.y, r.w, r.h);
+    w->setFont(ButtonFont(id));
+    // Keys reach the game only through the key handler: no button takes the focus.
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setAutoDefault(false);
+    w->setVisible(b.visible);
+    w->setEnabled(b.enabled);
+    connect(w, &QPushButton::clicked, this, [clicked, id, i] { clicked(id, i); });
+    buttons_.push_back(ShownButton{w, b.caption, b.visible, b.enabled});
+
+    auto* n = new QLabel(QString::number(i + 1) + QLatin1Char('>'), this);
+    const PixelRect nr = MenuNumber(i);
+    n->setGeometry(nr.x, nr.y, nr.w, nr.h);
+    n->setFont(GothicFont(kNumberFontPx, true));
+    n->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    numbers_.push_back(n);
+  }
+  captionText_ = initial.caption;
+  caption_ = QString::fromStdString(initial.caption);
+  setVisible(initial.visible);
+}
+
+void MenuFrame::mirror(const Frame& f) {
+  if (f.caption != captionText_) {
+    captionText_ = f.caption;
+    caption_ = QString::fromStdString(f.caption);
+    update();
+  }
+  const std::size_t n = std::min(buttons_.size(), f.buttons.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    ShownButton& s = buttons_[i];
+    const Button& b = f.buttons[i];
+    if (b.caption != s.caption) {
+      s.caption = b.caption;
+      s.widget->setText(QString::fromStdString(b.caption));
+    }
+    if (b.enabled != s.enabled) {
+      s.enabled = b.enabled;
+      s.widget->setEnabled(b.enabled);
+    }
+    if (b.visible != s.visible) {
+      s.visible = b.visible;
+      s.widget->setVisible(b.visible);
+    }
+  }
+  if (f.visible != isVisibleTo(parentWidget())) setVisible(f.visible);
+}
+
+void MenuFrame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics fm(font());
+  const int lineY = fm.height() / 2;
+  // An etched border: a shadow line with a highlight line inside and below it.
+  const QRect r(0, lineY, width() - 2, height() - lineY - 2);
+  p.setPen(QColor(128, 128, 128));
+  p.drawRect(r);
+  p.setPen(Qt::white);
+  p.drawRect(r.translated(1, 1));
+  const int textWidth = fm.horizontalAdvance(caption_);
+  const QRect textRect(kCaptionLeft, 0, textWidth + 4, fm.height());
+  p.fillRect(textRect, palette().window());
+  p.setPen(palette().windowText().color());
+  p.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
+}
+
+}  // namespace zolga::desktop

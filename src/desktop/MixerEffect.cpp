@@ -1,0 +1,30 @@
+#include "desktop/MixerEffect.h"
+
+#include <SDL_mixer.h>
+
+namespace zolga::desktop {
+
+MixerEffect::~MixerEffect() { release(); }
+
+void MixerEffect::release() {
+  ready_ = false;
+  if (chunk_ != nullptr) {
+    Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+  }
+  loadedPath_.clear();
+}
+
+void MixerEffect::playAsync(const std::string& path) {
+  if (!ready_) return;
+  // The sound is read once and kept; a file that failed is tried again next time.
+  if (chunk_ == nullptr || loadedPath_ != path) {
+    if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
+    chunk_ = Mix_LoadWAV(path.c_str());
+    loadedPath_ = chunk_ != nullptr ? path : std::string();
+  }
+  if (chunk_ == nullptr) return;
+  if (Mix_PlayChannel(-1, chunk_, 0) >= 0) ++played_;
+}
+
+}  // namespace zolga::desktop

@@ -1,0 +1,21 @@
+#pragma once
+// The shipped pictures, read from the game folder into the core's surfaces.
+#include <QIcon>
+#include <QImage>
+#include <optional>
+#include <string>
+
+#include "engine/Game.h"
+
+namespace zolga::desktop {
+
+// Reads the map, the face sheet and the two frames from `folder` (ending in "/").
+// On failure, the text to show the user, naming the file that is missing or damaged.
+std::optional<std::string> LoadPictures(const std::string& folder, Pictures& out);
+
+Surface SurfaceFromImage(const QImage& img);
+
+// The window icon from the icon pictures that exist (none is required).
+QIcon LoadIcon(const std::string& folder);
+
+}  // namespace zolga::desktop

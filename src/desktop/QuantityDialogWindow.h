@@ -1,0 +1,62 @@
+#pragma once
+// The Qt side of frmHEI, frmKOME and frmINPUT: a modal window over the core's dialog
+// state. Slider moves, "全部", OK and 中止 go to the core; the labels and slider values
+// are mirrored back from it. The window offers no other way out: no close button, and
+// Escape or a close request from the window system do nothing.
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Display.h"
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace zolga {
+struct Game;
+}
+
+namespace zolga::desktop {
+
+class QuantityDialogWindow : public QDialog {
+ public:
+  QuantityDialogWindow(Game& g, DialogId d, std::function<void()> afterEvent, QWidget* parent);
+
+  void mirror();
+  void centreOnScreen();
+  DialogId id() const { return id_; }
+
+  QScrollBar& slider(int row) { return *rows_[static_cast<std::size_t>(row)].slider; }
+  QLabel& label(int row) { return *rows_[static_cast<std::size_t>(row)].label; }
+  QPushButton& allButton(int row) { return *rows_[static_cast<std::size_t>(row)].all; }
+  QPushButton& okButton() { return *ok_; }
+  QPushButton& cancelButton() { return *cancel_; }
+  QLabel& heading() { return *heading_; }
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+
+ public slots:
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  struct Row {
+    QLabel* label;
+    QPushButton* all;
+    QScrollBar* slider;
+    std::string text;
+  };
+  Game& g_;
+  DialogId id_;
+  std::function<void()> afterEvent_;
+  QLabel* heading_;
+  std::vector<Row> rows_;
+  QPushButton* ok_;
+  QPushButton* cancel_;
+};
+
+}  // namespace zolga::desktop

@@ -1,0 +1,33 @@
+#include "desktop/SdlAudio.h"
+
+#include <SDL_mixer.h>
+
+namespace zolga::desktop {
+
+SdlAudio::SdlAudio(std::string soundFont) : soundFont_(std::move(soundFont)) {
+  starter_ = std::thread([this] { start(); });
+}
+
+void SdlAudio::start() {
+  if (!output_.open()) return;  // no output at all: the game runs silent
+  effect_.setReady();
+  Mix_HookMusic(&SynthMusic::Render, &music_);
+  music_.loadSoundFont(soundFont_, output_.format().sampleRate);
+}
+
+void SdlAudio::waitUntilReady() {
+  if (starter_.joinable()) starter_.join();
+}
+
+SdlAudio::~SdlAudio() {
+  waitUntilReady();
+  if (output_.isOpen()) {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+  }
+  effect_.release();
+  output_.close();
+  music_.release();
+}
+
+}  // namespace zolga::desktop

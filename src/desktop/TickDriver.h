@@ -1,0 +1,46 @@
+#pragma once
+// Runs AutoTick and WaitTick on the event thread, only when they can do something:
+// ticks come as fast as the event loop allows while the engine can advance; while a
+// wait is pending, one wake-up at each change of the clock's second; while the game
+// waits for the user, no timer at all (the music device loops by itself).
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace zolga {
+struct Game;
+}
+
+namespace zolga::desktop {
+
+class TickDriver : public QObject {
+ public:
+  // `afterTick` runs after each tick (mirror the window, then schedule again).
+  TickDriver(Game& g, std::function<void()> afterTick);
+
+  // Starts or stops the timers for the game's present state; call after every event.
+  void schedule();
+  // Stops both timers until the next schedule() (while a nested modal loop runs).
+  void pause();
+
+  bool fastTicking() const { return fast_.isActive(); }
+  bool waitArmed() const { return wait_.isActive(); }
+  unsigned autoTicks() const { return autoTicks_; }
+  unsigned waitTicks() const { return waitTicks_; }
+
+ private:
+  void onFast();
+  void onWait();
+
+  Game& g_;
+  std::function<void()> afterTick_;
+  QTimer fast_;
+  QTimer wait_;
+  unsigned autoTicks_ = 0;
+  unsigned waitTicks_ = 0;
+};
+
+// Milliseconds from `msecOfSecond` to just after the next change of the second.
+int MsecsToNextSecond(int msecOfSecond);
+
+}  // namespace zolga::desktop

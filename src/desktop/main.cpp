@@ -1,0 +1,40 @@
+// zolga: the game's window, started from its own folder.
+#include <QApplication>
+#include <QMessageBox>
+
+#include "desktop/DesktopGame.h"
+#include "desktop/DesktopPorts.h"
+#include "desktop/Fonts.h"
+#include "desktop/PictureFiles.h"
+#include "desktop/SdlAudio.h"
+#include "desktop/SingleInstance.h"
+
+using namespace zolga;
+using namespace zolga::desktop;
+
+int main(int argc, char** argv) {
+  // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QApplication app(argc, argv);
+  QApplication::setFont(GothicFont(kWindowFontPx));
+
+  // A second copy ends at once, without a word, before it touches anything.
+  SingleInstance lock;
+  if (lock.otherCopyRunning()) return 0;
+
+  const std::string folder = ExecutableFolder();
+  Pictures pictures;
+  if (const auto problem = LoadPictures(folder, pictures)) {
+    QMessageBox::critical(nullptr, QStringLiteral("ゾルガ"), QString::fromStdString(*problem));
+    return 1;
+  }
+  app.setWindowIcon(LoadIcon(folder));
+
+  SdlAudio audio;
+  DesktopPlatform platform(lock);
+  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
+  game.load();
+  if (platform.quitRequested()) return 0;
+  game.window().show();
+  return app.exec();
+}

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "model/GameState.h"
+#include "model/Invariants.h"
 #include "model/Scenarios.h"
 #include "save/SaveFormat.h"
 
@@ -223,6 +225,39 @@ TEST(SaveFormat, ARefusedFileChangesNothingAtAll) {
   f[Experience(18)] = " 0";
   EXPECT_TRUE(ParseSave(Layout(f), s));  // the same file mended loads
   EXPECT_EQ(s.country(7).truceMonths, 3);
+}
+
+// Whatever a file holds, a load either leaves the state as it was or gives one that
+// keeps every rule of the game.
+TEST(SaveFormat, DamagedFilesNeverLeaveABrokenState) {
+  std::mt19937 gen(20240601u);
+  const std::string good = ExampleFile();
+  const std::string alphabet = "0123456789 ,-+\r\nx";
+  int loaded = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = good;
+    const int edits = 1 + static_cast<int>(gen() % 4);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = gen() % text.size();
+      const char ch = alphabet[gen() % alphabet.size()];
+      switch (gen() % 3) {
+        case 0: text[at] = ch; break;
+        case 1: text.insert(at, 1, ch); break;
+        default: text.erase(at, 1); break;
+      }
+    }
+    GameState s = ExampleState();
+    s.hero(2).experience = 99;
+    const GameState before = s;
+    if (ParseSave(text, s)) {
+      ++loaded;
+      EXPECT_EQ(CheckInvariants(s), "") << text;
+      EXPECT_LE(s.year, 2147483646);
+    } else {
+      EXPECT_TRUE(SameSavedPart(s, before)) << text;
+    }
+  }
+  EXPECT_GT(loaded, 0);  // some damage is harmless, such as an extra blank
 }
 
 }  // namespace

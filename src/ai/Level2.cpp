@@ -45,16 +45,6 @@ bool TryImprove(GameState& s) {
   return false;
 }
 
-// Whether the army is strong enough for the target: a force leader wants twice its
-// soldiers; another king risks it with 500 more, or with two thirds once he has 2000.
-bool StrongEnough(const Country& a, const Country& t) {
-  const long long mine = a.soldiers;
-  const long long theirs = t.soldiers;
-  if (isForceLeader(a.king)) return 2 * theirs < mine;
-  if (mine < kFrontStrength) return theirs + 500 < mine;
-  return 2 * theirs < 3 * mine;
-}
-
 void PlayFront(Game& g, const NeighbourAnalysis& n) {
   GameState& s = g.s;
   Country& a = s.current();
@@ -85,7 +75,7 @@ void PlayFront(Game& g, const NeighbourAnalysis& n) {
 
   if ((a.soldiers >= kFrontStrength || !isForceLeader(a.king)) && n.attackTarget >= 0) {
     const Country& t = s.country(n.attackTarget);
-    if (a.food > 2LL * a.soldiers && t.truceMonths == 0 && StrongEnough(a, t)) {
+    if (a.food > 2LL * a.soldiers && t.truceMonths == 0 && StrongEnoughToInvade(a, t)) {
       Invade(g, n.attackTarget);
       return;
     }
@@ -164,6 +154,14 @@ void PlayBehindFront(Game& g, const NeighbourAnalysis& n) {
 }
 
 }  // namespace
+
+bool StrongEnoughToInvade(const Country& a, const Country& t) {
+  const long long mine = a.soldiers;
+  const long long theirs = t.soldiers;
+  if (isForceLeader(a.king)) return 2 * theirs < mine;
+  if (mine < kFrontStrength) return theirs + 500 < mine;
+  return 2 * theirs < 3 * mine;
+}
 
 void HandOverAll(GameState& s, int p) {
   Country& a = s.current();

@@ -6,6 +6,7 @@ namespace zolga {
 
 struct Game;
 struct GameState;
+struct Country;
 
 // How a level-0 or level-1 turn ended: the caller advances the turn unless a battle
 // has taken it over.
@@ -17,6 +18,10 @@ TurnEnd Level0Turn(Game& g, const TurnNeighbours& n);
 TurnEnd Level1Turn(Game& g, const TurnNeighbours& n);
 // "英雄": builds up the front and feeds it from behind. Never advances the turn itself.
 void Level2Turn(Game& g);
+
+// Whether a level-two army a is strong enough to invade t: a force leader wants more
+// than twice t's soldiers; another king 500 more, or once he has 2000 more than two thirds.
+bool StrongEnoughToInvade(const Country& a, const Country& t);
 
 // The acting country and p exchange kings; p takes all its soldiers, gold and food, uncapped.
 void HandOverAll(GameState& s, int p);

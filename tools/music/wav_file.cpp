@@ -10,7 +10,10 @@ void appendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF));
 }
 
-void appendTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// Byte by byte: GCC 12 misreads a range insert from a string literal as an overflow.
+void appendTag(std::vector<std::uint8_t>& out, const char* tag) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 }  // namespace
 

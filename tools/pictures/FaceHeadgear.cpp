@@ -133,9 +133,10 @@ void paintBehindHead(FaceCanvas& c, const FaceLook& look, const HeadShape& h) {
     case Headgear::Headband: spikyMane(c, hair, 20.0, 7.0, 9); break;
     case Headgear::WildHair: spikyMane(c, hair, 22.0, 5.0, 11); break;
     case Headgear::LongHair:
-      c.polygonPair({{kMid, 14}, {20, 16}, {16, 26}, {16, 38}, {19, 42}, {22, 38}, {21, 30}, {kMid, 20}},
+      // Side locks down to the jaw behind the face.
+      c.polygonPair({{kMid, 14}, {20, 16}, {17, 26}, {18, 36}, {21, 37}, {21, 28}, {kMid, 20}},
                     hair.base);
-      c.recolour(hair.base, hair.dark, [](int x, int) { return x > 42 || x == 17; });
+      c.recolour(hair.base, hair.dark, [](int x, int) { return x > 42 || x == 18; });
       break;
     case Headgear::Hood: {
       const Ramp cloth = rampOf(kCloth);
@@ -197,14 +198,16 @@ void paintHeadgear(FaceCanvas& c, const FaceLook& look, const HeadShape& h) {
       break;
     case Headgear::Hood: faceCloth(c, look, h, 3); break;
     case Headgear::Pot:
-      c.polygon({{12, 23}, {14, 11}, {21, 5}, {36, 3}, {46, 6}, {51, 14}, {52, 20}}, hat.base);
-      c.recolour(hat.base, hat.light, [](int x, int y) { return x < 24 && y < 14 && (x + y) % 3 == 0; });
+      // A saucepan jammed on askew, its handle sticking out.
+      c.polygon({{51, 11}, {60, 3}, {63, 5}, {54, 14}}, hat.dark);
+      c.line(52, 11, 60, 4, hat.light);
+      c.polygon({{11, 26}, {12, 13}, {19, 6}, {33, 2}, {44, 4}, {50, 10}, {53, 17}}, hat.base);
+      c.recolour(hat.base, hat.light, [](int x, int y) { return x < 24 && y < 16 && (x + y) % 3 == 0; });
       c.recolour(hat.base, hat.dark, [](int x, int) { return x > 43; });
-      c.line(11, 23, 52, 20, hat.light);
-      c.line(11, 24, 52, 21, hat.dark);
-      c.rect(8, 20, 10, 22, hat.dark);
-      c.rect(53, 16, 55, 18, hat.dark);
-      c.line(30, 5, 33, 10, hat.dark);
+      c.line(10, 26, 53, 17, hat.light);
+      c.line(10, 27, 53, 18, hat.dark);
+      c.line(28, 4, 31, 10, hat.dark);
+      c.line(31, 10, 29, 13, hat.dark);
       break;
     case Headgear::WildHair:
       c.polygonPair({{kMid, 14}, {19, 17}, {18, 27}, {21, 22}, {23, 26}, {26, 20}, {29, 24}, {kMid, 19}},
@@ -212,11 +215,15 @@ void paintHeadgear(FaceCanvas& c, const FaceLook& look, const HeadShape& h) {
       c.recolour(hair.base, hair.light, [](int x, int y) { return y < 20 && x < 30 && (x + y) % 4 == 0; });
       break;
     case Headgear::LongHair:
+      // Swept back from a peaked hairline into a tail tied high on the crown.
       c.ellipseRows(kMid, 28.0, 13.0, 12.0, hair.base, 0, 21);
-      c.polygonPair({{kMid, 17}, {21, 19}, {20, 29}, {23, 24}, {27, 21}, {31, 20}}, hair.base);
-      c.recolour(hair.base, hair.light, [](int x, int y) { return y < 20 && x > 22 && x < 30 && (x - y) % 3 == 0; });
-      c.rect(30, 11, 33, 15, hair.base);
-      c.rect(30, 14, 33, 14, look.crestColour);
+      c.polygonPair({{kMid, 22}, {28, 19}, {22, 20}, {20, 27}, {19.5, 18}, {kMid, 15}}, hair.base);
+      c.recolour(hair.base, hair.light,
+                 [](int x, int y) { return y < 20 && x > 21 && x < 31 && (x - 2 * y) % 5 == 0; });
+      c.rect(30, 7, 33, 16, hair.base);
+      c.polygon({{29, 8}, {31, 2}, {34, 1}, {37, 4}, {35, 8}}, hair.base);
+      c.rect(33, 3, 33, 16, hair.dark);
+      c.rect(30, 12, 33, 13, look.crestColour);
       break;
     case Headgear::Bald:
       c.recolour(skin.base, skin.light, [&](int x, int y) {

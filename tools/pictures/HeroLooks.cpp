@@ -59,10 +59,10 @@ const std::array<FaceLook, zolga::kRosterSize> HeroLooks = {{
     {Headgear::Eboshi, Crest::None, qRgb(32, 32, 36), kGoldCrest, Garb::Robe, qRgb(92, 116, 76),
      qRgb(176, 150, 96), Build::Slim, kPale, kBlack, Eyes::Calm, Brows::Thin, Mouth::Smile,
      Moustache::Thin, Beard::None, Mark::None, qRgb(188, 176, 134), qRgb(146, 134, 100)},
-    // 6 the perfect general: trident crest, golden lacing, curled moustache.
+    // 6 the perfect general: trident crest, golden lacing, grey and calm.
     {Headgear::Kabuto, Crest::Trident, qRgb(34, 30, 40), kGoldCrest, Garb::Armour,
-     qRgb(206, 164, 56), qRgb(40, 34, 40), Build::Broad, kFair, kBlack, Eyes::Plain,
-     Brows::Straight, Mouth::Line, Moustache::Curled, Beard::Full, Mark::None, qRgb(208, 128, 44),
+     qRgb(206, 164, 56), qRgb(40, 34, 40), Build::Broad, kFair, kGrey, Eyes::Calm,
+     Brows::Bushy, Mouth::Line, Moustache::Curled, Beard::Chin, Mark::None, qRgb(208, 128, 44),
      qRgb(124, 62, 24)},
     // 7 the fool: a cooking pot for a helmet, goggling, buck-toothed.
     {Headgear::Pot, Crest::None, qRgb(66, 64, 72), kGoldCrest, Garb::PlainArmour,

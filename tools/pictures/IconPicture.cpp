@@ -12,8 +12,7 @@ namespace {
 
 // Indices into the sixteen game colours.
 enum Ink : int {
-  kBlack = 0, kNavy = 1, kMaroon = 4, kOlive = 6, kSilver = 7, kGrey = 8,
-  kRed = 12, kYellow = 14, kWhite = 15,
+  kBlack = 0, kNavy = 1, kOlive = 6, kSilver = 7, kRed = 12, kYellow = 14, kWhite = 15,
 };
 
 QRgb inkColour(int ink) {
@@ -37,47 +36,51 @@ bool inEllipse(double x, double y, double cx, double cy, double rx, double ry) {
   return dx * dx + dy * dy <= 1.0;
 }
 
+double segmentDistance(double x, double y, double ax, double ay, double bx, double by,
+                       double& along) {
+  const double dx = bx - ax;
+  const double dy = by - ay;
+  along = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(x - (ax + along * dx), y - (ay + along * dy));
+}
+
 // The emblem on the unit square (y downwards), mirrored about x = 0.5: a
-// horned helmet before a red sun on a night-blue field.
+// horned helmet before a red sun on a night-blue field. Bold shapes with
+// black edges, so it still reads at 32 pixels.
 int emblemAt(double x, double y) {
-  const double m = x < 0.5 ? x : 1.0 - x;  // distance from the left edge, mirrored
+  const double m = x < 0.5 ? x : 1.0 - x;  // mirrored onto the left half
   const double e = std::min({x, y, 1.0 - x, 1.0 - y});
   if (e < 1.0 / 32.0) return kBlack;
-  if (e < 2.0 / 32.0) return kOlive;
 
-  // Horns rise from the helmet's front in a wide V.
-  const std::vector<QPointF> horn = {{0.47, 0.55}, {0.40, 0.50}, {0.16, 0.17}, {0.11, 0.08},
-                                     {0.19, 0.10}, {0.27, 0.20}, {0.47, 0.45}};
-  if (insidePolygon(horn, m, y)) {
-    const bool edge = insidePolygon({{0.47, 0.55}, {0.40, 0.50}, {0.16, 0.17}, {0.11, 0.08},
-                                     {0.14, 0.09}, {0.43, 0.50}},
-                                    m, y);
-    return edge ? kOlive : kYellow;
-  }
-  // Brim and turned-back flaps.
-  if (y >= 0.57 && y < 0.64 && m > 0.19 + (y - 0.57) * 0.5) return y < 0.595 ? kSilver : kGrey;
-  if (insidePolygon({{0.22, 0.56}, {0.10, 0.50}, {0.08, 0.62}, {0.19, 0.65}}, m, y))
-    return m < 0.115 ? kYellow : kMaroon;
-  // Flared neck guard in laced rows; between its sides lies the inside of
-  // the helmet, darker.
-  if (insidePolygon({{0.21, 0.62}, {0.10, 0.74}, {0.05, 0.86}, {0.09, 0.90}, {0.5, 0.90}, {0.5, 0.62}}, m, y)) {
+  // Horns: a tapering band from the helmet's front up and out to the corner.
+  double along = 0.0;
+  const double horn = segmentDistance(m, y, 0.45, 0.50, 0.14, 0.10, along);
+  const double width = 0.055 - 0.03 * along;
+  if (horn < width) return horn < width - 0.018 ? kYellow : kOlive;
+  if (horn < width + 0.028 && y < 0.57) return kBlack;
+
+  // Crest badge where the horns meet.
+  if (inEllipse(x, y, 0.5, 0.52, 0.06, 0.055)) return kYellow;
+  // Brim, with turned-back flaps at its ends.
+  if (insidePolygon({{0.20, 0.55}, {0.08, 0.49}, {0.06, 0.63}, {0.17, 0.66}}, m, y))
+    return m < 0.10 ? kYellow : kRed;
+  if (y >= 0.56 && y < 0.645 && m > 0.17 + (y - 0.56) * 0.6) return y < 0.60 ? kWhite : kSilver;
+  if (y >= 0.645 && y < 0.67 && m > 0.19) return kBlack;
+  // Flared neck guard: laced rows at the sides, the helmet's dark inside
+  // between them.
+  if (insidePolygon({{0.21, 0.62}, {0.10, 0.74}, {0.05, 0.86}, {0.09, 0.91}, {0.5, 0.91}, {0.5, 0.62}}, m, y)) {
     const bool lace = static_cast<int>(y * 32.0 + 0.5) % 3 == 0;
-    if (m < 0.28 - (y - 0.62) * 0.2) return lace ? kRed : kBlack;
+    return lace && m < 0.27 - (y - 0.62) * 0.2 ? kRed : kBlack;
+  }
+  // Bowl, lit along its upper left.
+  if (y < 0.565 && inEllipse(x, y, 0.5, 0.58, 0.28, 0.25)) {
+    if (!inEllipse(x, y, 0.52, 0.61, 0.27, 0.245)) return kSilver;
     return kBlack;
   }
-  // Crest badge at the helmet's front.
-  if (inEllipse(x, y, 0.5, 0.52, 0.055, 0.055)) return kWhite;
-  // Bowl, with a light rim and ribs.
-  if (y < 0.575 && inEllipse(x, y, 0.5, 0.58, 0.28, 0.25)) {
-    if (!inEllipse(x, y, 0.5, 0.58, 0.25, 0.22)) return kGrey;
-    const double rib = std::fmod(std::abs(x - 0.5) / (0.6 - y) * 6.0, 1.0);
-    return rib < 0.18 ? kGrey : kBlack;
-  }
-  if (inEllipse(x, y, 0.5, 0.32, 0.05, 0.03)) return kYellow;
+  if (inEllipse(x, y, 0.5, 0.33, 0.05, 0.035)) return kYellow;
 
   // The sun.
-  if (inEllipse(x, y, 0.5, 0.44, 0.36, 0.36)) return kRed;
-  if (inEllipse(x, y, 0.5, 0.44, 0.40, 0.40)) return kMaroon;
+  if (inEllipse(x, y, 0.5, 0.44, 0.39, 0.39)) return kRed;
   return kNavy;
 }
 

@@ -1,4 +1,7 @@
 #include <QColor>
+#include <QRect>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -111,23 +114,37 @@ bool allLand(const Terrain& t, Spot s, int w, int h) {
   return true;
 }
 
+// The ruler panel covers the map's lower right corner for most of a game; a
+// number there would be hidden.
+bool underRulerPanel(Spot s, int w, int h) {
+  const QRect panel(190, 160, 130, 80);
+  return panel.intersects(QRect(s.left, s.top, w, h));
+}
+
 void placeNumbers(QImage& image, const Terrain& terrain, Reserved& reserved) {
   for (int c = 0; c < zolga::kCountries; ++c) {
     const std::string digits = std::to_string(c + 1);
     const QSize size = outlinedTextSize(digits);
-    const std::vector<Spot> spots = candidateSpots(c, size.width(), size.height());
+    const int w = size.width();
+    const int h = size.height();
+    const std::vector<Spot> spots = candidateSpots(c, w, h);
+    // The nearest free spot, preferring open view, then land.
     const Spot* chosen = nullptr;
-    for (const Spot& s : spots)
-      if (reserved.fitsClear(s.left, s.top, size.width(), size.height()) &&
-          allLand(terrain, s, size.width(), size.height())) {
+    for (int pass = 0; pass < 4 && !chosen; ++pass)
+      for (const Spot& s : spots) {
+        if (!reserved.fitsClear(s.left, s.top, w, h)) continue;
+        if (pass < 2 && underRulerPanel(s, w, h)) continue;
+        if (pass % 2 == 0 && !allLand(terrain, s, w, h)) continue;
         chosen = &s;
         break;
       }
-    for (const Spot& s : spots)
-      if (!chosen && reserved.fitsClear(s.left, s.top, size.width(), size.height())) chosen = &s;
-    if (!chosen) continue;  // never on this map; the conformance test would catch it
+    if (!chosen) {
+      // A map without a country's number must not ship.
+      std::fprintf(stderr, "no room for the number of country %d\n", c + 1);
+      std::exit(1);
+    }
     drawOutlinedText(image, chosen->left, chosen->top, digits, kNumberInk, kNumberEdge);
-    reserved.takeRect(chosen->left, chosen->top, size.width(), size.height());
+    reserved.takeRect(chosen->left, chosen->top, w, h);
   }
 }
 

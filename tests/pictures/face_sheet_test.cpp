@@ -36,7 +36,7 @@ class FaceSheet : public ::testing::Test {
 
 QImage* FaceSheet::sheet_ = nullptr;
 
-TEST_F(FaceSheet, HoldsTenByListSevenCells) {
+TEST_F(FaceSheet, HoldsTenBySevenCells) {
   EXPECT_EQ(sheet().width(), 10 * zolga::kFaceSize);
   EXPECT_EQ(sheet().height(), 7 * zolga::kFaceSize);
 }

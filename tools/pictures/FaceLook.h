@@ -57,8 +57,8 @@ struct FaceLook {
   Moustache moustache;
   Beard beard;
   Mark mark;
-  QRgb skyTop;      // the backdrop above and below its dithered band
-  QRgb skyBottom;
+  QRgb halo;        // the backdrop: a lighter disc behind the head
+  QRgb ground;      // and the colour round it
 };
 
 // The looks of heroes 0 to 16, in roster order.

@@ -25,7 +25,7 @@ struct HeadShape {
   int eyeY;       // top row of the eyes
   int mouthY;     // row of the mouth
   int chinY;      // lowest row of the face
-  int shoulder;   // how far the shoulders reach beyond the canvas edge inwards
+  int shoulder;   // column where the shoulders end; smaller is broader
 };
 
 HeadShape headShapeOf(const FaceLook& look);

@@ -10,7 +10,7 @@ namespace {
 constexpr QRgb kBlankCell = qRgb(0, 0, 0);
 
 QImage paintFace(const FaceLook& look) {
-  FaceCanvas c(look.skyTop);
+  FaceCanvas c(look.ground);
   const HeadShape head = headShapeOf(look);
   paintBehindHead(c, look, head);
   paintBody(c, look, head);
@@ -21,7 +21,7 @@ QImage paintFace(const FaceLook& look) {
   paintMoustache(c, look, head);
   paintHeadgear(c, look, head);
   c.outline(kOutlineInk);
-  c.backdrop(look.skyBottom, look.skyTop, kMid, 26.0, 25.0);
+  c.backdrop(look.ground, look.halo, kMid, 26.0, 25.0);
   return c.image();
 }
 

@@ -24,3 +24,5 @@ run_suite build/release
 echo "== sanitizers =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DZOLGA_SANITIZE=ON
+echo "== fuzzing =="
+scripts/fuzz.sh "${ZOLGA_FUZZ_SECONDS:-60}"

@@ -14,6 +14,8 @@ constexpr std::size_t kMaxParts = 16;
 
 int clampVelocity(int v) { return std::clamp(v, 1, 127); }
 
+int scaled(int value, double level) { return clampVelocity(static_cast<int>(std::lround(value * level))); }
+
 // A fixed hash, so that players' small unevenness is the same on every run.
 int velocityJitter(std::int64_t start, int key, int channel) {
   std::uint32_t h = static_cast<std::uint32_t>(start) * 2654435761u;
@@ -109,12 +111,12 @@ MidiFile toMidi(const Score& score) {
     track.name(s.name);
     track.controlChange(0, ch, 121, 0);  // reset controllers, so a restart begins clean
     if (ch != 9) track.programChange(0, ch, s.program - 1);
-    track.controlChange(0, ch, 7, s.volume);
+    track.controlChange(0, ch, 7, scaled(s.volume, score.level()));
     track.controlChange(0, ch, 10, s.pan);
     track.controlChange(0, ch, 91, s.reverb);
     track.controlChange(0, ch, 93, s.chorus);
     for (const Note& n : playableNotes(part, end)) {
-      track.noteOn(n.start, ch, n.key, n.velocity);
+      track.noteOn(n.start, ch, n.key, scaled(n.velocity, score.level()));
       track.noteOff(n.start + n.length, ch, n.key);
     }
     track.endTick = end;

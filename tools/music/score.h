@@ -45,6 +45,11 @@ class Score {
 
   Part& part(const PartSetup& setup);
 
+  // Scales every part's volume and every velocity, to even out loudness between
+  // tracks without touching the balance inside one (both are capped at 127).
+  void setLevel(double level) { level_ = level; }
+  double level() const { return level_; }
+
   std::int64_t barTicks() const;
   // Start of bar n (counted from 0), plus a number of sixteenths.
   std::int64_t at(int bar, int sixteenths = 0) const;
@@ -63,6 +68,7 @@ class Score {
   int beatsPerBar_;
   int beatUnit_;
   int bars_;
+  double level_ = 1.0;
   std::vector<Part> parts_;  // reserved up front so references stay valid
 };
 

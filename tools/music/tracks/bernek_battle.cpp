@@ -27,11 +27,12 @@ constexpr const char* kBrave =
 
 Score composeBernekBattle() {
   Score s("Bernek battle", 176, 4, 4, 40);
-  Part& xylo = s.part({"Xylophone", 0, kXylophone, 96, 70, 40});
+  s.setLevel(1.11);
+  Part& xylo = s.part({"Xylophone", 0, kXylophone, 127, 70, 40});
   Part& bassoon = s.part({"Bassoon", 1, kBassoon, 110, 50, 30});
   Part& pizz = s.part({"Pizzicato", 2, kPizzicato, 86, 84, 40});
   Part& tuba = s.part({"Tuba", 3, kTuba, 100, 64, 20});
-  Part& shamisen = s.part({"Shamisen", 4, kShamisen, 88, 40, 30});
+  Part& shamisen = s.part({"Shamisen", 4, kShamisen, 127, 40, 30});
   Part& trumpet = s.part({"Trumpet", 5, kTrumpet, 80, 76, 40});
   Part& taiko = s.part({"Taiko", 6, kTaiko, 92, 64, 40});
   Part& kit = s.part({"Percussion", 9, 1, 84, 64, 30});
@@ -43,7 +44,7 @@ Score composeBernekBattle() {
       "Fm:16 Db C7 C7 Db:16 C7");
 
   xylo.gate = 0.7;
-  play(xylo, s.at(2), kPanic, 92);
+  play(xylo, s.at(2), kPanic, 108);
   bassoon.gate = 0.75;
   play(bassoon, s.at(10), kPanic, 94, -24);
   play(xylo, s.at(10), "r:16 | r:16 | r:16 | r:16 | c6:1 b5:1 bb5:1 a5:1 ab5:1 g5:1 gb5:1 f5:1 r:8 | r:16 | r:16 | r:16 |", 86);
@@ -55,9 +56,9 @@ Score composeBernekBattle() {
        "f5:2 db5:2 bb4:2 db5:2 f5:2 bb5:2 ab5:2 f5:2 | c5:2 f5:2 ab5:2 c6:2 ab5:2 f5:2 c5:4 |"
        "g4:1 ab4:1 a4:1 bb4:1 b4:1 c5:1 db5:1 d5:1 eb5:1 e5:1 f5:1 f#5:1 g5:4 |"
        "c6:1 b5:1 bb5:1 a5:1 ab5:1 g5:1 gb5:1 f5:1 e5:4 c5:4 |",
-       88);
-  play(trumpet, s.at(18), "db5:16 | c5:16 | db5:16 | c5:16 | bb4:16 | c5:16 | b4:16 | bb4:16 |", 70);
-  play(xylo, s.at(26), kBrave, 94);
+       104);
+  play(trumpet, s.at(18), "db5:16 | c5:16 | db5:16 | c5:16 | bb4:16 | c5:16 | b4:16 | bb4:16 |", 56);
+  play(xylo, s.at(26), kBrave, 110);
   play(bassoon, s.at(26), kBrave, 86, -24);
   play(trumpet, s.at(34), "c5:2 r:2 c5:2 r:2 c5:4 db5:4 | c5:16 | c5:2 c5:2 c5:2 c5:2 b4:4 bb4:4 | e4:8 r:8 |", 86);
   play(bassoon, s.at(38), "f3:2 ab3:2 c4:2 db4:2 c4:4 r:4 | c3:2' e3:2' g3:2' bb3:2' c4:8_ |", 92);

@@ -22,9 +22,10 @@ constexpr const char* kTail =
 
 Score composeBernekTheme() {
   Score s("Bernek", 132, 4, 4, 32);
+  s.setLevel(1.21);
   Part& bassoon = s.part({"Bassoon", 0, kBassoon, 110, 56, 30});
-  Part& shamisen = s.part({"Shamisen", 1, kShamisen, 84, 80, 30});
-  Part& xylo = s.part({"Xylophone", 2, kXylophone, 88, 70, 40});
+  Part& shamisen = s.part({"Shamisen", 1, kShamisen, 110, 80, 30});
+  Part& xylo = s.part({"Xylophone", 2, kXylophone, 127, 70, 40});
   Part& pizz = s.part({"Pizzicato", 3, kPizzicato, 90, 44, 40});
   Part& tuba = s.part({"Tuba", 4, kTuba, 96, 64, 20});
   Part& clarinet = s.part({"Clarinet", 5, kClarinet, 70, 84, 40});
@@ -53,7 +54,7 @@ Score composeBernekTheme() {
        "c5:2 f5:2 a5:4 g#5:2 a5:2 f5:4 | c5:2 c#5:2 d5:2 eb5:2 e5:8 |"
        "d5:2 g5:2 b5:4 a5:2 g5:2 f5:4 | e5:2 g5:2 c6:4 bb5:2 g5:2 e5:4 |"
        "f5:4' a4:4' c5:4' f5:4' | g4:1 a4:1 bb4:1 b4:1 c5:1 c#5:1 d5:1 eb5:1 e5:4' r:4 |",
-       86);
+       104);
   play(clarinet, s.at(18), "bb4:16 | bb4:16 | a4:16 | a4:16 | b4:16 | bb4:16 | a4:16 | bb4:16 |", 56);
   play(bassoon, s.at(26), kHead, 92);
   play(bassoon, s.at(30), "bb3:2 a3:2 g3:2 e3:2 f3:4 r:4 | c4:2' r:2 c4:2' r:2 g3:2' r:2 c3:4_ |", 88);

@@ -13,8 +13,9 @@ using namespace gm;
 
 Score composeDefeat() {
   Score s("Defeat", 60, 4, 4, 16);
-  Part& flute = s.part({"Shakuhachi", 0, kShakuhachi, 104, 58, 80});
-  Part& strings = s.part({"Strings", 1, kStrings, 90, 72, 80});
+  s.setLevel(1.12);
+  Part& flute = s.part({"Shakuhachi", 0, kShakuhachi, 127, 58, 80});
+  Part& strings = s.part({"Strings", 1, kStrings, 70, 72, 80});
   Part& pad = s.part({"Slow strings", 2, kSlowStrings, 80, 64, 80});
   Part& koto = s.part({"Koto", 3, kKoto, 76, 84, 80});
   Part& bass = s.part({"Contrabass", 4, kContrabass, 84, 64, 60});
@@ -31,14 +32,14 @@ Score composeDefeat() {
        80);
   play(strings, s.at(8),
        "a5:8 f5:4 d5:4 | f5:8 d5:4 bb4:4 | e5:12 d5:2 e5:2 | f5:8 a5:8 |"
-       "bb5:6 a5:2 g5:8 | f5:8 d5:8 | e5:8 c5:8 | a4:8 g#4:8_ |",
+       "bb5:6 a5:2 g5:8 | f5:8 d5:8 | e5:8 c5:8 | mp a4:8 g#4:8_ |",
        84);
-  play(flute, s.at(8), "r:8 e5:4 d5:4 | r:8 f5:8 | r:16 | r:8 e5:4 f5:4 | r:8 d5:8 | r:8 bb4:4 a4:4 | r:16 | r:8 b4:8 |", 64);
+  play(flute, s.at(8), "r:8 d5:4 a4:4 | r:8 f5:8 | r:16 | r:8 e5:4 f5:4 | r:8 d5:8 | r:8 bb4:4 a4:4 | r:16 | r:8 b4:8 |", 64);
 
   sustainChords(pad, chords, 60, 50, true);
   koto.gate = 0.95;
   arpeggiate(koto, chords, 0, s.endTick(), "0:2 2 3 4 r:8", 57, 54);
-  arpeggiate(bass, chords, 0, s.endTick(), "R:16_", 33, 66);
+  arpeggiate(bass, chords, 0, s.endTick(), "R:8_", 33, 66);
 
   drumLoop(taiko, 0, s.endTick(), {{41, "X...o...........................", 70}});
   for (int bar : {0, 8}) play(bell, s.at(bar), "a4:16", 58);

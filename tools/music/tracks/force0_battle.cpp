@@ -17,15 +17,15 @@ constexpr const char* kFury =
     "b4:4 e5:4 f5:6 e5:2 | d5:4 f5:4 a5:8 | g5:4 f5:4 e5:4 d5:4 | e5:12 r:4 |";
 // The turn melody of his force, heard here with every note hammered.
 constexpr const char* kBanner =
-    "e5:4> b4:2 c5:2 b4:4 a4:4 | f4:2 a4:2 b4:2 c5:2 b4:4 a4:4 | e5:6 f5:2 e5:4 b4:4 | a4:6 d5:2 a4:8 |"
+    "e5:4> b4:2 c5:2 b4:4 a4:4 | f4:2 a4:2 c5:2 e5:2 c5:4 a4:4 | e5:6 f5:2 e5:4 b4:4 | a4:6 d5:2 a4:8 |"
     "c5:4 e5:4 g5:4 e5:4 | f5:4 e5:2 c5:2 a4:8 | b4:4 e5:4 d5:4 a4:4 | e4:4> e5:4> r:8 |";
 }  // namespace
 
 Score composeForce0Battle() {
   Score s("Zambal battle", 158, 4, 4, 40);
-  Part& shamisen = s.part({"Shamisen riff", 0, kShamisen, 96, 44, 30});
-  Part& tremolo = s.part({"Tremolo strings", 1, kTremoloStrings, 92, 76, 50});
-  Part& brass = s.part({"Brass", 2, kBrass, 96, 64, 50});
+  Part& shamisen = s.part({"Shamisen riff", 0, kShamisen, 80, 44, 30});
+  Part& tremolo = s.part({"Tremolo strings", 1, kTremoloStrings, 110, 76, 50});
+  Part& brass = s.part({"Brass", 2, kBrass, 127, 64, 50});
   Part& trombone = s.part({"Trombones", 3, kTrombone, 92, 54, 40});
   Part& flute = s.part({"Shakuhachi", 4, kShakuhachi, 90, 84, 60});
   Part& bass = s.part({"Contrabass", 5, kContrabass, 104, 64, 30});
@@ -53,7 +53,7 @@ Score composeForce0Battle() {
   play(brass, s.at(36), "e5:8 g5:8 | f#5:8 a5:8 | f#5:16 | d#5:8 b4:8_ |", 92);
 
   bass.gate = 0.6;
-  arpeggiate(bass, chords, 0, s.endTick(), "R:2 R R R R R R F", 28, 96);
+  arpeggiate(bass, chords, 0, s.endTick(), "b:2 b b b b b b F", 28, 96);
   arpeggiate(tremolo, chords, s.at(12), s.at(20), "0+2+3:16_", 52, 60);
 
   drumLoop(taiko, 0, s.endTick(), {{41, "X..x..x.X.x.X...X..x..x.X.xxX.x.", 104}});

@@ -20,7 +20,7 @@ Score composeForce1Battle() {
   Score s("Roksei battle", 160, 4, 4, 40);
   Part& flute = s.part({"Shakuhachi", 0, kShakuhachi, 104, 56, 50});
   Part& strings = s.part({"Strings", 1, kStrings, 96, 72, 50});
-  Part& shamisen = s.part({"Shamisen", 2, kShamisen, 96, 80, 40});
+  Part& shamisen = s.part({"Shamisen", 2, kShamisen, 127, 80, 40});
   Part& koto = s.part({"Koto", 3, kKoto, 80, 40, 40});
   Part& bass = s.part({"Contrabass", 4, kContrabass, 100, 64, 30});
   Part& horn = s.part({"Horns", 5, kFrenchHorn, 84, 60, 50});
@@ -41,12 +41,12 @@ Score composeForce1Battle() {
       "c5:2 eb5:2 g5:2 eb5:2 c5:2 eb5:2 g5:4 | d5:2 g5:2 bb5:2 g5:2 d5:2 g5:2 bb5:4 |"
       "eb5:2 g5:2 bb5:2 g5:2 f5:2 eb5:2 d5:4 | c5:2 f5:2 a5:2 f5:2 c5:2 a4:2 f4:4 |";
   shamisen.gate = 0.7;
-  play(shamisen, s.at(20), figure, 90);
+  play(shamisen, s.at(20), figure, 110);
   play(shamisen, s.at(24),
        "c5:2 eb5:2 g5:2 eb5:2 c5:2 eb5:2 g5:4 | d5:2 g5:2 bb5:2 g5:2 d5:2 g5:2 bb5:4 |"
        "g5:4 f5:4 a5:4 c6:4 | d6:4 a5:4 f#5:4 d5:4 |",
-       92);
-  play(horn, s.at(20), "c4:16 | d4:16 | eb4:16 | f4:16 | c4:16 | d4:16 | eb4:8 f4:8 | f#4:16 |", 72);
+       112);
+  play(horn, s.at(20), "c4:16 | d4:16 | eb4:16 | f4:16 | c4:16 | d4:16 | eb4:8 f4:8 | f#4:16 |", 58);
   play(strings, s.at(28), kFlood, 100);
   play(flute, s.at(28), kFlood, 86, -12);
   play(horn, s.at(28), "g3:16 | g3:16 | a3:16 | bb3:16 | c4:16 | bb3:16 | a3:16 | a3:16 |", 76);

@@ -21,6 +21,7 @@ constexpr const char* kStrainB =
 
 Score composeForce1Theme() {
   Score s("Roksei", 96, 3, 4, 36);
+  s.setLevel(1.17);
   Part& koto = s.part({"Koto", 0, kKoto, 104, 54, 60});
   Part& ripple = s.part({"Koto ripples", 1, kKoto, 76, 84, 60});
   Part& flute = s.part({"Shakuhachi", 2, kShakuhachi, 100, 70, 70});

@@ -19,7 +19,7 @@ constexpr const char* kTrap =
 
 Score composeForce2Battle() {
   Score s("Gardin battle", 146, 4, 4, 36);
-  Part& shamisen = s.part({"Shamisen", 0, kShamisen, 106, 64, 40});
+  Part& shamisen = s.part({"Shamisen", 0, kShamisen, 127, 64, 40});
   Part& riff = s.part({"Shamisen ostinato", 1, kShamisen, 78, 36, 30});
   Part& tremolo = s.part({"Tremolo strings", 2, kTremoloStrings, 92, 76, 60});
   Part& pizz = s.part({"Pizzicato", 3, kPizzicato, 88, 90, 40});
@@ -38,14 +38,14 @@ Score composeForce2Battle() {
       "Bb:16 E");
 
   shamisen.gate = 0.8;
-  play(shamisen, s.at(4), kTrap, 92);
+  play(shamisen, s.at(4), kTrap, 108);
   play(tremolo, s.at(12),
        "d5:8 f5:8 | f5:8 d5:8 | bb5:12 a5:4 | a5:16 | d6:8 a5:8 | bb5:8 f5:8 | g5:8 bb5:8 | f5:8 e5:8 |", 90);
   play(koto, s.at(12),
        "a4:3 d5:3 f5:2 a5:8 | bb4:3 d5:3 f5:2 bb5:8 | g4:3 bb4:3 d5:2 g5:8 | a4:3 c#5:3 e5:2 a5:8 |"
        "a4:3 d5:3 f5:2 a5:8 | bb4:3 d5:3 f5:2 bb5:8 | g4:3 bb4:3 d5:2 g5:8 | g#4:3 b4:3 e5:2 g#5:8 |",
        80);
-  play(shamisen, s.at(20), kTrap, 96);
+  play(shamisen, s.at(20), kTrap, 110);
   play(flute, s.at(20), "a4:16 | bb4:16 | a4:16 | bb4:8 a4:8 | a4:16 | f4:16 | d4:16 | e4:16 |", 70);
   play(tremolo, s.at(28), "a4:16 | a4:16 | bb4:16 | bb4:16 | bb4:16 | c#5:16 | d5:16 | d5:8 e5:8_ |", 76);
 

@@ -18,11 +18,12 @@ constexpr const char* kStrainA =
 
 Score composeForce2Theme() {
   Score s("Gardin", 92, 4, 4, 28);
-  Part& shamisen = s.part({"Shamisen", 0, kShamisen, 104, 60, 40});
+  s.setLevel(1.22);
+  Part& shamisen = s.part({"Shamisen", 0, kShamisen, 127, 60, 40});
   Part& koto = s.part({"Koto", 1, kKoto, 100, 76, 50});
   Part& ostinato = s.part({"Koto ostinato", 2, kKoto, 70, 40, 40});
-  Part& pizz = s.part({"Pizzicato bass", 3, kPizzicato, 100, 64, 30});
-  Part& strings = s.part({"Strings", 4, kStrings, 66, 88, 70});
+  Part& pizz = s.part({"Pizzicato bass", 3, kPizzicato, 80, 64, 30});
+  Part& strings = s.part({"Strings", 4, kStrings, 52, 88, 70});
   Part& flute = s.part({"Shakuhachi", 5, kShakuhachi, 88, 50, 60});
   Part& taiko = s.part({"Taiko", 6, kTaiko, 76, 64, 50});
   Part& kit = s.part({"Percussion", 9, 1, 76, 64, 40});
@@ -35,12 +36,12 @@ Score composeForce2Theme() {
       "Bb:16 E");
 
   shamisen.gate = 0.8;
-  play(shamisen, s.at(2), kStrainA, 90);
+  play(shamisen, s.at(2), kStrainA, 104);
   play(koto, s.at(10),
        "f5:4 e5:4 d5:8 | bb5:4 a5:4 g5:8 | f5:2 g5:2 f5:2 d5:2 bb4:8 | a4:4 e5:12 |"
        "d6:4 a5:4 f5:4 d5:4 | g5:4 bb5:4 a5:4 g5:4 | f5:4 d5:4 bb4:4 f4:4 | e4:4 f4:4 g#4:4 b4:4 |",
        92);
-  play(shamisen, s.at(18), kStrainA, 94);
+  play(shamisen, s.at(18), kStrainA, 108);
   play(flute, s.at(18), "e4:16 | d4:16 | f4:16 | e4:16 | a4:16 | bb4:16 | f4:8 g#4:8 | a4:12 r:4 |", 66);
   play(shamisen, s.at(26), "f5:4 e5:4 d5:4 bb4:4 | a4:4 f4:4 e4:8 |", 88);
 

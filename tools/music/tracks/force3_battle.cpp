@@ -18,9 +18,10 @@ constexpr const char* kCry =
 
 Score composeForce3Battle() {
   Score s("Febro battle", 136, 4, 4, 36);
-  Part& flute = s.part({"Shakuhachi", 0, kShakuhachi, 106, 60, 60});
+  s.setLevel(0.97);
+  Part& flute = s.part({"Shakuhachi", 0, kShakuhachi, 127, 60, 60});
   Part& trombone = s.part({"Trombones", 1, kTrombone, 100, 50, 50});
-  Part& churn = s.part({"Low strings", 2, kStrings, 88, 70, 40});
+  Part& churn = s.part({"Low strings", 2, kStrings, 70, 70, 40});
   Part& tremolo = s.part({"Tremolo strings", 3, kTremoloStrings, 76, 84, 60});
   Part& bass = s.part({"Contrabass", 4, kContrabass, 100, 64, 30});
   Part& taiko = s.part({"Taiko", 5, kTaiko, 108, 64, 40});

@@ -12,6 +12,7 @@ using namespace gm;
 
 Score composeForce3Theme() {
   Score s("Febro", 72, 4, 4, 24);
+  s.setLevel(1.16);
   Part& flute = s.part({"Shakuhachi", 0, kShakuhachi, 104, 60, 80});
   Part& koto = s.part({"Koto", 1, kKoto, 96, 80, 70});
   Part& drops = s.part({"Koto drops", 2, kKoto, 70, 40, 80});
@@ -31,17 +32,17 @@ Score composeForce3Theme() {
        84);
   play(koto, s.at(8),
        "eb5:4 c5:4 ab4:8 | db5:4 f5:4 ab5:8 | g5:8 f5:4 eb5:4 | c5:16 |"
-       "eb5:4 ab5:4 g5:4 f5:4 | f5:8 db5:8 | c5:8 db5:4 c5:4 | b4:16 |",
+       "eb5:4 ab5:4 g5:4 f5:4 | f5:8 db5:8 | c5:8 d5:4 c5:4 | b4:16 |",
        90);
-  play(flute, s.at(8), "r:16 | r:16 | r:16 | f4:8 g4:8 | ab4:16 | ab4:16 | g4:16 | g4:16 |", 60);
+  play(flute, s.at(8), "r:16 | r:16 | r:16 | f4:8 ab4:8 | ab4:16 | ab4:16 | g4:16 | g4:16 |", 60);
   play(flute, s.at(16),
        "g4:8 ab4:4 g4:4 | f4:12 db4:4 | f4:4 g4:4 ab4:4 c5:4 | g4:16 |"
-       "c5:8 db5:4 c5:4 | ab4:8 f4:8 | ab4:4 g4:4 f4:4 db5:4 | c5:8 g4:8_ |",
+       "c5:8 db5:4 c5:4 | ab4:8 f4:8 | ab4:4 g4:4 f4:4 g4:4 | c5:8 g4:8_ |",
        90);
 
   arpeggiate(drops, chords, 0, s.endTick(), "0:4 2 3 4 r:8 3:4 2", 55, 56);
   sustainChords(strings, chords, 60, 50, true);
-  arpeggiate(bass, chords, 0, s.endTick(), "R:16_", 36, 70);
+  arpeggiate(bass, chords, 0, s.endTick(), "R:8_", 36, 70);
 
   drumLoop(taiko, 0, s.endTick(), {{43, "X...............................o.......o.......", 70}});
   for (int bar : {0, 8, 16}) play(bell, s.at(bar), "c5:16", 60);

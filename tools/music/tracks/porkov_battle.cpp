@@ -19,11 +19,12 @@ constexpr const char* kCall =
 
 Score composePorkovBattle() {
   Score s("Porkov", 150, 4, 4, 38);
+  s.setLevel(0.94);
   Part& horn = s.part({"Horns", 0, kFrenchHorn, 104, 54, 50});
-  Part& brass = s.part({"Brass", 1, kBrass, 92, 74, 50});
-  Part& trombone = s.part({"Trombones", 2, kTrombone, 96, 44, 40});
+  Part& brass = s.part({"Brass", 1, kBrass, 127, 74, 50});
+  Part& trombone = s.part({"Trombones", 2, kTrombone, 127, 44, 40});
   Part& strings = s.part({"Strings", 3, kStrings, 96, 70, 50});
-  Part& ostinato = s.part({"Strings ostinato", 4, kStrings, 80, 50, 40});
+  Part& ostinato = s.part({"Strings ostinato", 4, kStrings, 66, 50, 40});
   Part& bass = s.part({"Contrabass", 5, kContrabass, 100, 64, 30});
   Part& koto = s.part({"Koto", 6, kKoto, 84, 90, 40});
   Part& taiko = s.part({"Taiko", 7, kTaiko, 100, 64, 40});
@@ -47,7 +48,7 @@ Score composePorkovBattle() {
        94);
   play(horn, s.at(20), "d4:16 | e4:16 | f4:16 | f4:16 | d4:16 | e4:16 | c4:16 | c#4:16 |", 72);
   for (int bar : {28, 30, 32, 34}) {
-    play(trombone, s.at(bar), "d3:2 a3:2 d4:6 c4:2 bb3:2 c4:2 | a3:8 e3:8 |", 94);
+    play(trombone, s.at(bar), "d3:2 a3:2 d4:6 c4:2 bb3:2 c4:2 | bb3:6 f3:2 a3:8 |", 94);
     if (bar >= 32) play(brass, s.at(bar, 8), "g4:2 d5:2 e5:4 | f5:4 e5:2 d5:2 c#5:8 |", 90);
   }
   play(brass, s.at(36), "d5:4> d5:2 d5:2 e5:4 e5:4 | e5:16_ |", 92);

@@ -22,10 +22,10 @@ constexpr const char* kCouncil =
 Score composeVerdakBattle() {
   Score s("Verdak", 150, 6, 8, 48);
   Part& strings = s.part({"Strings", 0, kStrings, 98, 70, 50});
-  Part& koto = s.part({"Koto", 1, kKoto, 100, 50, 50});
+  Part& koto = s.part({"Koto", 1, kKoto, 127, 50, 50});
   Part& horn = s.part({"Horns", 2, kFrenchHorn, 100, 60, 50});
   Part& flute = s.part({"Shakuhachi", 3, kShakuhachi, 86, 84, 60});
-  Part& ostinato = s.part({"Staccato strings", 4, kStrings, 76, 40, 40});
+  Part& ostinato = s.part({"Staccato strings", 4, kStrings, 62, 40, 40});
   Part& bass = s.part({"Contrabass", 5, kContrabass, 100, 64, 30});
   Part& harp = s.part({"Harp", 6, kHarp, 76, 90, 50});
   Part& taiko = s.part({"Taiko", 7, kTaiko, 96, 64, 40});
@@ -38,7 +38,7 @@ Score composeVerdakBattle() {
       std::string("Bm:12 Bm G F# ") + verse + verse + middle + middle + verse + "G:12 Em F# F#");
 
   play(strings, s.at(4), kPlan, 92);
-  play(koto, s.at(12), kPlan, 94);
+  play(koto, s.at(12), kPlan, 110);
   play(flute, s.at(12), "f#4:12 | e4:12 | d4:12 | c#4:12 | d4:12 | e4:12 | f#4:12 | f#4:12 |", 66);
   play(horn, s.at(20), kCouncil, 92);
   play(strings, s.at(28), kCouncil, 92, 12);

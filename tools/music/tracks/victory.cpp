@@ -22,7 +22,7 @@ constexpr const char* kTitleMelody =
 
 Score composeVictory() {
   Score s("Victory", 112, 4, 4, 28);
-  Part& trumpet = s.part({"Trumpets", 0, kTrumpet, 100, 60, 50});
+  Part& trumpet = s.part({"Trumpets", 0, kTrumpet, 120, 60, 50});
   Part& brass = s.part({"Brass", 1, kBrass, 92, 72, 50});
   Part& strings = s.part({"Strings", 2, kStrings, 96, 80, 60});
   Part& pad = s.part({"Slow strings", 3, kSlowStrings, 76, 48, 70});

@@ -111,18 +111,18 @@ std::string trackTestName(const ::testing::TestParamInfo<int>& param) { return "
 INSTANTIATE_TEST_SUITE_P(AllFifteen, ShippedTrack, ::testing::Range(1, 16), trackTestName);
 
 TEST(ShippedTracks, AreFifteenDifferentPiecesUsingThePercussionChannel) {
-  std::set<std::vector<std::uint8_t>> distinct;
+  std::vector<std::vector<std::uint8_t>> files;
   int withPercussion = 0;
   for (int n = 1; n <= 15; ++n) {
     const auto bytes = music_test::readBytes(kAssets / trackFile(n));
-    distinct.insert(bytes);
+    for (std::size_t i = 0; i < files.size(); ++i) EXPECT_NE(files[i], bytes) << trackFile(n) << " repeats a track";
+    files.push_back(bytes);
     const ReadMidi midi = music_test::parseMidi(bytes);
     bool drums = false;
     for (const auto& track : midi.tracks)
       for (const ReadEvent& e : track.events) drums = drums || (isNoteOn(e) && (e.status & 0x0F) == 9);
     withPercussion += drums ? 1 : 0;
   }
-  EXPECT_EQ(distinct.size(), 15u);
   EXPECT_GE(withPercussion, 10) << "the battle tracks above all need the drums of channel 10";
 }
 

@@ -68,6 +68,7 @@ struct GameState {
   Hero& hero(int h) { return heroes[static_cast<std::size_t>(h)]; }
   const Hero& hero(int h) const { return heroes[static_cast<std::size_t>(h)]; }
   Country& current() { return country(currentCountry); }
+  const Country& current() const { return country(currentCountry); }
   Hero& kingOf(int c) { return hero(country(c).king); }
 };
 

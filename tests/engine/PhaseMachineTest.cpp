@@ -14,11 +14,7 @@ struct PhaseMachine : ::testing::Test {
   Game& g = t.g;
   void SetUp() override {
     test::StartNewGame(t, 0, 0, 1);
-    // Let the opening pause run out.
-    while (g.ui.timWAIT) {
-      t.clock.tick();
-      WaitTick(g);
-    }
+    test::RunOutWait(t);
   }
 };
 

@@ -14,10 +14,7 @@ struct TurnCycle : ::testing::Test {
   Game& g = t.g;
   void SetUp() override {
     test::StartNewGame(t, 0, 0, 1);
-    while (g.ui.timWAIT) {
-      t.clock.tick();
-      WaitTick(g);
-    }
+    test::RunOutWait(t);
   }
 };
 

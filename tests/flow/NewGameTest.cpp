@@ -3,6 +3,7 @@
 #include "engine/PhaseMachine.h"
 #include "engine/Phases.h"
 #include "flow/StartUp.h"
+#include "support/Drive.h"
 #include "support/TestGame.h"
 #include "ui/Input.h"
 #include "ui/MapView.h"
@@ -10,11 +11,7 @@
 namespace zolga {
 namespace {
 
-// Clicks the centre of country c's marker.
-void ClickCountry(Game& g, int c) {
-  const MarkerPos m = MarkerTable[static_cast<std::size_t>(c)];
-  MapMouseDown(g, true, m.x + 4, m.y + 4);
-}
+using test::ClickCountry;
 
 TEST(NewGame, FromLoadThroughTheMenusIntoTheFirstTurn) {
   test::TestGame t;

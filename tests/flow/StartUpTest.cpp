@@ -11,10 +11,7 @@
 namespace zolga {
 namespace {
 
-void ClickCountry(Game& g, int c) {
-  const MarkerPos m = MarkerTable[static_cast<std::size_t>(c)];
-  MapMouseDown(g, true, m.x + 4, m.y + 4);
-}
+using test::ClickCountry;
 
 TEST(StartUp, ASecondCopyEndsAtOnceAndTouchesNothing) {
   test::TestGame t;
@@ -102,10 +99,7 @@ TEST(StartUp, TheFirstCountryToMoveIsCountryOneWhoeverOwnsIt) {
   test::TestGame t;
   Game& g = t.g;
   test::StartNewGame(t, 0, 10, 0);  // force 1; country 1 is force 0's
-  while (g.ui.timWAIT) {
-    t.clock.tick();
-    WaitTick(g);
-  }
+  test::RunOutWait(t);
   EXPECT_EQ(g.s.currentCountry, 0);
   AutoTick(g);
   EXPECT_NE(g.s.phase, phase::Command);

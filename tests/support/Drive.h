@@ -12,14 +12,27 @@
 
 namespace zolga::test {
 
+// A left click in the middle of country c's marker.
+inline void ClickCountry(Game& g, int c) {
+  const MarkerPos m = MarkerTable[static_cast<std::size_t>(c)];
+  MapMouseDown(g, true, m.x + 4, m.y + 4);
+}
+
+// Lets the clock run until no wait is pending.
+inline void RunOutWait(TestGame& t) {
+  while (t.g.ui.timWAIT) {
+    t.clock.tick();
+    WaitTick(t.g);
+  }
+}
+
 // Starts a new game from the title with the force that owns `country`.
 inline void StartNewGame(TestGame& t, int scenario, int country, int level) {
   Game& g = t.g;
   FormLoad(g);
   ClickButton(g, fraMODE, 0);
   ClickButton(g, fraSENA, scenario);
-  const MarkerPos m = MarkerTable[static_cast<std::size_t>(country)];
-  MapMouseDown(g, true, m.x + 4, m.y + 4);
+  ClickCountry(g, country);
   ClickButton(g, fraKAHI, 0);
   ClickButton(g, fraLV, level);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include "engine/Phases.h"
 #include "flow/StartUp.h"
 #include "model/Invariants.h"
+#include "model/Scenarios.h"
+#include "save/SaveFormat.h"
 #include "support/TestGame.h"
 #include "ui/Dialogs.h"
 #include "ui/Input.h"
@@ -116,6 +119,35 @@ class Monkey {
   std::mt19937_64 rng_;
 };
 
+// Slots the driver may load, so that the endings are reached too: slot 2 holds a game the
+// user is about to lose, slot 3 one the user is about to win.
+void WriteEndgameSlots(const std::filesystem::path& dir) {
+  GameState lose;
+  SetUpScenario(lose, 0);
+  for (Country& c : lose.countries) c.owner = 1;
+  lose.country(0).owner = 0;
+  lose.country(0).soldiers = 1;
+  lose.country(1).soldiers = 9000;
+  lose.country(1).food = 50000;
+  lose.currentCountry = 1;
+  lose.aiLevel = 1;
+  std::ofstream(dir / "SaveData2.Dat", std::ios::binary) << WriteSave(lose);
+
+  GameState win;
+  SetUpScenario(win, 0);
+  for (Country& c : win.countries) c.owner = 0;
+  win.country(19).owner = 1;
+  win.country(19).soldiers = 1;
+  win.country(19).gold = 0;
+  win.country(19).food = 0;
+  for (int i : {17, 18}) {
+    win.country(i).soldiers = 5000;
+    win.country(i).food = 50000;
+  }
+  win.currentCountry = 17;
+  std::ofstream(dir / "SaveData3.Dat", std::ios::binary) << WriteSave(win);
+}
+
 long EventsPerSeed() {
   if (const char* n = std::getenv("ZOLGA_MONKEY_EVENTS")) return std::atol(n);
   return 40'000;
@@ -133,9 +165,15 @@ TEST(RandomInput, EveryPhaseKeepsTheGameValid) {
   long events = 0;
   for (int seed = 1; seed <= Seeds(); ++seed) {
     test::TestGame t;
+    WriteEndgameSlots(dir);
     t.platform.folder = dir.string();
     t.random.fallback.seed(static_cast<std::uint64_t>(seed));
     FormLoad(t.g);
+    // A third of the runs start from the game about to be won, a third from the one about to be lost.
+    if (seed % 3 != 2) {
+      ClickButton(t.g, fraMODE, 1);
+      ClickButton(t.g, fraFILE, seed % 3 == 0 ? 2 : 1);
+    }
     Monkey monkey(t, static_cast<std::uint64_t>(seed));
     for (long i = 0; i < EventsPerSeed(); ++i) {
       monkey.Step();
@@ -152,6 +190,9 @@ TEST(RandomInput, EveryPhaseKeepsTheGameValid) {
   // The driver must reach far into the game, not idle at the title.
   EXPECT_TRUE(phasesSeen.count(phase::Command));
   EXPECT_TRUE(phasesSeen.count(phase::NextTurn));
+  EXPECT_TRUE(phasesSeen.count(phase::SaleConfirm));
+  EXPECT_TRUE(phasesSeen.count(phase::DefenderOrder));
+  EXPECT_TRUE(phasesSeen.count(phase::GameOver));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The long robustness runs, on demand: millions of random inputs, decades of computer
+# play, and a longer fuzz of the save loader.
+#   scripts/soak.sh [fuzz-seconds]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+scripts/deps.sh
+cmake -S . -B build/soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLGA_SANITIZE=ON -DZOLGA_TOOLS=OFF -DZOLGA_DESKTOP=OFF >/dev/null
+cmake --build build/soak -j"$(nproc)" --target test_robustness >/dev/null
+ZOLGA_MONKEY_SEEDS=60 ZOLGA_MONKEY_EVENTS=200000 ZOLGA_SOAK_MONTHS=50000 \
+  build/soak/tests/robustness/test_robustness
+scripts/fuzz.sh "${1:-1800}"

@@ -27,7 +27,7 @@ struct Soak {
   long turns = 0;
   int ownerChanges = 0;
 
-  // A new game with force `userForce`, whose countries then pass to the next force.
+  // A new game with force `userForce`, which is then wiped out before the first turn.
   Soak(int scenario, int level, int userForce, std::uint64_t seed) {
     t.random.fallback.seed(seed);
     FormLoad(g);
@@ -36,8 +36,12 @@ struct Soak {
     g.s.proposedForce = userForce;
     g.s.phase = phase::AnswerForce;
     AnswerForce(g, 0);
-    for (Country& c : g.s.countries)
-      if (c.owner == userForce) c.owner = (userForce + 1) % kForces;
+    // The user's lands pass to the next force; his leader is gone with them.
+    for (Country& c : g.s.countries) {
+      if (c.owner != userForce) continue;
+      c.owner = (userForce + 1) % kForces;
+      if (c.king == userForce + 1) c.king = 0;
+    }
     SelectLevel(g, level);
   }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 namespace zolga::desktop {
@@ -11,6 +13,18 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;
+
+// Nothing is logged: ALSA, which SDL loads on its own, prints its failures on a machine
+// without a sound card unless given an error handler of its own.
+extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&SilentAlsaError);
+  // The library stays loaded for SDL, which opens the same handle.
+}
 }  // namespace
 
 AudioOutput::~AudioOutput() { close(); }
@@ -35,6 +49,9 @@ bool AudioOutput::tryOpen(const char* driver) {
 
 bool AudioOutput::open() {
   if (open_) return true;
+  SilenceAlsa();
+  // SDL's events are not pumped here: it must not swallow SIGINT and SIGTERM.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return tryOpen(nullptr) || tryOpen("dummy");
 }
 

@@ -11,14 +11,36 @@
 namespace zolga::desktop {
 
 namespace {
-// A standard MIDI file starts with its header chunk; anything else is not a track.
-bool LooksLikeMidi(const std::vector<char>& bytes) { return bytes.size() >= 14 && std::memcmp(bytes.data(), "MThd", 4) == 0; }
+std::uint32_t BigEndian(const std::vector<char>& b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+
+// A standard MIDI file: the header chunk, then as many whole track chunks as it names.
+// Anything else (a damaged or cut-off file) is not handed to the synthesiser.
+bool IsWholeMidi(const std::vector<char>& b) {
+  if (b.size() < 14 || std::memcmp(b.data(), "MThd", 4) != 0) return false;
+  const std::uint32_t headerLength = BigEndian(b, 4, 4);
+  const std::uint32_t tracks = BigEndian(b, 10, 2);
+  if (headerLength < 6 || tracks == 0) return false;
+  std::size_t at = 8 + static_cast<std::size_t>(headerLength);
+  std::uint32_t found = 0;
+  while (found < tracks) {
+    if (at + 8 > b.size()) return false;
+    const std::size_t length = BigEndian(b, at + 4, 4);
+    if (length > b.size() - at - 8) return false;
+    if (std::memcmp(b.data() + at, "MTrk", 4) == 0) ++found;
+    at += 8 + length;
+  }
+  return true;
+}
 
 MidiBytes ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return nullptr;
   auto bytes = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!LooksLikeMidi(*bytes)) return nullptr;
+  if (!IsWholeMidi(*bytes)) return nullptr;
   return bytes;
 }
 
@@ -142,9 +164,13 @@ void SynthMusic::applyWanted(fluid_synth_t* synth) {
   if (!w.playing || w.midi == nullptr) return;
   player_ = new_fluid_player(synth);
   if (player_ == nullptr) return;
-  fluid_player_set_loop(player_, -1);
+  // Looping starts once the track has loaded: a player told to loop a file it cannot
+  // load would try it again and again within one render.
+  fluid_player_set_loop(player_, 0);
+  looping_ = false;
   fluid_player_add_mem(player_, w.midi->data(), w.midi->size());
   fluid_player_play(player_);
+  loops_ = 0;
   ++starts_;
   playerRunning_ = true;
 }
@@ -158,6 +184,10 @@ void SynthMusic::render(std::int16_t* out, int frames) {
   applyWanted(synth);
   fluid_synth_write_s16(synth, frames, out, 0, 2, out, 1, 2);
   if (player_ == nullptr || !playerRunning_) return;
+  if (!looping_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING && fluid_player_get_total_ticks(player_) > 0) {
+    fluid_player_set_loop(player_, -1);
+    looping_ = true;
+  }
   const int tick = fluid_player_get_current_tick(player_);
   if (tick < lastTick_) ++loops_;
   if (tick > 0) everPlayed_ = true;

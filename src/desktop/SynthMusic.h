@@ -80,6 +80,7 @@ class SynthMusic : public MusicDevice {
   fluid_player_t* player_ = nullptr;
   int lastTick_ = 0;
   bool everPlayed_ = false;
+  bool looping_ = false;
 
   fluid_settings_t* settings_ = nullptr;
   std::atomic<fluid_synth_t*> synth_{nullptr};

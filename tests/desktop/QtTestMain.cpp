@@ -1,0 +1,21 @@
+// One QApplication for all the window tests, offscreen unless told otherwise.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "desktop/Fonts.h"
+
+int main(int argc, char** argv) {
+  // Test discovery runs this program too, outside ctest's environment.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+#ifdef ZOLGA_TEST_SCALE_FACTOR
+  setenv("QT_SCALE_FACTOR", "2", 1);
+#endif
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QApplication app(argc, argv);
+  QApplication::setFont(zolga::desktop::GothicFont(zolga::desktop::kWindowFontPx));
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -59,6 +59,8 @@ void AudioOutput::close() {
   if (!open_) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The last user of SDL also frees what it keeps besides (its hints).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   open_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/SdlAudio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace zolga::desktop {
@@ -9,10 +10,13 @@ SdlAudio::SdlAudio(std::string soundFont) : soundFont_(std::move(soundFont)) {
 }
 
 void SdlAudio::start() {
-  if (!output_.open()) return;  // no output at all: the game runs silent
-  effect_.setReady();
-  Mix_HookMusic(&SynthMusic::Render, &music_);
-  music_.loadSoundFont(soundFont_, output_.format().sampleRate);
+  if (output_.open()) {
+    effect_.setReady();
+    Mix_HookMusic(&SynthMusic::Render, &music_);
+    music_.loadSoundFont(soundFont_, output_.format().sampleRate);
+  }
+  // SDL keeps per-thread data (its error text) for threads it did not make: free it.
+  SDL_TLSCleanup();
 }
 
 void SdlAudio::waitUntilReady() {

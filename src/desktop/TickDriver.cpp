@@ -23,9 +23,12 @@ TickDriver::TickDriver(Game& g, std::function<void()> afterTick) : g_(g), afterT
 
 void TickDriver::schedule() {
   if (TickWouldAdvance(g_)) {
-    if (!fast_.isActive()) fast_.start();
+    if (!fast_.isActive()) {
+      fastSince_ = std::chrono::steady_clock::now();
+      fast_.start();
+    }
   } else if (fast_.isActive()) {
-    fast_.stop();
+    stopFast();
   }
   // WaitTick makes no progress while OK is shown; the OK click schedules again.
   if (g_.ui.timWAIT && !g_.ui.okVisible) {
@@ -36,8 +39,17 @@ void TickDriver::schedule() {
 }
 
 void TickDriver::pause() {
-  fast_.stop();
+  if (fast_.isActive()) stopFast();
   wait_.stop();
+}
+
+void TickDriver::stopFast() {
+  fast_.stop();
+  fastTime_ += std::chrono::steady_clock::now() - fastSince_;
+}
+
+std::chrono::nanoseconds TickDriver::fastTime() const {
+  return fastTime_ + (fast_.isActive() ? std::chrono::steady_clock::now() - fastSince_ : std::chrono::nanoseconds(0));
 }
 
 void TickDriver::onFast() {

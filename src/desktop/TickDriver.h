@@ -5,6 +5,7 @@
 // waits for the user, no timer at all (the music device loops by itself).
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 namespace zolga {
@@ -27,10 +28,13 @@ class TickDriver : public QObject {
   bool waitArmed() const { return wait_.isActive(); }
   unsigned autoTicks() const { return autoTicks_; }
   unsigned waitTicks() const { return waitTicks_; }
+  // How long the fast timer has run in all (what computer play costs, waits left out).
+  std::chrono::nanoseconds fastTime() const;
 
  private:
   void onFast();
   void onWait();
+  void stopFast();
 
   Game& g_;
   std::function<void()> afterTick_;
@@ -38,6 +42,8 @@ class TickDriver : public QObject {
   QTimer wait_;
   unsigned autoTicks_ = 0;
   unsigned waitTicks_ = 0;
+  std::chrono::steady_clock::time_point fastSince_;
+  std::chrono::nanoseconds fastTime_{0};
 };
 
 // Milliseconds from `msecOfSecond` to just after the next change of the second.

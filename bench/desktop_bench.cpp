@@ -1,0 +1,150 @@
+// Measures the desktop front end with the real window, timers and audio device:
+//
+//   desktop_bench turns GAME_DIR [seconds, default 20]
+//       Computer-only play in the shown window: the mean time from one country turn to
+//       the next while the engine advances on the fast timer (the waits that computer
+//       battles hold are left out and reported apart).
+//   desktop_bench tracks GAME_DIR [changes, default 200]
+//       The time the event thread spends in each change of music track (PlayMusic with
+//       a new track), on the real device, the soundfont loaded.
+//
+// GAME_DIR is the game folder (build/.../game) with the pictures and music.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "audio/Music.h"
+#include "desktop/DesktopGame.h"
+#include "desktop/Fonts.h"
+#include "desktop/PictureFiles.h"
+#include "desktop/SdlAudio.h"
+#include "engine/Phases.h"
+#include "engine/TurnCycle.h"
+#include "model/Scenarios.h"
+
+namespace {
+
+using namespace zolga;
+using namespace zolga::desktop;
+using Clock = std::chrono::steady_clock;
+
+struct BenchPlatform : Platform {
+  std::string folder;
+  std::string programFolder() override { return folder; }
+  bool otherCopyRunning() override { return false; }
+  void centreMainWindow() override {}
+  void quit() override {}
+};
+
+// The user's force 3 is out before the first turn: its countries go to force 2.
+void StartComputerOnlyGame(Game& g, int scenario) {
+  GameState& s = g.s;
+  SetUpScenario(s, scenario);
+  for (Country& c : s.countries) {
+    if (c.owner != 3) continue;
+    c.owner = 2;
+    if (c.king == 4) c.king = 0;
+  }
+  s.playerForce = 3;
+  s.aiLevel = 1;
+  s.currentCountry = 0;
+  s.phase = phase::NextTurn;
+  RefreshMap(g);
+}
+
+long TurnNumber(const GameState& s) { return (12L * s.year + s.month) * kCountries + s.currentCountry; }
+
+int Turns(const std::string& dir, int seconds) {
+  Pictures pictures;
+  if (auto problem = LoadPictures(dir, pictures)) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
+  SdlAudio audio;
+  BenchPlatform platform;
+  platform.folder = dir;
+  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
+  game.load();
+  game.window().show();
+  StartComputerOnlyGame(game.game(), 0);
+  game.refresh();
+  const long firstTurn = TurnNumber(game.game().s);
+  unsigned waits = 0;
+  bool waiting = false;
+  // Counts the waits (each lasts a second or more) by looking every 50 ms.
+  QTimer watch;
+  watch.setInterval(50);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const bool now = game.game().ui.timWAIT;
+    if (now && !waiting) ++waits;
+    waiting = now;
+  });
+  watch.start();
+  QElapsedTimer wall;
+  wall.start();
+  QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
+  QApplication::exec();
+  const double wallMs = static_cast<double>(wall.nsecsElapsed()) / 1e6;
+  const long turns = TurnNumber(game.game().s) - firstTurn;
+  const double fastMs = std::chrono::duration<double, std::milli>(game.ticks().fastTime()).count();
+  std::printf("computer-only play for %.1f s: %ld country turns (%.1f years), %u ticks\n", wallMs / 1000, turns,
+              static_cast<double>(turns) / kCountries / 12, game.ticks().autoTicks());
+  std::printf("time on the fast timer: %.1f ms; waits seen (battles): about %u, %.1f s\n", fastMs, waits,
+              (wallMs - fastMs) / 1000);
+  if (turns > 0) std::printf("mean time from one country turn to the next, waits left out: %.4f ms\n", fastMs / static_cast<double>(turns));
+  return 0;
+}
+
+int Tracks(const std::string& dir, int changes) {
+  SdlAudio audio;
+  audio.waitUntilReady();
+  std::printf("audio output %s%s\n", audio.outputOpen() ? "open" : "closed",
+              audio.silentDriver() ? " (silent dummy driver)" : "");
+  Game g;
+  g.s.appDir = dir;
+  g.io.music = &audio.music();
+  std::vector<double> us;
+  for (int i = 0; i < changes; ++i) {
+    char track[3];
+    std::snprintf(track, sizeof track, "%02d", 2 + i % 14);
+    const auto t0 = Clock::now();
+    PlayMusic(g, track);
+    KeepMusicPlaying(g);
+    us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  std::sort(us.begin(), us.end());
+  double sum = 0;
+  for (double v : us) sum += v;
+  std::printf("%d track changes: event thread blocked mean %.1f us, median %.1f us, longest %.1f us\n", changes,
+              sum / static_cast<double>(us.size()), us[us.size() / 2], us.back());
+  std::printf("player starts on the audio thread: %u\n", audio.music().activity().starts);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QApplication app(argc, argv);
+  QApplication::setFont(GothicFont(kWindowFontPx));
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: desktop_bench turns|tracks GAME_DIR [n]\n");
+    return 2;
+  }
+  const std::string mode = argv[1];
+  std::string dir = argv[2];
+  if (dir.back() != '/') dir += '/';
+  if (mode == "turns") return Turns(dir, argc > 3 ? std::atoi(argv[3]) : 20);
+  if (mode == "tracks") return Tracks(dir, argc > 3 ? std::atoi(argv[3]) : 200);
+  std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
+  return 2;
+}

@@ -10,9 +10,11 @@
 namespace zolga::desktop {
 
 namespace {
-constexpr int kRate = 44100;
+// The soundfont's instruments are sampled at 22 kHz and below: a higher rate would
+// double the synthesis time and add nothing to hear.
+constexpr int kRate = 22050;
 constexpr int kChannels = 2;
-constexpr int kChunkFrames = 1024;
+constexpr int kChunkFrames = 512;  // 23 ms
 
 // Nothing is logged: ALSA, which SDL loads on its own, prints its failures on a machine
 // without a sound card unless given an error handler of its own.

@@ -1,5 +1,7 @@
 #include "desktop/SdlAudio.h"
 
+#include <malloc.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -15,6 +17,8 @@ void SdlAudio::start() {
     Mix_HookMusic(&SynthMusic::Render, &music_);
     music_.loadSoundFont(soundFont_, output_.format().sampleRate);
   }
+  // Reading the soundfont leaves freed memory behind in this thread's heap: hand it back.
+  malloc_trim(0);
   // SDL keeps per-thread data (its error text) for threads it did not make: free it.
   SDL_TLSCleanup();
 }

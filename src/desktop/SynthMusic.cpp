@@ -74,8 +74,10 @@ bool SynthMusic::loadSoundFont(const std::string& path, int sampleRate) {
   fluid_settings_setnum(settings_, "synth.sample-rate", static_cast<double>(sampleRate));
   // The player advances with the samples rendered, not with a timer thread of its own.
   fluid_settings_setstr(settings_, "player.timing-source", "sample");
-  fluid_settings_setint(settings_, "synth.polyphony", 96);
+  fluid_settings_setint(settings_, "synth.polyphony", 64);
   fluid_settings_setnum(settings_, "synth.gain", 0.5);
+  // Only the instruments a track uses are read into memory (when it selects them).
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   fluid_synth_t* synth = new_fluid_synth(settings_);
   if (synth == nullptr) return false;
   if (fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {

@@ -57,14 +57,12 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events)
     frames_[static_cast<std::size_t>(f)] = frame;
   }
 
-  lblMES_ = new BevelLabel(Qt::black, this);
+  lblMES_ = new MessagePanel(this);
   Place(lblMES_, kLblMes);
   lblMES_->setFont(MinchoFont(kMessageFontPx, true));
   QPalette pal = lblMES_->palette();
   pal.setColor(QPalette::WindowText, Qt::white);
   lblMES_->setPalette(pal);
-  lblMES_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblMES_->setWordWrap(true);
   mes_.widget = lblMES_;
 
   comOK_ = new QPushButton(QStringLiteral("ＯＫ"), this);

@@ -10,6 +10,7 @@
 #include "desktop/Bevel.h"
 #include "desktop/MapWidget.h"
 #include "desktop/MenuFrame.h"
+#include "desktop/MessagePanel.h"
 #include "ui/Display.h"
 
 class QLabel;
@@ -60,7 +61,7 @@ class MainWindow : public QWidget {
   MapWidget* picMAIN_;
   QLabel* lblYEAR_;
   QLabel* lblMONTH_;
-  BevelLabel* lblMES_;
+  MessagePanel* lblMES_;
   QPushButton* comOK_;
   std::array<MenuFrame*, kFrameCount> frames_{};
 

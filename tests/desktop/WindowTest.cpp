@@ -102,6 +102,42 @@ TEST_F(MainWindowLayout, MessageLinesSeparatedByCrLfShowAsLines) {
   EXPECT_EQ(w.message().text(), QStringLiteral("一行目\n二行目"));
 }
 
+// Rows of the message panel's content (band i: the i-th line's height) that hold text.
+std::vector<bool> LinesWithText(QLabel& panel, int lines) {
+  const QImage img = panel.grab().toImage();
+  const int pitch = panel.font().pixelSize();
+  std::vector<bool> lit(static_cast<std::size_t>(lines), false);
+  for (int y = 2; y < img.height() - 2; ++y)
+    for (int x = 2; x < img.width() - 2; ++x)
+      if (qRed(img.pixel(x, y)) > 128 && (y - 2) / pitch < lines) lit[static_cast<std::size_t>((y - 2) / pitch)] = true;
+  return lit;
+}
+
+TEST_F(MainWindowLayout, ASlightlyTooLongLineIsNarrowedAndAMuchLongerOneWraps) {
+  // Twenty full-width characters: a little wider than the panel at 27 pixels each.
+  g().ui.lblMES.text = "一二三四五六七八九十一二三四五六七八九十";
+  game.refresh();
+  EXPECT_EQ(LinesWithText(w.message(), 3), (std::vector<bool>{true, false, false}));
+  g().ui.lblMES.text = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
+  game.refresh();
+  EXPECT_EQ(LinesWithText(w.message(), 3), (std::vector<bool>{true, true, false}));
+  g().ui.lblMES.text = "一\r\n二\r\n三";
+  game.refresh();
+  EXPECT_EQ(LinesWithText(w.message(), 3), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(MainWindowLayout, FourLinesOfTheMessageStayClearOfTheOkButton) {
+  g().ui.lblMES.text = "一行目\r\n二行目\r\n三行目\r\n四行目";
+  g().ui.okVisible = true;
+  game.refresh();
+  const QImage img = w.message().grab().toImage();
+  int lowestText = 0;
+  for (int y = 0; y < img.height() - 2; ++y)
+    for (int x = 2; x < img.width() - 2; ++x)
+      if (qRed(img.pixel(x, y)) > 128) lowestText = y;
+  EXPECT_LT(w.message().y() + lowestText, w.ok().y());
+}
+
 TEST_F(MainWindowLayout, DisabledButtonsAndHiddenFramesFollowTheCore) {
   g().ui.frame(fraKUNI).visible = true;
   g().ui.frame(fraMODE).visible = false;

@@ -13,14 +13,14 @@ using namespace zolga;
 using namespace zolga::desktop;
 
 int main(int argc, char** argv) {
+  // A second copy ends at once, without a word, before it even opens the display.
+  SingleInstance lock;
+  if (lock.otherCopyRunning()) return 0;
+
   // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
-
-  // A second copy ends at once, without a word, before it touches anything.
-  SingleInstance lock;
-  if (lock.otherCopyRunning()) return 0;
 
   const std::string folder = ExecutableFolder();
   Pictures pictures;

@@ -8,6 +8,7 @@ cd "$root"
 scripts/deps.sh
 cmake -S . -B build/soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLGA_SANITIZE=ON -DZOLGA_TOOLS=OFF -DZOLGA_DESKTOP=OFF >/dev/null
 cmake --build build/soak -j"$(nproc)" --target test_robustness >/dev/null
-ZOLGA_MONKEY_SEEDS=60 ZOLGA_MONKEY_EVENTS=200000 ZOLGA_SOAK_MONTHS=50000 \
-  build/soak/tests/robustness/test_robustness
+export ZOLGA_MONKEY_SEEDS=60 ZOLGA_MONKEY_EVENTS=200000 ZOLGA_SOAK_MONTHS=50000
+ctest --test-dir build/soak -R 'RandomInput|ComputerOnly|Transcript' -j"$(nproc)" --timeout 0 -V |
+  grep -E 'events;|months,|Passed|Failed|tests passed|tests failed'
 scripts/fuzz.sh "${1:-1800}"

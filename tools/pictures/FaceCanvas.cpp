@@ -1,5 +1,7 @@
 #include "FaceCanvas.h"
 
+#include "LinePixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -81,24 +83,7 @@ void FaceCanvas::polygonPair(const std::vector<QPointF>& points, QRgb c) {
 }
 
 void FaceCanvas::line(int x0, int y0, int x1, int y1, QRgb c) {
-  const int dx = std::abs(x1 - x0);
-  const int dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    set(x0, y0, c);
-    if (x0 == x1 && y0 == y1) return;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  ForEachLinePixel(x0, y0, x1, y1, [&](int x, int y) { set(x, y, c); });
 }
 
 void FaceCanvas::linePair(int x0, int y0, int x1, int y1, QRgb c) {

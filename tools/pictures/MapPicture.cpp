@@ -10,6 +10,7 @@
 #include "PixelFont.h"
 #include "model/Borders.h"
 #include "model/World.h"
+#include "LinePixels.h"
 
 namespace pictures {
 
@@ -53,28 +54,7 @@ class Reserved {
 // Every pixel of the straight 1-pixel road from a's centre to b's centre.
 template <typename Plot>
 void traceRoad(int a, int b, Plot plot) {
-  int x0 = MarkerTable[a].x + 4;
-  int y0 = MarkerTable[a].y + 4;
-  const int x1 = MarkerTable[b].x + 4;
-  const int y1 = MarkerTable[b].y + 4;
-  const int dx = std::abs(x1 - x0);
-  const int dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    plot(x0, y0);
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  ForEachLinePixel(MarkerTable[a].x + 4, MarkerTable[a].y + 4, MarkerTable[b].x + 4, MarkerTable[b].y + 4, plot);
 }
 
 struct Spot {

@@ -170,8 +170,6 @@ struct ThresholdCase {
 
 class LevelTwoThreshold : public ::testing::TestWithParam<ThresholdCase> {};
 
-// A non-leader below 2000 soldiers on the front has always sold its food by the time it
-// could invade, so its threshold is checked on its own.
 TEST_P(LevelTwoThreshold, Pins) {
   const ThresholdCase c = GetParam();
   Country a;
@@ -190,6 +188,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ThresholdCase{4, 1999, 999, true}, ThresholdCase{4, 1999, 1000, false},
                       // Products in 64 bits: uncapped transfers may pile up soldiers.
                       ThresholdCase{5, 1'000'000'000, 1'499'999'999, true}));
+
+// A non-leader just short of 2000 soldiers whose gold cannot hire (and so keeps its food,
+// having soldiers + gold / 10 of 2000 or more) invades when it outnumbers the target by
+// more than 500.
+TEST(LevelTwo, ANonLeaderShortOfTwoThousandInvadesAboveTargetPlusFiveHundred) {
+  for (const auto& [target, invades] : {std::pair{1449, true}, std::pair{1450, false}}) {
+    FrontBoard b;
+    b.at(12).soldiers = target;
+    Country& a = b.put(10, 1950, 5, 800, 9000);
+    b.play();
+    if (invades) {
+      EXPECT_TRUE(b.invaded(12)) << target;
+      EXPECT_EQ(a.food, 9000 - 2 * 1950);
+    } else {
+      EXPECT_TRUE(b.advanced()) << target;
+      EXPECT_EQ(a.food, 9000);
+      EXPECT_EQ(a.soldiers, 1950);
+    }
+    EXPECT_EQ(a.gold, 800);
+  }
+}
 
 TEST(LevelTwo, TheFrontImprovesThenHiresWithAllGold) {
   Board b(2, 10, kFront);

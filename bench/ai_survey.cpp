@@ -19,6 +19,7 @@
 #include "engine/TurnCycle.h"
 #include "flow/StartUp.h"
 #include "model/Scenarios.h"
+#include "support/ComputerOnly.h"
 
 namespace {
 
@@ -72,17 +73,7 @@ Outcome PlayGame(int scenario, int level, std::uint64_t seed, int years) {
   g.io = Ports{&clock, &random, &music, &effect, &box, &platform};
   FormLoad(g);  // seeds the generator from its source: this game's seed
   GameState& s = g.s;
-  SetUpScenario(s, scenario);
-  for (Country& c : s.countries) {
-    if (c.owner != kNoForce) continue;
-    c.owner = 2;
-    if (c.king == kNoForce + 1) c.king = 0;
-  }
-  s.playerForce = kNoForce;
-  s.aiLevel = static_cast<std::int16_t>(level);
-  s.currentCountry = 0;
-  s.phase = phase::NextTurn;
-  RefreshMap(g);
+  test::StartComputerOnlyGame(g, scenario, level, kNoForce, 2);
 
   Outcome out;
   const int startMonth = 12 * s.year + s.month;

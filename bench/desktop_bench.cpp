@@ -27,6 +27,7 @@
 #include "engine/Phases.h"
 #include "engine/TurnCycle.h"
 #include "model/Scenarios.h"
+#include "support/ComputerOnly.h"
 
 namespace {
 
@@ -42,21 +43,6 @@ struct BenchPlatform : Platform {
   void quit() override {}
 };
 
-// The user's force 3 is out before the first turn: its countries go to force 2.
-void StartComputerOnlyGame(Game& g, int scenario) {
-  GameState& s = g.s;
-  SetUpScenario(s, scenario);
-  for (Country& c : s.countries) {
-    if (c.owner != 3) continue;
-    c.owner = 2;
-    if (c.king == 4) c.king = 0;
-  }
-  s.playerForce = 3;
-  s.aiLevel = 1;
-  s.currentCountry = 0;
-  s.phase = phase::NextTurn;
-  RefreshMap(g);
-}
 
 long TurnNumber(const GameState& s) { return (12L * s.year + s.month) * kCountries + s.currentCountry; }
 
@@ -72,7 +58,8 @@ int Turns(const std::string& dir, int seconds) {
   DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
   game.load();
   game.window().show();
-  StartComputerOnlyGame(game.game(), 0);
+  // The user's force 3 is out before the first turn: its countries go to force 2.
+  test::StartComputerOnlyGame(game.game(), 0, 1, 3, 2);
   game.refresh();
   const long firstTurn = TurnNumber(game.game().s);
   unsigned waits = 0;

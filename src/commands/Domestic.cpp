@@ -46,35 +46,31 @@ std::string RiseText(const char* figure, int from, int to) {
   return figure + Num(from) + "％から" + Num(to) + "％にあがりました";
 }
 
-void Develop(Game& g, int value) {
-  if (value == kNo) return BackToMenu(g);
-  GameState& s = g.s;
-  Country& c = s.current();
-  const int cost = 2 * c.development;
-  if (c.gold < cost) return Tell(g, "金が足りませぬぞ");  // phase 5: OK leads back to the menu
-  const Hero& king = s.hero(c.king);
-  const int grown = GrownFigure(c.development, king.politics, king.experience);
-  c.gold -= cost;
-  const std::string text = RiseText("土地開発度が", c.development, grown);
-  c.development = grown;
-  RaiseExperience(s, c.king, 1);
-  Finish(g, text);
-}
+// Land development and city inspection: the same command on another figure.
+struct Improvement {
+  int Country::*figure;
+  int Hero::*ability;
+  int costPerPoint;
+  const char* risen;
+};
+constexpr Improvement kLandDevelopment{&Country::development, &Hero::politics, 2, "土地開発度が"};
+constexpr Improvement kCityInspection{&Country::publicOrder, &Hero::leadership, 10, "治安度が"};
 
-void Inspect(Game& g, int value) {
+void Improve(Game& g, int value, const Improvement& how) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  const int cost = 10 * c.publicOrder;
+  int& figure = c.*how.figure;
+  const int cost = how.costPerPoint * figure;
   if (c.gold < cost) {
     s.phase = phase::Develop;  // its OK leads back to the domestic menu
     return Tell(g, "金が足りませぬぞ");
   }
   const Hero& king = s.hero(c.king);
-  const int grown = GrownFigure(c.publicOrder, king.leadership, king.experience);
+  const int grown = GrownFigure(figure, king.*how.ability, king.experience);
   c.gold -= cost;
-  const std::string text = RiseText("治安度が", c.publicOrder, grown);
-  c.publicOrder = grown;
+  const std::string text = RiseText(how.risen, figure, grown);
+  figure = grown;
   RaiseExperience(s, c.king, 1);
   Finish(g, text);
 }
@@ -152,8 +148,8 @@ void Sell(Game& g, int value) {
 
 void DomesticStep(Game& g, int value, int food, int soldiers) {
   switch (g.s.phase) {
-    case phase::Develop: Develop(g, value); break;
-    case phase::Inspect: Inspect(g, value); break;
+    case phase::Develop: Improve(g, value, kLandDevelopment); break;
+    case phase::Inspect: Improve(g, value, kCityInspection); break;
     case phase::TransportPick: PickDestination(g, value); break;
     case phase::SwapKings: AnswerSwap(g, value); break;
     case phase::TransportDialog: ChooseLoads(g, value, food, soldiers); break;

@@ -8,6 +8,7 @@
 #include "engine/Phases.h"
 #include "engine/TurnCycle.h"
 #include "flow/StartUp.h"
+#include "support/ComputerOnly.h"
 #include "model/Invariants.h"
 #include "model/Scenarios.h"
 #include "support/TestGame.h"
@@ -21,18 +22,7 @@ inline void StartHeadless(TestGame& t, int scenario, int level, std::uint64_t se
   Game& g = t.g;
   FormLoad(g);
   t.random.fallback.seed(seed);
-  GameState& s = g.s;
-  SetUpScenario(s, scenario);
-  for (Country& c : s.countries) {
-    if (c.owner != 3) continue;
-    c.owner = 2;
-    if (c.king == 4) c.king = 0;
-  }
-  s.playerForce = 3;
-  s.aiLevel = static_cast<std::int16_t>(level);
-  s.currentCountry = 0;
-  s.phase = phase::NextTurn;
-  RefreshMap(g);
+  StartComputerOnlyGame(g, scenario, level, 3, 2);
 }
 
 // One event: a second of the clock while a wait is pending, otherwise a tick. Returns

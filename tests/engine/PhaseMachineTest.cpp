@@ -4,19 +4,13 @@
 #include "engine/Phases.h"
 #include "flow/StartUp.h"
 #include "support/Drive.h"
+#include "support/Fixtures.h"
 #include "support/TestGame.h"
 
 namespace zolga {
 namespace {
 
-struct PhaseMachine : ::testing::Test {
-  test::TestGame t;
-  Game& g = t.g;
-  void SetUp() override {
-    test::StartNewGame(t, 0, 0, 1);
-    test::RunOutWait(t);
-  }
-};
+struct PhaseMachine : test::NewGameAtFirstTurn {};
 
 TEST_F(PhaseMachine, OkShownStopsBothTheTickAndTheWait) {
   g.s.phase = phase::NextTurn;

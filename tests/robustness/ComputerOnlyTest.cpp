@@ -10,6 +10,7 @@
 #include "engine/Phases.h"
 #include "flow/StartUp.h"
 #include "model/Invariants.h"
+#include "support/ComputerOnly.h"
 #include "support/Drive.h"
 
 namespace zolga {
@@ -36,12 +37,7 @@ struct Soak {
     g.s.proposedForce = userForce;
     g.s.phase = phase::AnswerForce;
     AnswerForce(g, 0);
-    // The user's lands pass to the next force; his leader is gone with them.
-    for (Country& c : g.s.countries) {
-      if (c.owner != userForce) continue;
-      c.owner = (userForce + 1) % kForces;
-      if (c.king == userForce + 1) c.king = 0;
-    }
+    test::WipeOutForce(g.s, userForce, (userForce + 1) % kForces);
     SelectLevel(g, level);
   }
 

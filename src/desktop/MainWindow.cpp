@@ -9,6 +9,7 @@
 #include "desktop/Fonts.h"
 #include "desktop/Keys.h"
 #include "desktop/WindowLayout.h"
+#include "text/Translate.h"
 
 namespace zolga::desktop {
 
@@ -65,7 +66,7 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events)
   lblMES_->setPalette(pal);
   mes_.widget = lblMES_;
 
-  comOK_ = new QPushButton(QStringLiteral("ＯＫ"), this);
+  comOK_ = new QPushButton(QString::fromUtf8(Tr("ＯＫ")), this);
   Place(comOK_, kComOk);
   comOK_->setFocusPolicy(Qt::NoFocus);
   comOK_->setAutoDefault(false);

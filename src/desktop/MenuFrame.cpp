@@ -5,6 +5,8 @@
 
 #include "desktop/Fonts.h"
 #include "desktop/WindowLayout.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 
 namespace zolga::desktop {
 
@@ -33,7 +35,8 @@ MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameI
     connect(w, &QPushButton::clicked, this, [clicked, id, i] { clicked(id, i); });
     buttons_.push_back(ShownButton{w, b.caption, b.visible, b.enabled});
 
-    auto* n = new QLabel(QString::number(i + 1) + QLatin1Char('>'), this);
+    // TRANSLATORS: the number beside a menu button, which its digit key presses.
+    auto* n = new QLabel(QString::fromStdString(Format(Tr("%1$s>"), {std::to_string(i + 1)})), this);
     const PixelRect nr = MenuNumber(i);
     n->setGeometry(nr.x, nr.y, nr.w, nr.h);
     n->setFont(GothicFont(kNumberFontPx, true));

@@ -9,9 +9,12 @@
 
 namespace zolga::desktop {
 
-// Reads the map, the face sheet and the two frames from `folder` (ending in "/").
-// On failure, the text to show the user, naming the file that is missing or damaged.
-std::optional<std::string> LoadPictures(const std::string& folder, Pictures& out);
+// Reads the map, the face sheet and the two frames from `folder` (ending in "/"), the
+// frames with the labels of `language` (ruler_frame.png in Japanese, ruler_frame_en.png
+// in English). On failure, the text to show the user, naming the file that is missing
+// or damaged.
+std::optional<std::string> LoadPictures(const std::string& folder, Pictures& out,
+                                        const std::string& language = "ja");
 
 Surface SurfaceFromImage(const QImage& img);
 

@@ -12,6 +12,7 @@
 #include "desktop/Fonts.h"
 #include "desktop/WindowLayout.h"
 #include "engine/Game.h"
+#include "text/Translate.h"
 #include "ui/Dialogs.h"
 
 namespace zolga::desktop {
@@ -50,7 +51,7 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
       id_(d),
       afterEvent_(std::move(afterEvent)) {
   const DialogLayout layout = LayoutOf(d);
-  setWindowTitle(QString::fromUtf8(kDialogTitle));
+  setWindowTitle(QString::fromUtf8(Tr(kDialogTitle)));
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(layout.inner.w, layout.inner.h);
   setFont(GothicFont(kWindowFontPx));
@@ -69,7 +70,7 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
     row.label = new QLabel(this);
     row.label->setTextFormat(Qt::PlainText);
     row.label->move(rl.label.x, rl.label.y);
-    row.all = MakeButton(QStringLiteral("全部"), this);
+    row.all = MakeButton(QString::fromUtf8(Tr("全部")), this);
     Place(row.all, rl.all);
     row.slider = new QScrollBar(Qt::Horizontal, this);
     Place(row.slider, rl.slider);
@@ -88,9 +89,9 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
     });
     rows_.push_back(row);
   }
-  ok_ = MakeButton(QStringLiteral("ＯＫ"), this);
+  ok_ = MakeButton(QString::fromUtf8(Tr("ＯＫ")), this);
   Place(ok_, layout.buttons.ok);
-  cancel_ = MakeButton(QStringLiteral("中止"), this);
+  cancel_ = MakeButton(QString::fromUtf8(Tr("中止")), this);
   Place(cancel_, layout.buttons.cancel);
   connect(ok_, &QPushButton::clicked, this, [this] {
     DialogOk(g_, id_);

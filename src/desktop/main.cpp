@@ -8,6 +8,8 @@
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SingleInstance.h"
+#include "text/Translate.h"
+#include "ui/Dialogs.h"
 
 using namespace zolga;
 using namespace zolga::desktop;
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
   const std::string folder = ExecutableFolder();
   Pictures pictures;
   if (const auto problem = LoadPictures(folder, pictures)) {
-    QMessageBox::critical(nullptr, QStringLiteral("ゾルガ"), QString::fromStdString(*problem));
+    QMessageBox::critical(nullptr, QString::fromUtf8(Tr(kDialogTitle)), QString::fromStdString(*problem));
     return 1;
   }
   app.setWindowIcon(LoadIcon(folder));

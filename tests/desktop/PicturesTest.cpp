@@ -6,6 +6,7 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "desktop/DesktopPorts.h"
 #include "desktop/PictureFiles.h"
@@ -79,6 +80,54 @@ TEST_F(GameFolder, AMissingDamagedOrMisSizedPictureIsNamedInTheMessage) {
     }
     Write(f, f.width, f.height);
   }
+}
+
+// A game folder that also holds the English frames, each of one colour of its own (the
+// Japanese frames begin with the same pixel, as Write() draws it from the width).
+class GameFolderInTwoLanguages : public GameFolder {
+ protected:
+  void SetUp() override {
+    GameFolder::SetUp();
+    for (const auto& [name, blue] : {std::pair{"ruler_frame_en.png", 3}, std::pair{"battle_frame_en.png", 4}}) {
+      QImage img(130, 80, QImage::Format_RGB32);
+      img.fill(qRgb(1, 2, blue));
+      ASSERT_TRUE(img.save(QString::fromStdString(dir + name), "PNG"));
+    }
+  }
+  unsigned FirstPixelOf(const char* name) const {
+    return QImage(QString::fromStdString(dir + name)).pixel(0, 0) & 0xFFFFFFu;
+  }
+};
+
+TEST_F(GameFolderInTwoLanguages, EachLanguageReadsItsOwnFramesAndSharesTheRest) {
+  struct Case {
+    const char* language;
+    const char* ruler;
+    const char* battle;
+  };
+  const Case cases[] = {
+      {"ja", "ruler_frame.png", "battle_frame.png"},
+      {"en", "ruler_frame_en.png", "battle_frame_en.png"},
+      // A language without frames of its own borrows the English ones.
+      {"de", "ruler_frame_en.png", "battle_frame_en.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Pictures p;
+    ASSERT_EQ(desktop::LoadPictures(dir, p, c.language), std::nullopt);
+    EXPECT_EQ(p.rulerFrame.at(0, 0), FirstPixelOf(c.ruler));
+    EXPECT_EQ(p.battleFrame.at(0, 0), FirstPixelOf(c.battle));
+    EXPECT_EQ(p.map.at(0, 0), FirstPixelOf("map.png"));
+  }
+}
+
+TEST_F(GameFolderInTwoLanguages, AMissingEnglishFrameIsNamedInTheMessage) {
+  fs::remove(dir + "battle_frame_en.png");
+  Pictures p;
+  const auto problem = desktop::LoadPictures(dir, p, "en");
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("battle_frame_en.png"), std::string::npos) << *problem;
+  EXPECT_EQ(desktop::LoadPictures(dir, p, "ja"), std::nullopt);
 }
 
 TEST(ProgramFolder, IsTheExecutablesFolderWhateverTheWorkingFolder) {

@@ -1,0 +1,59 @@
+// Which language the desktop asks for, from the environment alone.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "text/Language.h"
+
+namespace zolga::text {
+namespace {
+
+struct Case {
+  const char* name;
+  std::map<std::string, std::string> env;
+  const char* expected;
+};
+
+const std::vector<std::string> kCatalogs = {"en", "pt_BR"};
+
+class ResolveLanguageTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ResolveLanguageTest, PicksTheFirstLanguageWithACatalog) {
+  const Case& c = GetParam();
+  const auto env = [&c](const char* name) -> const char* {
+    const auto it = c.env.find(name);
+    return it == c.env.end() ? nullptr : it->second.c_str();
+  };
+  EXPECT_EQ(ResolveLanguage(env, kCatalogs), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, ResolveLanguageTest,
+    ::testing::Values(
+        Case{"nothing_set", {}, "ja"},
+        Case{"lang_english_never_generated", {{"LANG", "en_US.UTF-8"}}, "en"},
+        Case{"lang_japanese", {{"LANG", "ja_JP.UTF-8"}}, "ja"},
+        Case{"c_locale", {{"LANG", "C"}}, "ja"},
+        Case{"c_utf8_locale", {{"LANG", "C.UTF-8"}}, "ja"},
+        Case{"posix_locale", {{"LC_ALL", "POSIX"}, {"LANG", "en_US.UTF-8"}}, "ja"},
+        Case{"language_list_before_the_locale", {{"LANGUAGE", "en"}, {"LANG", "ja_JP.UTF-8"}}, "en"},
+        Case{"language_over_c", {{"LANGUAGE", "en"}, {"LANG", "C"}}, "en"},
+        Case{"first_of_the_list_with_a_catalog", {{"LANGUAGE", "de:fr:en:ja"}}, "en"},
+        Case{"japanese_early_in_the_list", {{"LANGUAGE", "de:ja:en"}}, "ja"},
+        Case{"empty_list_entries_skipped", {{"LANGUAGE", "::en"}}, "en"},
+        Case{"empty_language_falls_to_the_locale", {{"LANGUAGE", ""}, {"LANG", "en_GB.UTF-8"}}, "en"},
+        Case{"territory_codeset_and_modifier", {{"LC_MESSAGES", "en_IE.ISO-8859-15@euro"}}, "en"},
+        Case{"case_of_the_code", {{"LANGUAGE", "EN"}}, "en"},
+        Case{"order_lc_all_lc_messages_lang", {{"LC_ALL", "ja_JP.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, "ja"},
+        Case{"lc_messages_over_lang", {{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "en"},
+        Case{"uncatalogued_locale_then_english", {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "en"},
+        Case{"c_messages_stops_the_search", {{"LC_MESSAGES", "C"}, {"LANG", "en_US.UTF-8"}}, "ja"},
+        Case{"no_catalog_anywhere", {{"LANGUAGE", "de"}, {"LANG", "fr_FR.UTF-8"}}, "ja"},
+        Case{"territory_catalog", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
+        Case{"other_territory_without_catalog", {{"LANG", "pt_PT.UTF-8"}}, "ja"},
+        Case{"language_alone_for_a_territory_catalog", {{"LANGUAGE", "pt"}}, "ja"}),
+    [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace zolga::text

@@ -8,12 +8,13 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "base/Game.h"
 #include "desktop/Bevel.h"
 #include "desktop/Fonts.h"
 #include "desktop/WindowLayout.h"
-#include "engine/Game.h"
+#include "router/Input.h"
 #include "text/Translate.h"
-#include "ui/Dialogs.h"
+#include "view/Dialogs.h"
 
 namespace zolga::desktop {
 

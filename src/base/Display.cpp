@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "model/World.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
@@ -12,18 +13,27 @@ struct FrameLayout {
   const char* caption;
   std::initializer_list<const char*> buttons;
   bool visibleAtStart;
+  const char* buttonContext = nullptr;  // the catalog's context of the button captions
 };
 
 const FrameLayout kFrames[] = {
-    {fraMODE, "モード選択", {"はじめから", "データロード"}, true},
-    {fraSENA, "シナリオ選択", {"序ゾルガ", "ロクセイ侵攻策", "フェブロの灯火", "三雄揃いし割拠す"}, true},
-    {fraKAHI, "問可否", {"可", "否"}, true},
-    {fraLV, "敵の思考", {"賢くない", "賢い", "英雄"}, false},
-    {fraKUNI, "国政コマンド", {"政治", "軍事", "情報", "時機を待つ", "記録"}, true},
-    {fraSEIZI, "政治コマンド", {"土地開発", "市街視察", "移動・輸送", "食糧売却", "戻る"}, true},
-    {fraGUNZI, "軍事コマンド", {"侵攻", "徴兵", "訓練", "戻る"}, true},
-    {fraIKUSA, "指示", {"戦闘しろ", "撤退しろ", "防衛しろ"}, false},
-    {fraFILE, "ファイル", {"ファイル１", "ファイル２", "ファイル３", "キャンセル"}, false},
+    {fraMODE, N_("モード選択"), {N_("はじめから"), N_("データロード")}, true},
+    {fraSENA,
+     N_("シナリオ選択"),
+     {NC_("scenario", "序ゾルガ"), NC_("scenario", "ロクセイ侵攻策"), NC_("scenario", "フェブロの灯火"),
+      NC_("scenario", "三雄揃いし割拠す")},
+     true,
+     "scenario"},
+    {fraKAHI, N_("問可否"), {N_("可"), N_("否")}, true},
+    {fraLV, N_("敵の思考"), {N_("賢くない"), N_("賢い"), N_("英雄")}, false},
+    {fraKUNI, N_("国政コマンド"), {N_("政治"), N_("軍事"), N_("情報"), N_("時機を待つ"), N_("記録")}, true},
+    {fraSEIZI,
+     N_("政治コマンド"),
+     {N_("土地開発"), N_("市街視察"), N_("移動・輸送"), N_("食糧売却"), N_("戻る")},
+     true},
+    {fraGUNZI, N_("軍事コマンド"), {N_("侵攻"), N_("徴兵"), N_("訓練"), N_("戻る")}, true},
+    {fraIKUSA, N_("指示"), {N_("戦闘しろ"), N_("撤退しろ"), N_("防衛しろ")}, false},
+    {fraFILE, N_("ファイル"), {N_("ファイル１"), N_("ファイル２"), N_("ファイル３"), N_("キャンセル")}, false},
 };
 }  // namespace
 
@@ -31,9 +41,10 @@ Display MakeStartupDisplay() {
   Display ui;
   for (const FrameLayout& l : kFrames) {
     Frame& f = ui.frame(l.id);
-    f.caption = l.caption;
+    f.caption = Tr(l.caption);
     f.visible = l.visibleAtStart;
-    for (const char* b : l.buttons) f.buttons.push_back(Button{b, true, true});
+    for (const char* b : l.buttons)
+      f.buttons.push_back(Button{l.buttonContext ? TrC(l.buttonContext, b) : Tr(b), true, true});
   }
   ui.picMAIN = Surface(kMapWidth, kMapHeight, 0);
   ui.frmHEI.rows.resize(1);

@@ -4,8 +4,24 @@
 // fit rather than broken (the game's lines were set for a narrower face than the one
 // used here); a much longer one wraps.
 #include <QLabel>
+#include <QRectF>
+#include <QString>
+#include <vector>
 
 namespace zolga::desktop {
+
+// One line as the panel draws it, in the coordinates of the panel's content area: the
+// text, its baseline, the horizontal scale it is drawn at, and the box its ink covers
+// (after the scale).
+struct PanelLine {
+  QString text;
+  double baseline;
+  double squeeze;
+  QRectF ink;
+};
+
+// How `text` (lines split at "\n") is laid out in a content area `width` wide.
+std::vector<PanelLine> LayOutMessage(const QString& text, const QFont& font, double width);
 
 class MessagePanel : public QLabel {
  public:

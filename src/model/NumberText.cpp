@@ -1,15 +1,9 @@
 #include "model/NumberText.h"
 
-#include <charconv>
+#include "text/Format.h"
 
 namespace zolga {
 
-std::string Num(long long v) {
-  char buf[24];
-  char* first = buf;
-  if (v >= 0) *first++ = ' ';  // the sign position of a number of 0 or more
-  const auto end = std::to_chars(first, buf + sizeof buf, v).ptr;
-  return std::string(buf, end);
-}
+std::string Num(long long v) { return JapaneseNumber(v); }
 
 }  // namespace zolga

@@ -7,7 +7,8 @@
 #include "base/Primitives.h"
 #include "commands/Ruler.h"
 #include "flow/Ending.h"
-#include "model/NumberText.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 #include "view/MapView.h"
 
 namespace zolga {
@@ -18,7 +19,8 @@ void CountryTurn(Game& g) {
   if (s.playerDefeated) {
     ShowDefeat(g);
   } else {
-    ShowMessage(g, Num(s.currentCountry + 1) + "番国戦略中");
+    // TRANSLATORS: country %1$d is taking its turn.
+    ShowMessage(g, Message(Tr("%1$d番国戦略中"), {s.currentCountry + 1}));
   }
   Country& a = s.current();
   if (a.truceMonths > 0) a.truceMonths -= 1;

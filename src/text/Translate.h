@@ -6,8 +6,10 @@
 
 #include "text/Language.h"
 
-// Marks a message id kept in a table; it is translated where it is shown.
+// Mark a message id kept in a table; it is translated where it is shown (with Tr, or
+// with TrC and the same context).
 #define N_(msgid) msgid
+#define NC_(context, msgid) msgid
 
 namespace zolga {
 

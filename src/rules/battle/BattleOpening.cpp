@@ -5,7 +5,9 @@
 #include "battle/Battle.h"
 #include "battle/BattleRules.h"
 #include "flow/Calendar.h"
-#include "model/NumberText.h"
+#include "model/Names.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 #include "view/MapView.h"
 
 namespace zolga {
@@ -35,7 +37,9 @@ void StartBattle(Game& g) {
   const int a = s.currentCountry;
   const int d = s.targetCountry;
   g.ui.lblMAPNO.visible = false;
-  ShowMessage(g, Num(a + 1) + "番国の" + s.kingOf(a).name + "が" + Num(d + 1) + "番国に侵攻を始めました！");
+  // TRANSLATORS: the king %2$s of country %1$d invades country %3$d.
+  ShowMessage(g, Message(Tr("%1$d番国の%2$sが%3$d番国に侵攻を始めました！"),
+                         {a + 1, HeroName(s, s.country(a).king), d + 1}));
   s.country(d).truceMonths = kTruceAfterInvasion;
   s.battleDay = 1;
   s.phase = phase::BattleDeclared;

@@ -3,7 +3,9 @@
 #include "base/Primitives.h"
 #include "battle/Battle.h"
 #include "battle/BattleRules.h"
-#include "model/NumberText.h"
+#include "model/Names.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
@@ -19,10 +21,12 @@ void ShowOrderMenu(Game& g, bool attackingSide) {
 std::string DayPrompt(const GameState& s, int addressedKing) {
   const Country& a = s.country(s.currentCountry);
   const Country& d = s.country(s.targetCountry);
-  return "＜" + Num(s.battleDay) + "日目＞" + kCRLF +                                        //
-         s.hero(addressedKing).name + "に指示を与えてください" + kCRLF +                    //
-         "攻撃側" + s.hero(a.king).name + "　兵士" + Num(a.soldiers) + "人" + kCRLF +  //
-         "守備側" + s.hero(d.king).name + "　兵士" + Num(d.soldiers) + "人";
+  // TRANSLATORS: a battle's day prompt: the day %1$d, the king %2$s who is to give an
+  // order; the attacking king %3$s with his %4$d soldiers, the defending king %5$s with
+  // his %6$d soldiers.
+  return Message(Tr("＜%1$d日目＞\n%2$sに指示を与えてください\n攻撃側%3$s　兵士%4$d人\n守備側%5$s　兵士%6$d人"),
+                 {s.battleDay, HeroName(s, addressedKing), HeroName(s, a.king), a.soldiers, HeroName(s, d.king),
+                  d.soldiers});
 }
 }  // namespace
 

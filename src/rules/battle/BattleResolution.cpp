@@ -7,6 +7,9 @@
 #include "base/Primitives.h"
 #include "battle/Battle.h"
 #include "battle/BattleRules.h"
+#include "model/Names.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
@@ -23,19 +26,22 @@ int AfterLoss(int soldiers, int loss) {
 }
 
 struct OutcomeRow {
-  const char* lead;
-  bool namesAttacker;  // else the defending king is named
-  const char* tail;
+  const char* message;  // %1$s is the king named
+  bool namesAttacker;   // else the defending king is named
   int phaseWithUser;
   int phaseWithoutUser;
 };
 
 // Indexed by BattleOutcome.
 constexpr std::array<OutcomeRow, 4> kOutcomes = {{
-    {"攻撃側の", true, "は撤退しました", phase::ResultShown, phase::TurnOver},
-    {"攻撃側の", true, "は兵士を失い、撤退しました", phase::ResultShown, phase::TurnOver},
-    {"守備側の", false, "は討ち取られ、国は攻撃側に奪われました", phase::Settlement, phase::Settlement},
-    {"戦が長引いたため、攻撃側の", true, "は撤退しました", phase::ResultShown, phase::TurnOver},
+    // TRANSLATORS: the end of a battle; %1$s is the attacking king.
+    {N_("攻撃側の%1$sは撤退しました"), true, phase::ResultShown, phase::TurnOver},
+    // TRANSLATORS: the end of a battle; %1$s is the attacking king.
+    {N_("攻撃側の%1$sは兵士を失い、撤退しました"), true, phase::ResultShown, phase::TurnOver},
+    // TRANSLATORS: the end of a battle; %1$s is the defending king.
+    {N_("守備側の%1$sは討ち取られ、国は攻撃側に奪われました"), false, phase::Settlement, phase::Settlement},
+    // TRANSLATORS: the end of a battle after ten days; %1$s is the attacking king.
+    {N_("戦が長引いたため、攻撃側の%1$sは撤退しました"), true, phase::ResultShown, phase::TurnOver},
 }};
 }  // namespace
 
@@ -80,7 +86,7 @@ void EndBattle(Game& g, BattleOutcome outcome) {
   RaiseExperience(s, kA, kBattleExperience);
   RaiseExperience(s, kD, kBattleExperience);
   const OutcomeRow& row = kOutcomes[static_cast<std::size_t>(outcome)];
-  ShowMessage(g, row.lead + s.hero(row.namesAttacker ? kA : kD).name + row.tail);
+  ShowMessage(g, Message(Tr(row.message), {HeroName(s, row.namesAttacker ? kA : kD)}));
   if (UserTakesPart(s)) {
     s.phase = row.phaseWithUser;
     ShowOkButton(g);

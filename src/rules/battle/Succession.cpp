@@ -3,6 +3,9 @@
 #include "base/Primitives.h"
 #include "battle/Battle.h"
 #include "flow/Calendar.h"
+#include "model/Names.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
@@ -23,8 +26,10 @@ void SettleConquest(Game& g) {
   const bool userLeaderFell = d.owner == s.playerForce;
   for (Country& c : s.countries)
     if (c.owner == fallenForce) c.owner = a.owner;
-  ShowMessage(g, "大王であった" + s.hero(fallen).name + "は死亡し、残された領土は全て" + s.hero(a.owner + 1).name +
-                     "のものとなりました");
+  // TRANSLATORS: the leader %1$s of a force fell; every country of that force now
+  // belongs to the conquering force, led by %2$s.
+  ShowMessage(g, Message(Tr("大王であった%1$sは死亡し、残された領土は全て%2$sのものとなりました"),
+                         {HeroName(s, fallen), HeroName(s, a.owner + 1)}));
   d.king = 0;
   if (userLeaderFell || a.owner == s.playerForce) {
     s.phase = phase::ResultShown;

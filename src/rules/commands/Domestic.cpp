@@ -9,7 +9,9 @@
 #include "commands/Ruler.h"
 #include "flow/Calendar.h"
 #include "model/Borders.h"
-#include "model/NumberText.h"
+#include "model/Names.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 #include "view/Dialogs.h"
 
 namespace zolga {
@@ -42,19 +44,17 @@ void Ask(Game& g, const std::string& text, int next) {
   ShowYesNoMenu(g);
 }
 
-std::string RiseText(const char* figure, int from, int to) {
-  return figure + Num(from) + "％から" + Num(to) + "％にあがりました";
-}
-
 // Land development and city inspection: the same command on another figure.
 struct Improvement {
   int Country::*figure;
   int Hero::*ability;
   int costPerPoint;
-  const char* risen;
+  const char* risen;  // the message: the figure before (%1$d) and after (%2$d)
 };
-constexpr Improvement kLandDevelopment{&Country::development, &Hero::politics, 2, "土地開発度が"};
-constexpr Improvement kCityInspection{&Country::publicOrder, &Hero::leadership, 10, "治安度が"};
+constexpr Improvement kLandDevelopment{&Country::development, &Hero::politics, 2,
+                                       N_("土地開発度が%1$d％から%2$d％にあがりました")};
+constexpr Improvement kCityInspection{&Country::publicOrder, &Hero::leadership, 10,
+                                      N_("治安度が%1$d％から%2$d％にあがりました")};
 
 void Improve(Game& g, int value, const Improvement& how) {
   if (value == kNo) return BackToMenu(g);
@@ -64,12 +64,12 @@ void Improve(Game& g, int value, const Improvement& how) {
   const int cost = how.costPerPoint * figure;
   if (c.gold < cost) {
     s.phase = phase::Develop;  // its OK leads back to the domestic menu
-    return Tell(g, "金が足りませぬぞ");
+    return Tell(g, Tr("金が足りませぬぞ"));
   }
   const Hero& king = s.hero(c.king);
   const int grown = GrownFigure(figure, king.*how.ability, king.experience);
   c.gold -= cost;
-  const std::string text = RiseText(how.risen, figure, grown);
+  const std::string text = Message(Tr(how.risen), {figure, grown});
   figure = grown;
   RaiseExperience(s, c.king, 1);
   Finish(g, text);
@@ -80,11 +80,13 @@ void PickDestination(Game& g, int t) {
   if (t < 0 || t >= kCountries) return;
   s.targetCountry = t;
   // A refusal keeps the pick's phase: OK asks for a destination again.
-  if (s.country(t).owner != s.playerForce) return Tell(g, "そこは我が領国では有りませぬぞ");
-  if (!bordersOf(s.currentCountry, t)) return Tell(g, "そこへの移動は不可能ですぞ");
+  if (s.country(t).owner != s.playerForce) return Tell(g, Tr("そこは我が領国では有りませぬぞ"));
+  if (!bordersOf(s.currentCountry, t)) return Tell(g, Tr("そこへの移動は不可能ですぞ"));
+  // TRANSLATORS: %1$d is the country whose turn it is and %2$s its king, %3$d the
+  // destination and %4$s its king.
   Ask(g,
-      Num(s.currentCountry + 1) + "番国の国王" + s.hero(s.current().king).name + "と" + Num(t + 1) + "番国の国王" +
-          s.hero(s.country(t).king).name + "を交換配置しますか？",
+      Message(Tr("%1$d番国の国王%2$sと%3$d番国の国王%4$sを交換配置しますか？"),
+              {s.currentCountry + 1, HeroName(s, s.current().king), t + 1, HeroName(s, s.country(t).king)}),
       phase::SwapKings);
 }
 
@@ -100,14 +102,21 @@ void ChooseLoads(Game& g, int gold, int food, int soldiers) {
   s.moveGold = gold;
   s.moveFood = food;
   s.moveSoldiers = soldiers;
-  std::string text;
+  const auto count = static_cast<unsigned long>(s.moveSoldiers);
   if (s.swapKings) {
-    text = s.hero(s.current().king).name + "と" + s.hero(s.country(s.targetCountry).king).name + "の配置交換" + kCRLF +
-           "ならびに";
+    // TRANSLATORS: the two kings %1$s and %2$s change places, and %3$d gold, %4$d food and
+    // %5$d soldiers go to the destination.
+    const char* ask = TrN("%1$sと%2$sの配置交換\nならびに金　%3$d　食糧%4$d\n兵士%5$d人の輸送を行いますか？",
+                          "%1$sと%2$sの配置交換\nならびに金　%3$d　食糧%4$d\n兵士%5$d人の輸送を行いますか？", count);
+    return Ask(g,
+               Message(ask, {HeroName(s, s.current().king), HeroName(s, s.country(s.targetCountry).king), s.moveGold,
+                             s.moveFood, s.moveSoldiers}),
+               phase::TransportConfirm);
   }
-  text += "金　" + Num(s.moveGold) + "　食糧" + Num(s.moveFood) + kCRLF + "兵士" + Num(s.moveSoldiers) +
-          "人の輸送を行いますか？";
-  Ask(g, text, phase::TransportConfirm);
+  // TRANSLATORS: %1$d gold, %2$d food and %3$d soldiers go to the destination.
+  const char* ask = TrN("金　%1$d　食糧%2$d\n兵士%3$d人の輸送を行いますか？",
+                        "金　%1$d　食糧%2$d\n兵士%3$d人の輸送を行いますか？", count);
+  Ask(g, Message(ask, {s.moveGold, s.moveFood, s.moveSoldiers}), phase::TransportConfirm);
 }
 
 void Transport(Game& g, int value) {
@@ -123,14 +132,15 @@ void Transport(Game& g, int value) {
   from.soldiers -= s.moveSoldiers;
   to.training = BlendedTraining(to.soldiers, to.training, s.moveSoldiers, from.training);
   to.soldiers = RaiseCapped(to.soldiers, s.moveSoldiers, kCapSoldiers);
-  Finish(g, "無事、命令どおりの輸送ができました");
+  Finish(g, Tr("無事、命令どおりの輸送ができました"));
 }
 
 void ChooseSale(Game& g, int food) {
   if (food == kCancel) return BackToMenu(g);
   GameState& s = g.s;
   s.saleFood = food;
-  Ask(g, "食糧" + Num(s.saleFood) + "を　金" + Num(s.saleFood / 10) + "に換金してもよろしいですか？",
+  // TRANSLATORS: %1$d food is sold for %2$d gold.
+  Ask(g, Message(Tr("食糧%1$dを　金%2$dに換金してもよろしいですか？"), {s.saleFood, s.saleFood / 10}),
       phase::SaleConfirm);
 }
 
@@ -142,7 +152,7 @@ void Sell(Game& g, int value) {
   c.food -= s.saleFood;
   // A sale does not end the turn: OK leads back to the domestic menu.
   s.phase = phase::Develop;
-  Tell(g, "商人「毎度ありがとうございました」");
+  Tell(g, Tr("商人「毎度ありがとうございました」"));
 }
 }  // namespace
 

@@ -4,7 +4,9 @@
 #include "base/Phases.h"
 #include "base/Primitives.h"
 #include "commands/Ruler.h"
-#include "model/NumberText.h"
+#include "model/Names.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 #include "view/MapView.h"
 
 namespace zolga {
@@ -21,11 +23,13 @@ void FiguresPage(Game& g, int p) {
   if (p < 0 || p >= kCountries) return;
   s.targetCountry = p;
   const Country& c = s.country(p);
-  const std::string text = Num(p + 1) + "番国（国王" + s.hero(c.king).name + "）の情報" + kCRLF + "金" + Num(c.gold) +
-                           "　食糧" + Num(c.food) + kCRLF + "土地開発度" + Num(c.development) + "％　治安度" +
-                           Num(c.publicOrder) + "％" + kCRLF + "兵士" + Num(c.soldiers) + "人　兵士訓練度" +
-                           Num(c.training) + "％";
-  ShowMessage(g, text);
+  // TRANSLATORS: the first page of a country's information: %1$d is the country, %2$s
+  // its king; then its gold, food, development (%), public order (%), soldiers and
+  // training (%).
+  ShowMessage(g, Message(Tr("%1$d番国（国王%2$s）の情報\n金%3$d　食糧%4$d\n土地開発度%5$d％　治安度%6$d％\n"
+                            "兵士%7$d人　兵士訓練度%8$d％"),
+                         {p + 1, HeroName(s, c.king), c.gold, c.food, c.development, c.publicOrder, c.soldiers,
+                          c.training}));
   // The leader of the force that holds it on the left, its king on the right.
   DrawRulerPanel(g, c.owner + 1, c.king);
   s.phase = phase::InfoPage1;
@@ -34,10 +38,13 @@ void FiguresPage(Game& g, int p) {
 
 void AbilitiesPage(Game& g) {
   const GameState& s = g.s;
-  const Hero& k = s.hero(s.country(s.targetCountry).king);
+  const int king = s.country(s.targetCountry).king;
+  const Hero& k = s.hero(king);
+  // TRANSLATORS: the second page of a country's information: its king %1$s, his combat,
+  // politics and leadership, and his experience.
   ShowPage(g,
-           "国王" + k.name + "の能力" + kCRLF + "戦闘力" + Num(k.combat) + "　政治力" + Num(k.politics) + "　統率力" +
-               Num(k.leadership) + kCRLF + "経験値" + Num(k.experience),
+           Message(Tr("国王%1$sの能力\n戦闘力%2$d　政治力%3$d　統率力%4$d\n経験値%5$d"),
+                   {HeroName(s, king), k.combat, k.politics, k.leadership, k.experience}),
            phase::InfoPage2);
 }
 
@@ -54,14 +61,19 @@ void TrucePageOrClose(Game& g) {
   const Country& c = s.country(s.targetCountry);
   if (c.truceMonths <= 0) return Close(g);
   const bool ours = c.owner == s.country(s.currentCountry).owner;
-  ShowPage(g, "あと" + Num(c.truceMonths) + (ours ? "ケ月は侵攻されません" : "ケ月は侵攻できません"), phase::InfoPage3);
+  const auto months = static_cast<unsigned long>(c.truceMonths);
+  // TRANSLATORS: the truce of a country of the player's force: %1$d months left.
+  const char* truce = ours ? TrN("あと%1$dケ月は侵攻されません", "あと%1$dケ月は侵攻されません", months)
+                           // TRANSLATORS: the truce of another force's country: %1$d months left.
+                           : TrN("あと%1$dケ月は侵攻できません", "あと%1$dケ月は侵攻できません", months);
+  ShowPage(g, Message(truce, {c.truceMonths}), phase::InfoPage3);
 }
 }  // namespace
 
 void AskInfoTarget(Game& g) {
   HideMenuGroup(g.ui);
-  ShowMessage(g, std::string("どこの国の情報ですか？") + kCRLF + "地図の中から該当する国を左クリックしてください" + kCRLF +
-                     "（キャンセルは地図を右クリック）");
+  ShowMessage(g, Message(Tr("どこの国の情報ですか？\n地図の中から該当する国を左クリックしてください\n"
+                            "（キャンセルは地図を右クリック）")));
   g.s.phase = phase::InfoPick;
 }
 

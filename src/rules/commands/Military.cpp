@@ -8,7 +8,9 @@
 #include "commands/Ruler.h"
 #include "flow/Calendar.h"
 #include "model/Borders.h"
-#include "model/NumberText.h"
+#include "model/Names.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
@@ -32,7 +34,8 @@ void Train(Game& g, int value) {
   Country& c = s.current();
   const Hero& king = s.hero(c.king);
   const int grown = GrownFigure(c.training, king.combat, king.experience);
-  ShowMessage(g, "訓練度が" + Num(c.training) + "％から" + Num(grown) + "％にあがりました");
+  // TRANSLATORS: the training before (%1$d) and after (%2$d).
+  ShowMessage(g, Message(Tr("訓練度が%1$d％から%2$d％にあがりました"), {c.training, grown}));
   c.training = grown;
   RaiseExperience(s, c.king, 1);
   s.phase = phase::ResultShown;
@@ -43,8 +46,10 @@ void ChooseHire(Game& g, int value) {
   if (value == kCancel) return BackToMenu(g);
   GameState& s = g.s;
   s.hireCount = value;
-  ShowMessage(g, "兵士" + Num(s.hireCount) + "人を　金" + Num(static_cast<long long>(kHireCost) * s.hireCount) +
-                     "で雇ってもよろしいでしょうか？");
+  // TRANSLATORS: %1$d soldiers are hired for %2$d gold.
+  ShowMessage(g, Message(TrN("兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
+                             "兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？", static_cast<unsigned long>(s.hireCount)),
+                         {s.hireCount, static_cast<long long>(kHireCost) * s.hireCount}));
   s.phase = phase::HireConfirm;
   ShowYesNoMenu(g);
 }
@@ -57,8 +62,12 @@ void Hire(Game& g, int value) {
   // The training is mixed over every recruit, even those the cap then turns away.
   c.training = BlendedTraining(c.soldiers, c.training, s.hireCount, kRecruitTraining);
   const int total = RaiseCapped(c.soldiers, s.hireCount, kCapSoldiers);
-  ShowMessage(g, "兵士" + Num(s.hireCount) + "人を新たに雇い合計" + Num(total) + "人になりましたが、訓練度は" +
-                     Num(c.training) + "％に下がりました");
+  // TRANSLATORS: %1$d soldiers were hired, the country has %2$d in all, and its training
+  // fell to %3$d (%).
+  ShowMessage(g, Message(TrN("兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",
+                             "兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",
+                             static_cast<unsigned long>(s.hireCount)),
+                         {s.hireCount, total, c.training}));
   c.soldiers = total;
   s.phase = phase::ResultShown;
   ShowOkButton(g);
@@ -69,22 +78,22 @@ void AnswerFood(Game& g, int value) {
   GameState& s = g.s;
   if (s.current().food < FoodNeeded(s.current())) {
     // The phase stays: OK leads back to the military menu.
-    ShowMessage(g, "食糧が足りませぬぞ");
+    ShowMessage(g, Tr("食糧が足りませぬぞ"));
     ShowOkButton(g);
     return;
   }
   HideMenuGroup(g.ui);
-  ShowMessage(g, std::string("どこへの侵攻ですか？") + kCRLF + "地図の中から該当する国を左クリックしてください" + kCRLF +
-                     "（キャンセルは地図を右クリック）");
+  ShowMessage(g, Message(Tr("どこへの侵攻ですか？\n地図の中から該当する国を左クリックしてください\n"
+                            "（キャンセルは地図を右クリック）")));
   s.phase = phase::InvadePick;
 }
 
 // Why a country may not be invaded now, or nothing when it may.
 const char* Refusal(const GameState& s, int t) {
   const Country& target = s.country(t);
-  if (target.owner == s.playerForce) return "そこは我が領国ですぞ";
-  if (!bordersOf(s.currentCountry, t)) return "そこへの侵攻は不可能ですぞ";
-  if (target.truceMonths >= 1) return "そこはつい先日戦があったばかりで危険な状態のため、戦は仕掛けられませぬ";
+  if (target.owner == s.playerForce) return Tr("そこは我が領国ですぞ");
+  if (!bordersOf(s.currentCountry, t)) return Tr("そこへの侵攻は不可能ですぞ");
+  if (target.truceMonths >= 1) return Tr("そこはつい先日戦があったばかりで危険な状態のため、戦は仕掛けられませぬ");
   return nullptr;
 }
 
@@ -98,7 +107,8 @@ void PickTarget(Game& g, int t) {
     ShowOkButton(g);
     return;
   }
-  ShowMessage(g, s.hero(s.current().king).name + "「では侵攻しますぞ！？」");
+  // TRANSLATORS: the king %1$s of the country whose turn it is asks before the invasion.
+  ShowMessage(g, Message(Tr("%1$s「では侵攻しますぞ！？」"), {HeroName(s, s.current().king)}));
   s.phase = phase::InvadeConfirm;
   ShowYesNoMenu(g);
 }

@@ -5,8 +5,10 @@
 #include "base/Primitives.h"
 #include "commands/Info.h"
 #include "flow/Calendar.h"
-#include "model/NumberText.h"
+#include "model/Names.h"
 #include "save/SaveSlots.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 #include "view/Dialogs.h"
 
 namespace zolga {
@@ -20,8 +22,8 @@ bool InCommandPhase(const Game& g) { return g.s.phase == phase::Command; }
 
 void AskTransportTarget(Game& g) {
   HideMenuGroup(g.ui);
-  ShowMessage(g, std::string("どこへの輸送・移動ですか？") + kCRLF + "地図の中から該当する国を左クリックしてください" +
-                     kCRLF + "（キャンセルは地図を右クリック）");
+  ShowMessage(g, Message(Tr("どこへの輸送・移動ですか？\n地図の中から該当する国を左クリックしてください\n"
+                            "（キャンセルは地図を右クリック）")));
   g.s.phase = phase::TransportPick;
 }
 }  // namespace
@@ -30,10 +32,13 @@ void PromptRuler(Game& g) {
   GameState& s = g.s;
   ShowOnlyMenu(g.ui, fraKUNI);
   const Country& c = s.current();
-  ShowMessage(g, s.hero(s.playerForce + 1).name + "様、" + Num(s.currentCountry + 1) + "番国（国王" +
-                     s.hero(c.king).name + "）にご命令を" + kCRLF + "金" + Num(c.gold) + "　食糧" + Num(c.food) +
-                     kCRLF + "土地開発度" + Num(c.development) + "％　治安度" + Num(c.publicOrder) + "％" + kCRLF +
-                     "兵士" + Num(c.soldiers) + "人　兵士訓練度" + Num(c.training) + "％");
+  // TRANSLATORS: the ruler prompt: %1$s is the player's leader, %2$d the country whose
+  // turn it is and %3$s its king; then its gold, food, development (%), public order (%),
+  // soldiers and training (%).
+  ShowMessage(g, Message(Tr("%1$s様、%2$d番国（国王%3$s）にご命令を\n金%4$d　食糧%5$d\n"
+                            "土地開発度%6$d％　治安度%7$d％\n兵士%8$d人　兵士訓練度%9$d％"),
+                         {HeroName(s, s.playerForce + 1), s.currentCountry + 1, HeroName(s, c.king), c.gold, c.food,
+                          c.development, c.publicOrder, c.soldiers, c.training}));
 }
 
 void ShowDomesticMenu(Game& g) {
@@ -46,12 +51,12 @@ void ShowDomesticMenu(Game& g) {
     b[1].enabled = c.publicOrder != kFullFigure;
   }
   for (std::size_t i = 2; i < b.size(); ++i) b[i].enabled = true;
-  ShowMessage(g, "やはり国の基盤を作る事が大切ですな");
+  ShowMessage(g, Tr("やはり国の基盤を作る事が大切ですな"));
 }
 
 void ShowMilitaryMenu(Game& g) {
   ShowOnlyMenu(g.ui, fraGUNZI);
-  ShowMessage(g, "戦に勝つにはやはり軍備を整えませぬとな");
+  ShowMessage(g, Tr("戦に勝つにはやはり軍備を整えませぬとな"));
 }
 
 void OnStateCommand(Game& g, int index) {
@@ -77,14 +82,16 @@ void OnDomesticCommand(Game& g, int index) {
   const Country& c = s.current();
   switch (index) {
     case 0:
-      ShowMessage(g, "土地開発を実行するには金" + Num(2LL * c.development) + "が必要ですが、土地開発しますか？" +
-                         kCRLF + "現在　金" + Num(c.gold));
+      // TRANSLATORS: %1$d is the cost in gold, %2$d the gold the country has.
+      ShowMessage(g, Message(Tr("土地開発を実行するには金%1$dが必要ですが、土地開発しますか？\n現在　金%2$d"),
+                             {2LL * c.development, c.gold}));
       s.phase = phase::Develop;
       ShowYesNoMenu(g);
       break;
     case 1:
-      ShowMessage(g, "市街視察を実行するには金" + Num(10LL * c.publicOrder) + "が必要ですが、市街視察しますか？" +
-                         kCRLF + "現在　金" + Num(c.gold));
+      // TRANSLATORS: %1$d is the cost in gold, %2$d the gold the country has.
+      ShowMessage(g, Message(Tr("市街視察を実行するには金%1$dが必要ですが、市街視察しますか？\n現在　金%2$d"),
+                             {10LL * c.publicOrder, c.gold}));
       s.phase = phase::Inspect;
       ShowYesNoMenu(g);
       break;
@@ -109,8 +116,9 @@ void OnMilitaryCommand(Game& g, int index) {
   const Country& c = s.current();
   switch (index) {
     case 0:
-      ShowMessage(g, "侵攻を実行するには食糧" + Num(2LL * c.soldiers) + "が必要ですが、侵攻しますか？" + kCRLF +
-                         "現在　食糧" + Num(c.food));
+      // TRANSLATORS: %1$d is the food the invasion needs, %2$d the food the country has.
+      ShowMessage(g, Message(Tr("侵攻を実行するには食糧%1$dが必要ですが、侵攻しますか？\n現在　食糧%2$d"),
+                             {2LL * c.soldiers, c.food}));
       s.phase = phase::InvadeFood;
       ShowYesNoMenu(g);
       break;
@@ -119,7 +127,7 @@ void OnMilitaryCommand(Game& g, int index) {
       OpenHireDialog(g);
       break;
     case 2:
-      ShowMessage(g, "早速訓練を始めてよろしいでしょうか？");
+      ShowMessage(g, Tr("早速訓練を始めてよろしいでしょうか？"));
       s.phase = phase::Train;
       ShowYesNoMenu(g);
       break;

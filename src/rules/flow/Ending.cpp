@@ -1,14 +1,15 @@
 #include "flow/Ending.h"
 
 #include <array>
-#include <initializer_list>
 #include <string>
 
 #include "audio/Music.h"
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "base/Primitives.h"
-#include "model/NumberText.h"
+#include "model/Names.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 #include "view/MapView.h"
 
 namespace zolga {
@@ -18,35 +19,30 @@ constexpr const char* kVictoryTrack = "14";
 constexpr const char* kDefeatTrack = "15";
 constexpr int kPageSeconds = 3;
 
-// The credit pages after the opening page of the ending, one per phase from 1001 on.
-// Role lines are indented by five ideographic spaces, names by seven.
-const std::initializer_list<const char*> kCreditPages[] = {
-    {"＜ゾルガ＞"},
-    {"＜ゾルガ＞", "　　　　　原作　トルヴァン『ゾルガ』"},
-    {"＜ゾルガ＞", "　　　　　キャラクターデザイン", "　　　　　　　トルヴァン"},
-    {"＜ゾルガ＞", "　　　　　マップデザイン", "　　　　　　　トルヴァン"},
-    {"＜ゾルガ＞", "　　　　　アイコンデザイン", "　　　　　　　トルヴァン"},
-    {"＜ゾルガ＞", "　　　　　プログラム", "　　　　　　　トルヴァン"},
-    {"＜ゾルガ＞", "　　　　　アドバイザー", "　　　　　　　ケスリカ"},
-    {"＜ゾルガ＞", "　　　　　サンクス", "　　　　　　　モンデラ", "　　　　　　　ピルカノ", "　　　　　　　サブロネ"},
-    {"＜ゾルガ＞", "　　　　　ディレクター", "　　　　　　　トルヴァン"},
-    {"＜ゾルガ＞", "　　　　　プロデューサー", "　　　　　　　トルヴァン"},
-    {"＜ゾルガ＞", "　　　　　エグゼグプロデューサー", "　　　　　　　トルヴァン"},
-    {"＜ゾルガ＞", "　　　　　制作", "　　　　　　　Ｚｕｌｍ"},
+// The credit pages after the opening page of the ending, one per phase from 1001 on,
+// each one text for the translators. Role lines are indented by five ideographic
+// spaces, names by seven.
+constexpr const char* kCreditPages[] = {
+    // TRANSLATORS: the staff roll, one page each; a role is indented by five ideographic
+    // spaces (U+3000), a name by seven.
+    N_("＜ゾルガ＞"),
+    N_("＜ゾルガ＞\n　　　　　原作　トルヴァン『ゾルガ』"),
+    N_("＜ゾルガ＞\n　　　　　キャラクターデザイン\n　　　　　　　トルヴァン"),
+    N_("＜ゾルガ＞\n　　　　　マップデザイン\n　　　　　　　トルヴァン"),
+    N_("＜ゾルガ＞\n　　　　　アイコンデザイン\n　　　　　　　トルヴァン"),
+    N_("＜ゾルガ＞\n　　　　　プログラム\n　　　　　　　トルヴァン"),
+    N_("＜ゾルガ＞\n　　　　　アドバイザー\n　　　　　　　ケスリカ"),
+    N_("＜ゾルガ＞\n　　　　　サンクス\n　　　　　　　モンデラ\n　　　　　　　ピルカノ\n　　　　　　　サブロネ"),
+    N_("＜ゾルガ＞\n　　　　　ディレクター\n　　　　　　　トルヴァン"),
+    N_("＜ゾルガ＞\n　　　　　プロデューサー\n　　　　　　　トルヴァン"),
+    N_("＜ゾルガ＞\n　　　　　エグゼグプロデューサー\n　　　　　　　トルヴァン"),
+    N_("＜ゾルガ＞\n　　　　　制作\n　　　　　　　Ｚｕｌｍ"),
 };
 
-std::string JoinLines(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines) {
-    if (!text.empty()) text += kCRLF;
-    text += line;
-  }
-  return text;
-}
-
 std::string StaffRollPage(const GameState& s, int page) {
-  if (page == phase::Victory) return "見事に" + s.hero(s.playerForce + 1).name + "は全土を統一したのであった";
-  return JoinLines(kCreditPages[page - phase::Victory - 1]);
+  // TRANSLATORS: the first page of the ending; %1$s is the player's leader.
+  if (page == phase::Victory) return Message(Tr("見事に%1$sは全土を統一したのであった"), {HeroName(s, s.playerForce + 1)});
+  return Message(Tr(kCreditPages[page - phase::Victory - 1]));
 }
 
 // The user's leader's face blown up over the whole map.
@@ -93,8 +89,10 @@ void AdvanceStaffRoll(Game& g) {
 
 void ShowDefeat(Game& g) {
   const GameState& s = g.s;
-  ShowMessage(g, s.hero(s.playerForce + 1).name + "は志なかばにして息絶えた" + kCRLF + Num(s.currentCountry + 1) +
-                     "番国戦略中");
+  // TRANSLATORS: shown at every turn after the player's defeat: %1$s is the player's fallen
+  // leader, %2$d the country whose turn it is.
+  ShowMessage(g, Message(Tr("%1$sは志なかばにして息絶えた\n%2$d番国戦略中"),
+                         {HeroName(s, s.playerForce + 1), s.currentCountry + 1}));
   PlayMusic(g, kDefeatTrack);
 }
 

@@ -5,7 +5,10 @@
 #include "base/Phases.h"
 #include "base/Primitives.h"
 #include "flow/Calendar.h"
+#include "model/Names.h"
 #include "model/Scenarios.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 #include "view/MapView.h"
 
 namespace zolga {
@@ -43,7 +46,7 @@ void ResetToTitle(Game& g) {
     s.country(i).markerY = MarkerTable[static_cast<std::size_t>(i)].y;
   }
   PlayMusic(g, "01");
-  ShowMessage(g, "モードを選択してください");
+  ShowMessage(g, Tr("モードを選択してください"));
   s.phase = phase::Title;
 }
 
@@ -51,14 +54,14 @@ void SelectMode(Game& g, int index) {
   if (index == 0) {
     g.ui.frame(fraMODE).visible = false;
     g.ui.frame(fraSENA).visible = true;
-    ShowMessage(g, "シナリオを選択してください");
+    ShowMessage(g, Tr("シナリオを選択してください"));
   }
 }
 
 void SelectScenario(Game& g, int index) {
   SetUpScenario(g.s, index);
   RefreshMap(g);
-  ShowMessage(g, "英雄を選択してください");
+  ShowMessage(g, Tr("英雄を選択してください"));
   g.ui.frame(fraSENA).visible = false;
   g.s.phase = phase::PickForce;
 }
@@ -66,7 +69,8 @@ void SelectScenario(Game& g, int index) {
 void ProposeForce(Game& g, int country) {
   GameState& s = g.s;
   s.proposedForce = s.country(country).owner;
-  ShowMessage(g, s.hero(s.proposedForce + 1).name + "でよろしいですか？");
+  // TRANSLATORS: %1$s is the leader of the force the player clicked on the map.
+  ShowMessage(g, Message(Tr("%1$sでよろしいですか？"), {HeroName(s, s.proposedForce + 1)}));
   s.phase = phase::AnswerForce;
   ShowYesNoMenu(g);
 }
@@ -76,9 +80,9 @@ void AnswerForce(Game& g, int index) {
     g.s.playerForce = g.s.proposedForce;
     g.ui.frame(fraKAHI).visible = false;
     g.ui.frame(fraLV).visible = true;
-    ShowMessage(g, "他の英雄の賢さを選択してください");
+    ShowMessage(g, Tr("他の英雄の賢さを選択してください"));
   } else {
-    ShowMessage(g, "英雄を選択してください");
+    ShowMessage(g, Tr("英雄を選択してください"));
     g.s.phase = phase::PickForce;
     g.ui.frame(fraKAHI).visible = false;
   }
@@ -90,7 +94,7 @@ void SelectLevel(Game& g, int index) {
   g.ui.frame(fraLV).visible = false;
   s.currentCountry = 0;
   s.phase = phase::NextTurn;
-  ShowMessage(g, "それではゲームのスタートです");
+  ShowMessage(g, Tr("それではゲームのスタートです"));
   s.waitSeconds = 1;
   StartWait(g);
   RefreshMap(g);

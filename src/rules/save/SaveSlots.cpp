@@ -7,6 +7,7 @@
 #include "flow/StartUp.h"
 #include "save/SaveFormat.h"
 #include "save/SlotFiles.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
@@ -14,12 +15,23 @@ namespace {
 constexpr int kCancelSlot = 3;
 
 bool IsSlotButton(int index) { return index >= 0 && index <= kCancelSlot; }
+
+// The request for each use of the menu, one whole text for the translators.
+struct FileMenuUse {
+  const char* word;
+  const char* request;
+};
+constexpr FileMenuUse kUses[] = {
+    {"ロード", N_("ロードするファイルを選んでください")},
+    {"セーブ", N_("セーブするファイルを選んでください")},
+};
 }  // namespace
 
 void ShowFileMenu(Game& g, const std::string& word) {
   HideMenuGroup(g.ui);
   g.ui.frame(fraFILE).visible = true;
-  ShowMessage(g, word + "するファイルを選んでください");
+  for (const FileMenuUse& use : kUses)
+    if (word == use.word) return ShowMessage(g, Tr(use.request));
 }
 
 void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
@@ -28,7 +40,7 @@ void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
   backToTurn(g);
   if (index == kCancelSlot) return;
   const bool written = WriteSlotFile(SlotPath(g.s.appDir, index), WriteSave(g.s));
-  g.io.messageBox->show(written ? "現在のゲームデータを記録しました" : "ゲームデータを記録できませんでした");
+  g.io.messageBox->show(written ? Tr("現在のゲームデータを記録しました") : Tr("ゲームデータを記録できませんでした"));
 }
 
 void LoadGame(Game& g, int index) {
@@ -41,12 +53,12 @@ void LoadGame(Game& g, int index) {
   std::string text;
   // Whatever is wrong with the file, the state stays as it was and the menu stays open.
   if (!ReadSlotFile(SlotPath(g.s.appDir, index), text) || !ParseSave(text, g.s)) {
-    g.io.messageBox->show("ファイルが見つかりません");
+    g.io.messageBox->show(Tr("ファイルが見つかりません"));
     return;
   }
   RefreshMap(g);
   g.s.phase = phase::NextTurn;
-  ShowMessage(g, "それではゲームのスタートです");
+  ShowMessage(g, Tr("それではゲームのスタートです"));
   HideMenuGroup(g.ui);
   g.ui.frame(fraFILE).visible = false;
   g.s.waitSeconds = 1;

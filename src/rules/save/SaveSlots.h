@@ -6,6 +6,7 @@ namespace zolga {
 
 struct Game;
 
+// `word` names the use as the menus do: "ロード" (load) or "セーブ" (save).
 void ShowFileMenu(Game& g, const std::string& word);
 // Closes the menu, shows the turn again through `backToTurn`, then writes the slot.
 void SaveGame(Game& g, int index, void (*backToTurn)(Game&));

@@ -5,27 +5,38 @@
 
 #include "base/Game.h"
 #include "base/Phases.h"
-#include "model/NumberText.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
 namespace {
 constexpr int kSliderLimit = 9999;
 
-// The word in front of each transport row; the blanks are ideographic spaces.
-constexpr std::array<const char*, 3> kTransportRowWords = {"金　　", "食糧　", "兵士　"};
+// The label over a slider: the goods, the amount chosen (%1$d) and the most there is
+// (%2$d). The blanks are ideographic spaces.
+// TRANSLATORS: a slider's label in the transport dialog: the gold chosen of the most there is.
+constexpr std::array<const char*, 3> kTransportRowLabels = {N_("金　　%1$d/%2$d"),
+                                                            // TRANSLATORS: the food chosen of the most there is.
+                                                            N_("食糧　%1$d/%2$d"),
+                                                            // TRANSLATORS: the soldiers chosen of the most there are.
+                                                            N_("兵士　%1$d/%2$d")};
 
 int SliderMax(long long units) { return static_cast<int>(std::clamp<long long>(units, 0, kSliderLimit)); }
 
-std::string RowLabel(DialogId d, int row, int value, int max) {
-  const int m = SliderUnit(d, row);
-  const std::string shown = Num(static_cast<long long>(m) * value) + "/" + Num(static_cast<long long>(m) * max);
+const char* RowTemplate(DialogId d, int row) {
   switch (d) {
-    case DialogId::HEI: return "雇う兵士　" + shown;
-    case DialogId::KOME: return "食糧　" + shown;
-    case DialogId::INPUT: return kTransportRowWords[static_cast<std::size_t>(row)] + shown;
+    // TRANSLATORS: the hire dialog's label: the soldiers chosen of the most the gold pays for.
+    case DialogId::HEI: return N_("雇う兵士　%1$d/%2$d");
+    case DialogId::KOME: return N_("食糧　%1$d/%2$d");
+    case DialogId::INPUT: return kTransportRowLabels[static_cast<std::size_t>(row)];
   }
-  return shown;
+  return "%1$d/%2$d";
+}
+
+std::string RowLabel(DialogId d, int row, int value, int max) {
+  const long long m = SliderUnit(d, row);
+  return Format(Tr(RowTemplate(d, row)), {m * value, m * max});
 }
 
 // Every use starts from a fresh dialog whose sliders stand at 0.
@@ -57,9 +68,9 @@ int SliderUnit(DialogId d, int row) {
 
 std::string DialogHeading(DialogId d) {
   switch (d) {
-    case DialogId::HEI: return "兵士を新たに何人雇いますか？";
-    case DialogId::KOME: return "食糧をどれだけ売却しますか？";
-    case DialogId::INPUT: return "輸送する物資の配分をしてください";
+    case DialogId::HEI: return Tr("兵士を新たに何人雇いますか？");
+    case DialogId::KOME: return Tr("食糧をどれだけ売却しますか？");
+    case DialogId::INPUT: return Tr("輸送する物資の配分をしてください");
   }
   return {};
 }
@@ -69,7 +80,8 @@ void OpenHireDialog(Game& g) {
   SliderRow& r = g.ui.frmHEI.rows[0];
   r.max = SliderMax(g.s.current().gold / 10);
   // The opener's first text has no blank before its 0, unlike the later ones.
-  r.label = "雇う兵士　0/" + Num(r.max);
+  // TRANSLATORS: the hire dialog's first label: none chosen of the most (%1$d).
+  r.label = Format(Tr("雇う兵士　0/%1$d"), {r.max});
   g.ui.frmHEI.open = true;
 }
 
@@ -77,7 +89,8 @@ void OpenSaleDialog(Game& g) {
   Reload(g.ui.frmKOME, 1);
   SliderRow& r = g.ui.frmKOME.rows[0];
   r.max = SliderMax(g.s.current().food / 10);
-  r.label = "食糧　0/" + Num(10LL * r.max);
+  // TRANSLATORS: the sale dialog's first label: no food chosen of the most (%1$d).
+  r.label = Format(Tr("食糧　0/%1$d"), {10LL * r.max});
   g.ui.frmKOME.open = true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Display.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
@@ -25,7 +26,8 @@ int DialogPhase(DialogId d);
 // The goods one slider step of row `row` stands for: 10 gold or food, 1 soldier.
 int SliderUnit(DialogId d, int row);
 // The fixed texts of the dialog windows.
-inline constexpr const char* kDialogTitle = "ゾルガ";
+// TRANSLATORS: the title of the game's dialogs and message boxes: the game's name.
+inline constexpr const char* kDialogTitle = N_("ゾルガ");
 std::string DialogHeading(DialogId d);
 
 }  // namespace zolga

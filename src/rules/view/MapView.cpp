@@ -6,6 +6,8 @@
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "model/NumberText.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
@@ -21,8 +23,10 @@ void DrawMap(Game& g) {
   for (const Country& c : s.countries) {
     FillBox(g.ui.picMAIN, c.markerX, c.markerY, c.markerX + 8, c.markerY + 8, forceColour(c.owner));
   }
-  g.ui.lblYEAR.text = Num(s.year) + "年";
-  g.ui.lblMONTH.text = Num(s.month + 1) + "月";
+  // TRANSLATORS: the year over the menus.
+  g.ui.lblYEAR.text = Format(Tr("%1$d年"), {s.year});
+  // TRANSLATORS: the month (1 to 12) over the menus.
+  g.ui.lblMONTH.text = Format(Tr("%1$d月"), {s.month + 1});
   RefreshMapSurface(g);
 }
 
@@ -68,7 +72,9 @@ void HoverCountryAt(Game& g, const std::string& pointText) {
       DrawFace(g, s.country(s.pickedCountry).owner + 1, 256, 176);
       RefreshMapSurface(g);
     }
-    g.ui.lblMAPNO.text = Num(s.pickedCountry + 1) + "番国";
+    // TRANSLATORS: a country as the player sees it on the map, over the map and in
+    // every message: %1$d is its number, 1 to 20.
+    g.ui.lblMAPNO.text = Format(Tr("%1$d番国"), {s.pickedCountry + 1});
   } else {
     g.ui.lblMAPNO.text.clear();
   }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "text/Translate.h"
+
 namespace zolga::desktop {
 
 namespace {
@@ -18,5 +20,7 @@ QFont Face(const char* family, int pixelSize, bool bold, bool italic) {
 
 QFont GothicFont(int pixelSize, bool bold, bool italic) { return Face("IPAPGothic", pixelSize, bold, italic); }
 QFont MinchoFont(int pixelSize, bool bold) { return Face("IPAPMincho", pixelSize, bold, false); }
+
+QFont MessageFont() { return MinchoFont(text::SpeaksJapanese() ? kMessageFontPx : kLatinMessageFontPx, true); }
 
 }  // namespace zolga::desktop

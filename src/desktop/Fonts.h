@@ -11,6 +11,13 @@ inline constexpr int kWindowFontPx = 16;    // 12 point
 inline constexpr int kNumberFontPx = 19;    // 14.25 point
 inline constexpr int kScenarioFontPx = 13;  // 9.75 point
 inline constexpr int kMessageFontPx = 27;   // 20.25 point
+// The message panel's type in a language of Latin letters: their descenders and quote
+// marks need more room between the lines than the Japanese glyphs, and the lines are
+// longer, so the type is a little smaller (18.75 point) to keep the panel's five lines.
+inline constexpr int kLatinMessageFontPx = 25;
+
+// The message panel's type for the language in use.
+QFont MessageFont();
 
 QFont GothicFont(int pixelSize, bool bold = false, bool italic = false);
 QFont MinchoFont(int pixelSize, bool bold = false);

@@ -60,7 +60,7 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events)
 
   lblMES_ = new MessagePanel(this);
   Place(lblMES_, kLblMes);
-  lblMES_->setFont(MinchoFont(kMessageFontPx, true));
+  lblMES_->setFont(MessageFont());
   QPalette pal = lblMES_->palette();
   pal.setColor(QPalette::WindowText, Qt::white);
   lblMES_->setPalette(pal);

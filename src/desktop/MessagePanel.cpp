@@ -2,16 +2,34 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "desktop/Bevel.h"
+#include "text/Translate.h"
 
 namespace zolga::desktop {
 
 namespace {
-PanelLine Line(const QString& text, const QFontMetricsF& fm, double baseline, double squeeze) {
+// A piece of text on one line of the panel, narrowed where its ink would pass the edges.
+PanelLine Fitted(const QString& text, const QFontMetricsF& fm, double width, double baseline) {
   const QRectF ink = fm.tightBoundingRect(text);
-  return {text, baseline,
-          squeeze, QRectF(ink.left() * squeeze, baseline + ink.top(), ink.width() * squeeze, ink.height())};
+  const double lead = ink.isEmpty() ? 0.0 : std::max(0.0, -ink.left());
+  const double extent = lead + std::max(fm.horizontalAdvance(text), ink.isEmpty() ? 0.0 : ink.right());
+  const double squeeze = extent > width ? width / extent : 1.0;
+  return {text, lead * squeeze, baseline, squeeze};
+}
+
+// Where the first line's baseline lies. The Japanese lines keep the game's layout, the
+// type's ascent; Latin quote marks and accents stand taller than that.
+double FirstBaseline(const QFontMetricsF& fm) {
+  if (text::SpeaksJapanese()) return fm.ascent();
+  return std::max(fm.ascent(), -fm.tightBoundingRect(QStringLiteral("“‘(ÁÉ|")).top());
+}
+
+double Extent(const QString& text, const QFontMetricsF& fm) {
+  const QRectF ink = fm.tightBoundingRect(text);
+  if (ink.isEmpty()) return fm.horizontalAdvance(text);
+  return std::max(0.0, -ink.left()) + std::max(fm.horizontalAdvance(text), ink.right());
 }
 }  // namespace
 
@@ -21,11 +39,10 @@ std::vector<PanelLine> LayOutMessage(const QString& text, const QFont& font, dou
   // Lines follow each other at the size of the type, as the game's layout expects: four
   // lines stay clear of the OK button that covers the panel's foot.
   const double pitch = font.pixelSize() > 0 ? font.pixelSize() : fm.height();
-  double top = 0;
+  double top = FirstBaseline(fm) - fm.ascent();
   for (const QString& line : text.split(QLatin1Char('\n'))) {
-    const double natural = fm.horizontalAdvance(line);
-    if (natural <= width || width / natural >= MessagePanel::kMinSqueeze) {
-      out.push_back(Line(line, fm, top + fm.ascent(), natural > width ? width / natural : 1.0));
+    if (width / Extent(line, fm) >= MessagePanel::kMinSqueeze) {
+      out.push_back(Fitted(line, fm, width, top + fm.ascent()));
       top += pitch;
       continue;
     }
@@ -36,7 +53,9 @@ std::vector<PanelLine> LayOutMessage(const QString& text, const QFont& font, dou
     layout.beginLayout();
     for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
       l.setLineWidth(width);
-      out.push_back(Line(line.mid(l.textStart(), l.textLength()), fm, top + (pitch - fm.height()) / 2 + fm.ascent(), 1.0));
+      QString piece = line.mid(l.textStart(), l.textLength());
+      while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);  // the blank the line broke at
+      out.push_back(Fitted(piece, fm, width, top + (pitch - fm.height()) / 2 + fm.ascent()));
       top += pitch;
     }
     layout.endLayout();
@@ -59,7 +78,7 @@ void MessagePanel::paintEvent(QPaintEvent*) {
   p.setFont(font());
   for (const PanelLine& line : LayOutMessage(text(), font(), area.width())) {
     p.save();
-    p.translate(area.left(), area.top() + line.baseline);
+    p.translate(area.left() + line.x, area.top() + line.baseline);
     p.scale(line.squeeze, 1.0);
     p.drawText(QPointF(0, 0), line.text);
     p.restore();

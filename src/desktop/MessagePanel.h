@@ -2,22 +2,22 @@
 // lblMES: the adviser's message, white on black inside a sunken border, one line of the
 // game's text per line. A line a little too wide for the panel is drawn narrower to
 // fit rather than broken (the game's lines were set for a narrower face than the one
-// used here); a much longer one wraps.
+// used here); a much longer one wraps. What is measured is the ink, so that no glyph
+// of the bold type is clipped at either edge.
 #include <QLabel>
-#include <QRectF>
 #include <QString>
 #include <vector>
 
 namespace zolga::desktop {
 
 // One line as the panel draws it, in the coordinates of the panel's content area: the
-// text, its baseline, the horizontal scale it is drawn at, and the box its ink covers
-// (after the scale).
+// text, where it starts (a glyph that reaches left of its origin starts it a little
+// in), its baseline, and the horizontal scale it is drawn at.
 struct PanelLine {
   QString text;
+  double x;
   double baseline;
   double squeeze;
-  QRectF ink;
 };
 
 // How `text` (lines split at "\n") is laid out in a content area `width` wide.

@@ -1,0 +1,461 @@
+// Every message of the English game, with its widest arguments, laid out in the message
+// panel exactly as the panel draws it: each line must stay inside the panel, clear of
+// the OK button when the button is shown, and clear of its neighbours. Each catalog
+// entry must be met by one of the texts gathered here (or be one of the desktop's own
+// texts, measured by the text-fit test), so a new message cannot escape the check.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <set>
+#include <tuple>
+#include <algorithm>
+
+#include "WorstCase.h"
+#include "base/Primitives.h"
+#include "battle/Battle.h"
+#include "commands/Domestic.h"
+#include "commands/Military.h"
+#include "desktop/Bevel.h"
+#include "desktop/Fonts.h"
+#include "desktop/MessagePanel.h"
+#include "desktop/WindowLayout.h"
+#include "flow/Ending.h"
+#include "router/Input.h"
+#include "save/SaveSlots.h"
+#include "text/MoFile.h"
+#include "view/Dialogs.h"
+
+namespace zolga {
+namespace {
+
+using test::WorstCase;
+
+struct Shown {
+  std::string where;
+  std::string text;
+  bool okVisible;
+};
+
+QFont PanelFont() { return desktop::MessageFont(); }
+
+// Every text the game puts in the panel, each from a fresh game at its widest.
+class Gather {
+ public:
+  std::vector<Shown> panel;
+  std::vector<std::string> others;  // message boxes, captions, labels
+
+  void Run(const char* where, const std::function<void(WorstCase&)>& steps) {
+    WorstCase w(PanelFont());
+    ASSERT_EQ(w.g.s.phase, phase::Command) << where;
+    steps(w);
+    Take(w, where);
+  }
+  void Take(WorstCase& w, const std::string& where) {
+    panel.push_back({where, w.g.ui.lblMES.text, w.g.ui.okVisible});
+    for (const std::string& box : w.t.box.shown) others.push_back(box);
+    w.t.box.shown.clear();
+    for (const Label* l : {&w.g.ui.lblYEAR, &w.g.ui.lblMONTH, &w.g.ui.lblMAPNO}) others.push_back(l->text);
+  }
+};
+
+void Press(WorstCase& w, FrameId f, int i) { ClickButton(w.g, f, i); }
+void Pick(WorstCase& w, int c) {
+  const Country& k = w.g.s.country(c);
+  MapMouseDown(w.g, true, k.markerX + 4, k.markerY + 4);
+}
+
+Gather GatherAll() {
+  Gather gather;
+  const auto run = [&gather](const char* where, std::function<void(WorstCase&)> steps) { gather.Run(where, steps); };
+  run("ruler prompt", [](WorstCase&) {});
+  run("domestic menu", [](WorstCase& w) { Press(w, fraKUNI, 0); });
+  run("military menu", [](WorstCase& w) { Press(w, fraKUNI, 1); });
+  // Development and public order at 99 cost the most they can.
+  run("develop question", [](WorstCase& w) {
+    w.here().development = 99;
+    Press(w, fraKUNI, 0);
+    Press(w, fraSEIZI, 0);
+  });
+  run("inspect question", [](WorstCase& w) {
+    w.here().publicOrder = 99;
+    Press(w, fraKUNI, 0);
+    Press(w, fraSEIZI, 1);
+  });
+  run("develop without gold", [](WorstCase& w) {
+    w.here().development = 99;
+    w.here().gold = 0;
+    Press(w, fraKUNI, 0);
+    Press(w, fraSEIZI, 0);
+    Press(w, fraKAHI, 0);
+  });
+  for (const int seizi : {0, 1}) {
+    run(seizi == 0 ? "developed" : "inspected", [seizi](WorstCase& w) {
+      w.here().development = w.here().publicOrder = 99;
+      Press(w, fraKUNI, 0);
+      Press(w, fraSEIZI, seizi);
+      Press(w, fraKAHI, 0);
+    });
+  }
+  run("transport pick", [](WorstCase& w) {
+    Press(w, fraKUNI, 0);
+    Press(w, fraSEIZI, 2);
+  });
+  for (const int target : {test::kWorstEnemyNeighbour, test::kWorstOwnFar}) {
+    run("transport refused", [target](WorstCase& w) {
+      Press(w, fraKUNI, 0);
+      Press(w, fraSEIZI, 2);
+      Pick(w, target);
+    });
+  }
+  run("swap question", [](WorstCase& w) {
+    Press(w, fraKUNI, 0);
+    Press(w, fraSEIZI, 2);
+    Pick(w, test::kWorstOwnNeighbour);
+  });
+  for (const int swap : {0, 1}) {
+    for (const int soldiers : {1, 9999}) {
+      run("transport question", [swap, soldiers](WorstCase& w) {
+        Press(w, fraKUNI, 0);
+        Press(w, fraSEIZI, 2);
+        Pick(w, test::kWorstOwnNeighbour);
+        w.here().soldiers = soldiers;
+        Press(w, fraKAHI, swap);
+        for (int r = 0; r < 3; ++r) SliderAll(w.g, DialogId::INPUT, r);
+        DialogOk(w.g, DialogId::INPUT);
+      });
+    }
+  }
+  run("transported", [](WorstCase& w) {
+    Press(w, fraKUNI, 0);
+    Press(w, fraSEIZI, 2);
+    Pick(w, test::kWorstOwnNeighbour);
+    Press(w, fraKAHI, 0);
+    DialogOk(w.g, DialogId::INPUT);
+    Press(w, fraKAHI, 0);
+  });
+  for (const bool sold : {false, true}) {
+    run("sale", [sold](WorstCase& w) {
+      Press(w, fraKUNI, 0);
+      Press(w, fraSEIZI, 3);
+      SliderAll(w.g, DialogId::KOME, 0);
+      DialogOk(w.g, DialogId::KOME);
+      if (sold) Press(w, fraKAHI, 0);
+    });
+  }
+  run("trained", [](WorstCase& w) {
+    Press(w, fraKUNI, 1);
+    Press(w, fraGUNZI, 2);
+    Press(w, fraKAHI, 0);
+  });
+  run("training question", [](WorstCase& w) {
+    Press(w, fraKUNI, 1);
+    Press(w, fraGUNZI, 2);
+  });
+  for (const int hired : {1, 9999}) {
+    for (const bool done : {false, true}) {
+      run("hire", [hired, done](WorstCase& w) {
+        Press(w, fraKUNI, 1);
+        Press(w, fraGUNZI, 1);
+        SetSliderValue(w.g, DialogId::HEI, 0, hired);
+        DialogOk(w.g, DialogId::HEI);
+        if (done) Press(w, fraKAHI, 0);
+      });
+    }
+  }
+  run("invasion question", [](WorstCase& w) {
+    Press(w, fraKUNI, 1);
+    Press(w, fraGUNZI, 0);
+  });
+  run("invasion without food", [](WorstCase& w) {
+    w.here().food = 0;
+    Press(w, fraKUNI, 1);
+    Press(w, fraGUNZI, 0);
+    Press(w, fraKAHI, 0);
+  });
+  run("invasion pick", [](WorstCase& w) {
+    Press(w, fraKUNI, 1);
+    Press(w, fraGUNZI, 0);
+    Press(w, fraKAHI, 0);
+  });
+  // Refused as our own, as no neighbour and under truce; then the last question.
+  for (const auto& [target, truce] : {std::pair{test::kWorstOwnNeighbour, 0}, std::pair{test::kWorstEnemyFar, 0},
+                                      std::pair{test::kWorstEnemyNeighbour, 3}, std::pair{test::kWorstEnemyNeighbour, 0}}) {
+    run("invasion target", [target = target, truce = truce](WorstCase& w) {
+      w.g.s.country(target).truceMonths = truce;
+      Press(w, fraKUNI, 1);
+      Press(w, fraGUNZI, 0);
+      Press(w, fraKAHI, 0);
+      Pick(w, target);
+    });
+  }
+  run("battle declared", [](WorstCase& w) {
+    Press(w, fraKUNI, 1);
+    Press(w, fraGUNZI, 0);
+    Press(w, fraKAHI, 0);
+    Pick(w, test::kWorstEnemyNeighbour);
+    Press(w, fraKAHI, 0);
+  });
+  run("attacker's day prompt", [](WorstCase& w) {
+    Press(w, fraKUNI, 1);
+    Press(w, fraGUNZI, 0);
+    Press(w, fraKAHI, 0);
+    Pick(w, test::kWorstEnemyNeighbour);
+    Press(w, fraKAHI, 0);
+    w.g.s.battleDay = 10;
+    ClickOk(w.g);
+  });
+  run("defender's day prompt", [](WorstCase& w) {
+    // The enemy attacks the player's country 20 from its neighbour.
+    w.g.s.currentCountry = test::kWorstEnemyNeighbour;
+    w.g.s.targetCountry = test::kWorstHome;
+    StartBattle(w.g);
+    w.g.s.battleDay = 10;
+    ClickOk(w.g);
+  });
+  for (const BattleOutcome outcome : {Withdrawn, Routed, Conquered, Stalemate}) {
+    run("battle outcome", [outcome](WorstCase& w) {
+      w.g.s.targetCountry = test::kWorstEnemyNeighbour;
+      EndBattle(w.g, outcome);
+    });
+  }
+  run("succession", [](WorstCase& w) {
+    w.g.s.targetCountry = test::kWorstEnemyNeighbour;
+    w.g.s.country(test::kWorstEnemyNeighbour).king = w.enemyLeader;
+    SettleConquest(w.g);
+  });
+  run("information pick", [](WorstCase& w) { Press(w, fraKUNI, 2); });
+  for (const int looked : {test::kWorstOwnNeighbour, test::kWorstEnemyNeighbour}) {
+    for (const int months : {1, 3}) {
+      run("information pages", [looked, months](WorstCase& w) {
+        w.g.s.country(looked).truceMonths = months;
+        Press(w, fraKUNI, 2);
+        Pick(w, looked);
+        ClickOk(w.g);
+        ClickOk(w.g);
+      });
+    }
+  }
+  // The first two pages, each taken on its own.
+  for (const int page : {1, 2}) {
+    run("information page", [page](WorstCase& w) {
+      Press(w, fraKUNI, 2);
+      Pick(w, test::kWorstEnemyNeighbour);
+      if (page == 2) ClickOk(w.g);
+    });
+  }
+  run("save menu", [](WorstCase& w) { Press(w, fraKUNI, 4); });
+  run("load menu", [](WorstCase& w) { ShowFileMenu(w.g, "ロード"); });
+  run("computer's turn", [](WorstCase& w) {
+    // Country 20 for the enemy, with nobody to attack: the announcement stays.
+    for (Country& c : w.g.s.countries) c.owner = w.enemyLeader - 1;
+    w.g.s.country(0).owner = w.g.s.playerForce;
+    w.g.s.phase = phase::NextTurn;
+    AutoTick(w.g);
+  });
+  run("defeat", [](WorstCase& w) {
+    for (Country& c : w.g.s.countries) c.owner = w.enemyLeader - 1;
+    RefreshMap(w.g);
+    w.g.s.phase = phase::NextTurn;
+    AutoTick(w.g);
+  });
+  for (int page = phase::Victory; page <= phase::StaffRollLast; ++page) {
+    run("staff roll", [page](WorstCase& w) {
+      w.g.s.phase = page;
+      AdvanceStaffRoll(w.g);
+    });
+  }
+  // The title and the new game.
+  run("title", [](WorstCase& w) {
+    ResetToTitle(w.g);
+  });
+  const std::function<void(WorstCase&, int)> newGame = [](WorstCase& w, int steps) {
+    ResetToTitle(w.g);
+    ClickButton(w.g, fraMODE, 0);
+    if (steps < 2) return;
+    ClickButton(w.g, fraSENA, 0);
+    if (steps < 3) return;
+    // Country 1 stands for the widest leader.
+    w.g.s.country(0).owner = w.leader - 1;
+    Pick(w, 0);
+    if (steps < 4) return;
+    ClickButton(w.g, fraKAHI, steps == 4 ? 1 : 0);
+    if (steps < 6) return;
+    ClickButton(w.g, fraLV, 2);
+  };
+  for (int steps = 1; steps <= 6; ++steps) run("new game", [&newGame, steps](WorstCase& w) { newGame(w, steps); });
+  // The message boxes of the slots, and a load into the game.
+  run("slots", [&gather](WorstCase& w) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zolga-english-fit";
+    std::filesystem::create_directories(dir);
+    w.g.s.appDir = dir.string() + "/";
+    Press(w, fraKUNI, 4);
+    Press(w, fraFILE, 0);
+    w.g.s.appDir = "/nonexistent/zolga/";
+    Press(w, fraKUNI, 4);
+    Press(w, fraFILE, 0);
+    gather.Take(w, "saved");
+    w.g.s.appDir = dir.string() + "/";
+    ResetToTitle(w.g);
+    ClickButton(w.g, fraMODE, 1);
+    ClickButton(w.g, fraFILE, 2);
+    ClickButton(w.g, fraFILE, 0);
+    std::filesystem::remove_all(dir);
+  });
+  // The frames, the country under the pointer, and the dialogs at their largest amounts.
+  run("frames", [&gather](WorstCase& w) {
+    for (const Frame& f : w.g.ui.frames) {
+      gather.others.push_back(f.caption);
+      for (const Button& b : f.buttons) gather.others.push_back(b.caption);
+    }
+    gather.others.push_back(Tr(kDialogTitle));
+    const Country& home = w.g.s.country(test::kWorstHome);
+    MapMouseMove(w.g, home.markerX + 4, home.markerY + 4);
+  });
+  const auto dialog = [&gather](WorstCase& w, DialogId d) {
+    const QuantityDialog& shown = w.g.ui.dialog(d);
+    gather.others.push_back(DialogHeading(d));
+    for (std::size_t r = 0; r < shown.rows.size(); ++r) {
+      gather.others.push_back(shown.rows[r].label);
+      SliderAll(w.g, d, static_cast<int>(r));
+      gather.others.push_back(shown.rows[r].label);
+    }
+  };
+  run("hire dialog", [&dialog](WorstCase& w) {
+    Press(w, fraKUNI, 1);
+    Press(w, fraGUNZI, 1);
+    dialog(w, DialogId::HEI);
+  });
+  run("sale dialog", [&dialog](WorstCase& w) {
+    Press(w, fraKUNI, 0);
+    Press(w, fraSEIZI, 3);
+    dialog(w, DialogId::KOME);
+  });
+  run("transport dialog", [&dialog](WorstCase& w) {
+    Press(w, fraKUNI, 0);
+    Press(w, fraSEIZI, 2);
+    Pick(w, test::kWorstOwnNeighbour);
+    Press(w, fraKAHI, 0);
+    dialog(w, DialogId::INPUT);
+  });
+  return gather;
+}
+
+class EnglishMessages : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { gathered_ = new Gather(GatherAll()); }
+  static void TearDownTestSuite() { delete gathered_; }
+  static Gather* gathered_;
+};
+Gather* EnglishMessages::gathered_ = nullptr;
+
+// One line drawn as the panel draws it, but unclipped, into a picture that reaches
+// `kMargin` beyond the content area on every side.
+constexpr int kMargin = 40;
+constexpr int kInk = 64;  // a pixel this bright or brighter is ink; fainter is edge shading
+
+QImage Drawn(const desktop::PanelLine& l, const QFont& font, QSize area) {
+  QImage img(area.width() + 2 * kMargin, area.height() + 2 * kMargin, QImage::Format_Grayscale8);
+  img.fill(0);
+  QPainter p(&img);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.translate(kMargin + l.x, kMargin + l.baseline);
+  p.scale(l.squeeze, 1.0);
+  p.drawText(QPointF(0, 0), l.text);
+  return img;
+}
+
+bool Inked(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) >= kInk; }
+
+TEST_F(EnglishMessages, EveryLineFitsThePanelClearOfTheOkButton) {
+  const QFont font = PanelFont();
+  const QSize area(desktop::kLblMes.w - 2 * desktop::kBevelWidth, desktop::kLblMes.h - 2 * desktop::kBevelWidth);
+  // The OK button covers the panel's foot, in the content area's coordinates.
+  const int okTop = desktop::kComOk.y - (desktop::kLblMes.y + desktop::kBevelWidth);
+  for (const Shown& s : gathered_->panel) {
+    const QString text = QString::fromStdString(s.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    SCOPED_TRACE(s.where + ": " + s.text);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_EQ(text.toStdString().find("\xE3\x81"), std::string::npos) << "Japanese left in the English game";
+    const int floor = s.okVisible ? okTop : area.height();
+    QImage above;
+    int lineNo = 0;
+    for (const desktop::PanelLine& l : desktop::LayOutMessage(text, font, area.width())) {
+      ++lineNo;
+      SCOPED_TRACE("line " + std::to_string(lineNo) + " \"" + l.text.toStdString() + "\"");
+      EXPECT_GE(l.squeeze, desktop::MessagePanel::kMinSqueeze) << "narrowed past legibility";
+      const QImage img = Drawn(l, font, area);
+      int outside = 0, overlap = 0;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+          if (!Inked(img, x, y)) continue;
+          const int px = x - kMargin, py = y - kMargin;
+          if (px < 0 || px >= area.width() || py < 0 || py >= floor) ++outside;
+          if (!above.isNull() && Inked(above, x, y)) ++overlap;
+        }
+      EXPECT_EQ(outside, 0) << (s.okVisible ? "ink outside the panel or under the OK button" : "ink outside the panel");
+      EXPECT_EQ(overlap, 0) << "touches the line above";
+      above = img;
+    }
+  }
+}
+
+// A template as a pattern for the texts made from it.
+std::regex Pattern(const std::string& translation) {
+  static const std::regex directive(R"(%[0-9]+\$[ds])");
+  std::string out;
+  for (std::size_t i = 0; i < translation.size(); ++i) {
+    const char c = translation[i];
+    std::smatch m;
+    const std::string rest = translation.substr(i);
+    if (c == '%' && i + 1 < translation.size() && translation[i + 1] == '%') {
+      out += '%';
+      ++i;
+    } else if (c == '%' && std::regex_search(rest, m, directive, std::regex_constants::match_continuous)) {
+      out += m.str().back() == 'd' ? "-?[0-9]+" : "[^\\r\\n]+";
+      i += m.length() - 1;
+    } else if (c == '\n') {
+      out += "\\r?\\n";
+    } else if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) {
+      out += '\\';
+      out += c;
+    } else {
+      out += c;
+    }
+  }
+  return std::regex(out);
+}
+
+// The desktop's own texts: the buttons' captions and the menus' number labels, measured
+// in their widgets by the text-fit test; the start-up failures, shown in a message box
+// that sizes itself; and the command line's texts, English ids printed to the terminal.
+bool DesktopText(const text::MoEntry& e) {
+  static const std::set<std::string> kDesktop = {"ＯＫ", "全部", "中止", "%1$s>"};
+  const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
+  return kDesktop.count(e.msgid) > 0 || e.msgid.rfind("ゾルガを起動できません", 0) == 0 || ascii;
+}
+
+TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
+  const auto entries = text::ReadMo(std::string(ZOLGA_LOCALE_DIR) + "/en/LC_MESSAGES/zolga.mo");
+  ASSERT_TRUE(entries.has_value());
+  std::vector<std::string> all = gathered_->others;
+  for (const Shown& s : gathered_->panel) all.push_back(s.text);
+  for (const text::MoEntry& e : *entries) {
+    // The names are arguments: the widest of them stands in every gathered text.
+    if (DesktopText(e) || e.context == "hero") continue;
+    bool met = false;
+    for (const std::string& form : e.forms) {
+      const std::regex pattern = Pattern(form);
+      for (const std::string& t : all) met = met || std::regex_match(t, pattern);
+    }
+    EXPECT_TRUE(met) << "no gathered text comes from \"" << e.msgid << "\" (" << e.forms[0] << ")";
+  }
+}
+
+}  // namespace
+}  // namespace zolga

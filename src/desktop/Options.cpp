@@ -5,6 +5,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "text/Format.h"
+#include "text/Translate.h"
+
 #ifndef ZOLGA_VERSION
 #error "ZOLGA_VERSION is given by the build"
 #endif
@@ -20,11 +23,12 @@ struct Parsed {
   Action action = Action::Run;
 };
 
+// The texts for the user are message ids, translated where they are printed.
 struct OptionSpec {
   std::string_view name;   // "--zoom"
   std::string_view value;  // the value's name in the usage, empty for a switch
-  std::string_view help;   // one line in --help
-  std::string_view accepts;  // what a bad value is told it should be
+  const char* help;        // one line in --help
+  const char* accepts;     // what a bad value is told it should be
   // Stores the option; false when the value is not one it accepts.
   bool (*apply)(Parsed& p, std::string_view value);
 };
@@ -44,20 +48,20 @@ bool ApplyLang(Parsed& p, std::string_view value) {
 }
 
 constexpr std::array kOptions{
-    OptionSpec{"--zoom", "N", "show the window N times its size (1 to 8), for this run only", "a whole number from 1 to 8",
-               ApplyZoom},
-    OptionSpec{"--mute", "", "start with all music and sound off, for this run only", "",
+    OptionSpec{"--zoom", "N", N_("show the window N times its size (1 to 8), for this run only"),
+               N_("a whole number from 1 to 8"), ApplyZoom},
+    OptionSpec{"--mute", "", N_("start with all music and sound off, for this run only"), "",
                [](Parsed& p, std::string_view) {
                  p.options.mute = true;
                  return true;
                }},
-    OptionSpec{"--lang", "LANG", "play in Japanese (ja) or English (en)", "ja or en", ApplyLang},
-    OptionSpec{"--help", "", "show this help and exit", "",
+    OptionSpec{"--lang", "LANG", N_("play in Japanese (ja) or English (en)"), N_("ja or en"), ApplyLang},
+    OptionSpec{"--help", "", N_("show this help and exit"), "",
                [](Parsed& p, std::string_view) {
                  p.action = Action::Help;
                  return true;
                }},
-    OptionSpec{"--version", "", "show the version and exit", "",
+    OptionSpec{"--version", "", N_("show the version and exit"), "",
                [](Parsed& p, std::string_view) {
                  if (p.action == Action::Run) p.action = Action::Version;
                  return true;
@@ -73,29 +77,30 @@ const OptionSpec* Find(std::string_view name) {
 CommandLine Refuse(const std::string& fault) {
   CommandLine c;
   c.exitCode = 2;
-  c.err = "zolga: " + fault + " (see 'zolga --help')\n";
+  // TRANSLATORS: %1$s says what is wrong with the command line.
+  c.err = Format(Tr("zolga: %1$s (see 'zolga --help')\n"), {fault});
   return c;
 }
 
 }  // namespace
 
 std::string HelpText() {
-  std::string text =
+  std::string text = Tr(
       "Usage: zolga [OPTION]...\n"
       "A turn-based strategy game of twenty countries and four forces led by heroes.\n"
       "\n"
-      "Options:\n";
+      "Options:\n");
   std::size_t width = 0;
   for (const OptionSpec& o : kOptions) width = std::max(width, o.name.size() + 1 + o.value.size());
   for (const OptionSpec& o : kOptions) {
     std::string left = std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
     left.resize(width, ' ');
-    text += "  " + left + "  " + std::string(o.help) + "\n";
+    text += "  " + left + "  " + Tr(o.help) + "\n";
   }
-  text +=
+  text += Tr(
       "\n"
       "Saves are kept in $XDG_DATA_HOME/zolga (by default ~/.local/share/zolga),\n"
-      "settings in $XDG_CONFIG_HOME/zolga. See zolga(6) for the controls.\n";
+      "settings in $XDG_CONFIG_HOME/zolga. See zolga(6) for the controls.\n");
   return text;
 }
 
@@ -107,20 +112,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::string_view name = arg.substr(0, eq);
     const OptionSpec* spec = arg.rfind("--", 0) == 0 ? Find(name) : nullptr;
     if (spec == nullptr)
-      return Refuse(arg.rfind("-", 0) == 0 ? "unknown option '" + std::string(name) + "'"
-                                           : "unexpected argument '" + std::string(arg) + "'");
+      return Refuse(arg.rfind("-", 0) == 0 ? Format(Tr("unknown option '%1$s'"), {std::string(name)})
+                                           : Format(Tr("unexpected argument '%1$s'"), {std::string(arg)}));
     std::string_view value;
     if (spec->value.empty()) {
-      if (eq != std::string_view::npos) return Refuse(std::string(name) + " takes no value");
+      if (eq != std::string_view::npos) return Refuse(Format(Tr("%1$s takes no value"), {std::string(name)}));
     } else if (eq != std::string_view::npos) {
       value = arg.substr(eq + 1);
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return Refuse(std::string(name) + " needs a value: " + std::string(spec->accepts));
+      // TRANSLATORS: %1$s is the option, %2$s what its value may be ("ja or en").
+      return Refuse(Format(Tr("%1$s needs a value: %2$s"), {std::string(name), Tr(spec->accepts)}));
     }
     if (!spec->apply(p, value))
-      return Refuse(std::string(name) + " takes " + std::string(spec->accepts) + ", not '" + std::string(value) + "'");
+      // TRANSLATORS: %1$s is the option, %2$s what its value may be, %3$s the value given.
+      return Refuse(Format(Tr("%1$s takes %2$s, not '%3$s'"), {std::string(name), Tr(spec->accepts), std::string(value)}));
   }
   CommandLine c;
   c.options = p.options;

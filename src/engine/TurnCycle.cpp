@@ -9,6 +9,7 @@
 #include "engine/PhaseMachine.h"
 #include "engine/Phases.h"
 #include "flow/Ending.h"
+#include "model/Arithmetic.h"
 #include "model/NumberText.h"
 #include "ui/MapView.h"
 

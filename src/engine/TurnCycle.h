@@ -5,9 +5,6 @@ namespace zolga {
 
 struct Game;
 
-constexpr int kCapGoldFood = 99999;
-constexpr int kCapSoldiers = 9999;
-
 void CountryTurn(Game& g);
 void AdvanceTurn(Game& g);
 // The map drawing followed by the end-of-game check.

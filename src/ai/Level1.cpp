@@ -17,7 +17,7 @@ int Fitting(int amount, int have, int cap) {
 
 // The highest-index own neighbour invaded lately (truce still above 1) that borders
 // an enemy, or -1.
-int CountryUnderAttack(GameState& s, const TurnNeighbours& n) {
+int CountryUnderAttack(const GameState& s, const TurnNeighbours& n) {
   const int force = s.current().owner;
   for (int r = kCountries - 1; r >= 0; --r) {
     const Country& c = s.country(r);

@@ -89,15 +89,13 @@ void PlayFront(Game& g, const NeighbourAnalysis& n) {
   }
 }
 
-// A neighbour drawn at random (one draw for every index, the last success wins),
-// never the front neighbour; -1 when no draw succeeded.
-int RandomNeighbour(Game& g, int frontNeighbour) {
-  GameState& s = g.s;
+// A neighbour of `acting` drawn at random (one draw for every index, the last success
+// wins), never the front neighbour; -1 when no draw succeeded.
+int RandomNeighbour(Game& g, int acting, int frontNeighbour) {
   int choice = -1;
   for (int j = 0; j < kCountries; ++j) {
     const double r = g.io.random->next();
-    s.pickedCountry = j;
-    if (IsAdjacent(s) == 1 && j != frontNeighbour && r < 0.5) choice = j;
+    if (bordersOf(acting, j) && j != frontNeighbour && r < 0.5) choice = j;
   }
   return choice;
 }
@@ -141,7 +139,7 @@ void PlayBehindFront(Game& g, const NeighbourAnalysis& n) {
     return;
   }
   if (a.king > 4) {
-    const int p = RandomNeighbour(g, front);
+    const int p = RandomNeighbour(g, s.currentCountry, front);
     if (p >= 0) {
       const int theirs = s.country(p).king;
       if (!isForceLeader(theirs) && (theirs == 0 || s.hero(theirs).combat < s.hero(a.king).combat)) {
@@ -180,7 +178,7 @@ void HandOverAll(GameState& s, int p) {
 void Level2Turn(Game& g) {
   GameState& s = g.s;
   const bool frontier = BordersOtherOwner(s, s.currentCountry);
-  const NeighbourAnalysis n = AnalyseNeighbours(s);
+  const NeighbourAnalysis n = AnalyseNeighbours(s, s.currentCountry);
   if (frontier) {
     PlayFront(g, n);
   } else {

@@ -2,6 +2,7 @@
 
 #include "battle/Battle.h"
 #include "battle/BattleSetup.h"
+#include "support/CaseName.h"
 #include "ui/Input.h"
 
 namespace zolga {
@@ -75,7 +76,7 @@ TEST_P(BattleDay, TakesTheLossesOfTheDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BattleDay, ::testing::ValuesIn(kDays),
-                         [](const ::testing::TestParamInfo<DayCase>& p) { return "case" + std::to_string(p.index); });
+                         [](const ::testing::TestParamInfo<DayCase>& p) { return test::CaseName(p.param.what); });
 
 TEST(BattleDay, BothSidesWipedOutIsARoutAndTheDefenderKeepsTheCountry) {
   test::TestGame t;

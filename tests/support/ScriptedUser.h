@@ -8,6 +8,7 @@
 #include "engine/Phases.h"
 #include "model/Borders.h"
 #include "support/TestGame.h"
+#include "support/Ticks.h"
 #include "ui/Dialogs.h"
 #include "ui/Input.h"
 #include "ui/MapView.h"
@@ -22,11 +23,7 @@ class ScriptedUser {
   bool Step() {
     Game& g = t_.g;
     GameState& s = g.s;
-    if (g.ui.timWAIT) {
-      t_.clock.tick();
-      WaitTick(g);
-      return true;
-    }
+    if (PassSecond(t_)) return true;
     if (g.ui.frmHEI.open) return Dialog(DialogId::HEI, 0);
     if (g.ui.frmKOME.open) return Dialog(DialogId::KOME, 0);
     if (g.ui.frmINPUT.open) return Dialog(DialogId::INPUT, static_cast<int>(turn_ % 3));
@@ -57,9 +54,7 @@ class ScriptedUser {
       case phase::InfoPick: return Click(static_cast<int>((turn_ * 7) % kCountries), true);
       default: break;
     }
-    if (!TickWouldAdvance(g)) return false;
-    AutoTick(g);
-    return true;
+    return TickOn(g);
   }
 
  private:

@@ -5,9 +5,8 @@
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "base/Primitives.h"
-#include "commands/Figures.h"
 #include "commands/Ruler.h"
-#include "flow/Calendar.h"
+#include "model/Arithmetic.h"
 #include "model/Borders.h"
 #include "model/Names.h"
 #include "text/Format.h"
@@ -48,31 +47,27 @@ void Ask(Game& g, const std::string& text, int next) {
 struct Improvement {
   int Country::*figure;
   int Hero::*ability;
-  int costPerPoint;
+  long long (*cost)(const Country&);
   const char* risen;  // the message: the figure before (%1$d) and after (%2$d)
 };
-constexpr Improvement kLandDevelopment{&Country::development, &Hero::politics, 2,
+constexpr Improvement kLandDevelopment{&Country::development, &Hero::politics, DevelopmentCost,
                                        N_("土地開発度が%1$d％から%2$d％にあがりました")};
-constexpr Improvement kCityInspection{&Country::publicOrder, &Hero::leadership, 10,
+constexpr Improvement kCityInspection{&Country::publicOrder, &Hero::leadership, InspectionCost,
                                       N_("治安度が%1$d％から%2$d％にあがりました")};
 
 void Improve(Game& g, int value, const Improvement& how) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  int& figure = c.*how.figure;
-  const int cost = how.costPerPoint * figure;
+  const long long cost = how.cost(c);
   if (c.gold < cost) {
     s.phase = phase::Develop;  // its OK leads back to the domestic menu
     return Tell(g, Tr("金が足りませぬぞ"));
   }
-  const Hero& king = s.hero(c.king);
-  const int grown = GrownFigure(figure, king.*how.ability, king.experience);
-  c.gold -= cost;
-  const std::string text = Message(Tr(how.risen), {figure, grown});
-  figure = grown;
-  RaiseExperience(s, c.king, 1);
-  Finish(g, text);
+  const int before = c.*how.figure;
+  c.gold = static_cast<int>(c.gold - cost);
+  ImproveFigure(s, s.currentCountry, how.figure, how.ability);
+  Finish(g, Message(Tr(how.risen), {before, c.*how.figure}));
 }
 
 void PickDestination(Game& g, int t) {
@@ -140,7 +135,7 @@ void ChooseSale(Game& g, int food) {
   GameState& s = g.s;
   s.saleFood = food;
   // TRANSLATORS: %1$d food is sold for %2$d gold.
-  Ask(g, Message(Tr("食糧%1$dを　金%2$dに換金してもよろしいですか？"), {s.saleFood, s.saleFood / 10}),
+  Ask(g, Message(Tr("食糧%1$dを　金%2$dに換金してもよろしいですか？"), {s.saleFood, s.saleFood / kFoodPerGold}),
       phase::SaleConfirm);
 }
 
@@ -148,7 +143,7 @@ void Sell(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  c.gold = RaiseCapped(c.gold, s.saleFood / 10, kCapGoldFood);
+  c.gold = RaiseCapped(c.gold, s.saleFood / kFoodPerGold, kCapGoldFood);
   c.food -= s.saleFood;
   // A sale does not end the turn: OK leads back to the domestic menu.
   s.phase = phase::Develop;

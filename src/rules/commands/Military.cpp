@@ -4,9 +4,8 @@
 #include "base/Phases.h"
 #include "base/Primitives.h"
 #include "battle/Battle.h"
-#include "commands/Figures.h"
 #include "commands/Ruler.h"
-#include "flow/Calendar.h"
+#include "model/Arithmetic.h"
 #include "model/Borders.h"
 #include "model/Names.h"
 #include "text/Format.h"
@@ -17,27 +16,20 @@ namespace zolga {
 namespace {
 constexpr int kNo = 1;
 constexpr int kCancel = -1;
-constexpr int kHireCost = 10;       // gold per recruit
-constexpr int kRecruitTraining = 30;
-constexpr int kFoodPerSoldier = 2;  // an invasion eats this much per soldier of the attacker
 
 void BackToMenu(Game& g) {
   g.s.phase = phase::Command;
   ShowMilitaryMenu(g);
 }
 
-long long FoodNeeded(const Country& c) { return static_cast<long long>(kFoodPerSoldier) * c.soldiers; }
-
 void Train(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  const Hero& king = s.hero(c.king);
-  const int grown = GrownFigure(c.training, king.combat, king.experience);
+  const int before = c.training;
+  ImproveFigure(s, s.currentCountry, &Country::training, &Hero::combat);
   // TRANSLATORS: the training before (%1$d) and after (%2$d).
-  ShowMessage(g, Message(Tr("訓練度が%1$d％から%2$d％にあがりました"), {c.training, grown}));
-  c.training = grown;
-  RaiseExperience(s, c.king, 1);
+  ShowMessage(g, Message(Tr("訓練度が%1$d％から%2$d％にあがりました"), {before, c.training}));
   s.phase = phase::ResultShown;
   ShowOkButton(g);
 }
@@ -58,9 +50,8 @@ void Hire(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  c.gold -= kHireCost * s.hireCount;
   // The training is mixed over every recruit, even those the cap then turns away.
-  c.training = BlendedTraining(c.soldiers, c.training, s.hireCount, kRecruitTraining);
+  EnlistRecruits(c, s.hireCount);
   const int total = RaiseCapped(c.soldiers, s.hireCount, kCapSoldiers);
   // TRANSLATORS: %1$d soldiers were hired, the country has %2$d in all, and its training
   // fell to %3$d (%).
@@ -76,7 +67,7 @@ void Hire(Game& g, int value) {
 void AnswerFood(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
-  if (s.current().food < FoodNeeded(s.current())) {
+  if (s.current().food < InvasionFood(s.current())) {
     // The phase stays: OK leads back to the military menu.
     ShowMessage(g, Tr("食糧が足りませぬぞ"));
     ShowOkButton(g);
@@ -116,7 +107,7 @@ void PickTarget(Game& g, int t) {
 void Invade(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   Country& c = g.s.current();
-  c.food = static_cast<int>(c.food - FoodNeeded(c));
+  c.food = static_cast<int>(c.food - InvasionFood(c));
   StartBattle(g);
 }
 }  // namespace

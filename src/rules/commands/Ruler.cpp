@@ -5,6 +5,7 @@
 #include "base/Primitives.h"
 #include "commands/Info.h"
 #include "flow/Calendar.h"
+#include "model/Arithmetic.h"
 #include "model/Names.h"
 #include "save/SaveSlots.h"
 #include "text/Format.h"
@@ -14,8 +15,6 @@
 namespace zolga {
 
 namespace {
-constexpr int kFullFigure = 100;
-
 // A menu stays on screen until the next tick after its turn ended; presses that
 // arrive then must not act on the next country.
 bool InCommandPhase(const Game& g) { return g.s.phase == phase::Command; }
@@ -84,14 +83,14 @@ void OnDomesticCommand(Game& g, int index) {
     case 0:
       // TRANSLATORS: %1$d is the cost in gold, %2$d the gold the country has.
       ShowMessage(g, Message(Tr("土地開発を実行するには金%1$dが必要ですが、土地開発しますか？\n現在　金%2$d"),
-                             {2LL * c.development, c.gold}));
+                             {DevelopmentCost(c), c.gold}));
       s.phase = phase::Develop;
       ShowYesNoMenu(g);
       break;
     case 1:
       // TRANSLATORS: %1$d is the cost in gold, %2$d the gold the country has.
       ShowMessage(g, Message(Tr("市街視察を実行するには金%1$dが必要ですが、市街視察しますか？\n現在　金%2$d"),
-                             {10LL * c.publicOrder, c.gold}));
+                             {InspectionCost(c), c.gold}));
       s.phase = phase::Inspect;
       ShowYesNoMenu(g);
       break;
@@ -118,7 +117,7 @@ void OnMilitaryCommand(Game& g, int index) {
     case 0:
       // TRANSLATORS: %1$d is the food the invasion needs, %2$d the food the country has.
       ShowMessage(g, Message(Tr("侵攻を実行するには食糧%1$dが必要ですが、侵攻しますか？\n現在　食糧%2$d"),
-                             {2LL * c.soldiers, c.food}));
+                             {InvasionFood(c), c.food}));
       s.phase = phase::InvadeFood;
       ShowYesNoMenu(g);
       break;

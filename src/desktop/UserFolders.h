@@ -1,0 +1,18 @@
+#pragma once
+// Where the game finds its shipped files and keeps the user's saves, following the
+// freedesktop base directory rules; nothing is ever written beside the program.
+#include <string>
+
+namespace zolga::desktop {
+
+// The folder of the pictures, music and effect, ending in "/": beside the executable in a
+// build tree, or ../share/zolga from it once installed under any prefix.
+std::string GameDataFolder(const std::string& executableFolder);
+
+// $XDG_DATA_HOME/zolga/, by default ~/.local/share/zolga/. It may not exist yet.
+std::string SaveFolder();
+// The same from the given variables (either may be null); `accountHome` stands in when
+// HOME is unset.
+std::string SaveFolderFrom(const char* xdgDataHome, const char* home, const std::string& accountHome);
+
+}  // namespace zolga::desktop

@@ -29,10 +29,10 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Anything at all at the path, even a dangling link or what cannot be looked at.
+// Anything at all at the path, even a dangling link.
 bool Exists(const std::string& path) {
   struct stat st{};
-  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool WriteWhole(int fd, const std::string& text) {

@@ -52,10 +52,11 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp "$old_slot" "$prefix/bin/SaveData1.Dat"
 snapshot() { (cd "$stage" && find . -printf '%p %s %m %T@\n' | sort); }
 before="$(snapshot)"
-# A sanitizer build of the game takes the preloaded driver after its own runtime.
-LD_PRELOAD="$driver" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+# The driver is preloaded into the game alone, not into `timeout`; a sanitizer build of
+# the game takes it after its own runtime.
+timeout 60 env LD_PRELOAD="$driver" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-  timeout 60 "$prefix/bin/zolga" >"$work/drive" 2>"$work/drive.err" || {
+  "$prefix/bin/zolga" >"$work/drive" 2>"$work/drive.err" || {
   cat "$work/drive" "$work/drive.err"
   fail "the game did not run to its end"
 }

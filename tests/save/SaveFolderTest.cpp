@@ -138,18 +138,7 @@ TEST_F(Slots, ALoadFromAFolderThatCannotBeReadChangesNothing) {
     SCOPED_TRACE(c.what);
     SaveFolder home;
     const std::string saves = c.setUp(home.path());
-    if (!saves.empty()) {
-      Title next(saves);
-      next.g.s.country(2).truceMonths = 3;
-      next.g.s.year = 0;
-      const GameState before = next.g.s;
-      ClickButton(next.g, fraFILE, 0);
-      EXPECT_EQ(next.t.box.shown, std::vector<std::string>{"ファイルが見つかりません"});
-      ExpectSameSavedPart(next.g.s, before);
-      EXPECT_EQ(next.g.s.phase, phase::Title);
-      EXPECT_TRUE(next.g.ui.frame(fraFILE).visible);
-      EXPECT_FALSE(next.g.ui.timWAIT);
-    }
+    if (!saves.empty()) test::ExpectRefusedLoad(saves);
     SaveFolder::MakeWritableAt(home.path() / "zolga");
   }
 }

@@ -107,17 +107,7 @@ TEST_F(Slots, AFailedLoadChangesNothing) {
     SCOPED_TRACE(file.size());
     if (!file.empty()) WriteAll(folder.slot(0), file);  // the empty case: no file at all
 
-    Title next(folder);
-    next.g.s.country(2).truceMonths = 3;
-    next.g.s.hero(5).experience = 44;
-    next.g.s.year = 0;
-    const GameState before = next.g.s;
-    ClickButton(next.g, fraFILE, 0);
-    EXPECT_EQ(next.t.box.shown, std::vector<std::string>{"ファイルが見つかりません"});
-    ExpectSameSavedPart(next.g.s, before);
-    EXPECT_EQ(next.g.s.phase, phase::Title);
-    EXPECT_TRUE(next.g.ui.frame(fraFILE).visible);
-    EXPECT_FALSE(next.g.ui.timWAIT);
+    test::ExpectRefusedLoad(folder.path().string());
     test::fs::remove(folder.slot(0));
   }
 }

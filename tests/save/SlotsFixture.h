@@ -55,4 +55,21 @@ inline void ExpectSameSavedPart(const GameState& a, const GameState& b) {
   for (int h = 0; h < kSavedHeroes; ++h) EXPECT_EQ(a.hero(h).experience, b.hero(h).experience) << h;
 }
 
+// A second run that tries slot 1 from the saves in `saves` and must be refused: the load
+// failure message, the title with the load menu still open, not one field changed (truce
+// months and experience included).
+inline void ExpectRefusedLoad(const std::string& saves) {
+  Slots::Title next(saves);
+  next.g.s.country(2).truceMonths = 3;
+  next.g.s.hero(5).experience = 44;
+  next.g.s.year = 0;
+  const GameState before = next.g.s;
+  ClickButton(next.g, fraFILE, 0);
+  EXPECT_EQ(next.t.box.shown, std::vector<std::string>{"ファイルが見つかりません"});
+  ExpectSameSavedPart(next.g.s, before);
+  EXPECT_EQ(next.g.s.phase, phase::Title);
+  EXPECT_TRUE(next.g.ui.frame(fraFILE).visible);
+  EXPECT_FALSE(next.g.ui.timWAIT);
+}
+
 }  // namespace zolga::test

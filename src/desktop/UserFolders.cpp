@@ -1,5 +1,7 @@
 #include "desktop/UserFolders.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -26,6 +28,12 @@ std::string WithSeparator(std::string folder) {
 }
 
 }  // namespace
+
+void NameTheApplication() {
+  QCoreApplication::setOrganizationName(QStringLiteral("zolga"));
+  QCoreApplication::setApplicationName(QStringLiteral("zolga"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZOLGA_APP_ID));
+}
 
 std::string GameDataFolder(const std::string& executableFolder) {
   // The map is one file every game folder has; a build tree has it beside the program.

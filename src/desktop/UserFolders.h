@@ -5,6 +5,10 @@
 
 namespace zolga::desktop {
 
+// Names the program to Qt before the application object exists: a default QSettings then
+// lives in $XDG_CONFIG_HOME/zolga/zolga.conf, and the window belongs to the desktop entry.
+void NameTheApplication();
+
 // The folder of the pictures, music and effect, ending in "/": beside the executable in a
 // build tree, or ../share/zolga from it once installed under any prefix.
 std::string GameDataFolder(const std::string& executableFolder);

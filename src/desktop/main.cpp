@@ -31,10 +31,7 @@ int main(int argc, char** argv) {
 
   // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  // A default QSettings then lives in $XDG_CONFIG_HOME/zolga/zolga.conf.
-  QCoreApplication::setOrganizationName(QStringLiteral("zolga"));
-  QCoreApplication::setApplicationName(QStringLiteral("zolga"));
-  QGuiApplication::setDesktopFileName(QStringLiteral(ZOLGA_APP_ID));
+  NameTheApplication();
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QGuiApplication>
+#include <QSettings>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,6 +48,13 @@ TEST(SaveFolder, ReadsTheEnvironment) {
   unsetenv("XDG_DATA_HOME");
   setenv("HOME", "/h", 1);
   EXPECT_EQ(desktop::SaveFolder(), "/h/.local/share/zolga/");
+}
+
+TEST(Settings, ADefaultQSettingsLivesInTheConfigFolder) {
+  setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+  desktop::NameTheApplication();
+  EXPECT_EQ(QSettings().fileName(), QStringLiteral("/somewhere/config/zolga/zolga.conf"));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(ZOLGA_TEST_APP_ID));
 }
 
 TEST(GameDataFolder, BesideTheProgramInABuildTreeElseInShareOnceInstalled) {

@@ -5,6 +5,7 @@
 #include "SaveFolder.h"
 #include "router/Input.h"
 #include "rules/commands/UserTurnFixture.h"
+#include "save/SaveFormat.h"
 
 namespace zolga::test {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where the game finds its shipped files and keeps the user's saves, following the
-// freedesktop base directory rules; nothing is ever written beside the program.
+// Where the game finds its shipped files and keeps the user's saves and settings, following
+// the freedesktop base directory rules; nothing is ever written beside the program.
 #include <string>
 
 namespace zolga::desktop {

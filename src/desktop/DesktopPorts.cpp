@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include "desktop/SingleInstance.h"
+#include "desktop/UserFolders.h"
 
 namespace zolga::desktop {
 
@@ -32,7 +33,9 @@ void QtMessageBox::show(const std::string& text) {
 
 DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}
 
-std::string DesktopPlatform::programFolder() { return ExecutableFolder(); }
+std::string DesktopPlatform::programFolder() { return GameDataFolder(ExecutableFolder()); }
+
+std::string DesktopPlatform::saveFolder() { return SaveFolder(); }
 
 bool DesktopPlatform::otherCopyRunning() { return lock_.otherCopyRunning(); }
 

@@ -5,12 +5,15 @@
 
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopPorts.h"
-#include "desktop/LanguageChoice.h"
 #include "desktop/Fonts.h"
+#include "desktop/LanguageChoice.h"
 #include "desktop/Options.h"
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SingleInstance.h"
+#include "desktop/UserFolders.h"
+#include "save/SlotFiles.h"
+#include "text/Format.h"
 #include "text/Translate.h"
 #include "view/Dialogs.h"
 
@@ -18,11 +21,10 @@ using namespace zolga;
 using namespace zolga::desktop;
 
 int main(int argc, char** argv) {
-  // A default QSettings lives in $XDG_CONFIG_HOME/zolga/zolga.conf.
-  QCoreApplication::setOrganizationName(QStringLiteral("zolga"));
-  QCoreApplication::setApplicationName(QStringLiteral("zolga"));
   // The language comes first, so that --help and the complaint about a bad option speak
-  // it; a --lang anywhere on the line counts even if another option is refused.
+  // it; a --lang anywhere on the line counts even if another option is refused. The
+  // names let the setting be read before the application exists.
+  NameTheApplication();
   const std::optional<std::string> lang = ParseCommandLine(argc, argv).options.lang;
   const std::string executableFolder = RunningExecutableFolder();
   SetUpLanguage(lang, executableFolder);
@@ -41,20 +43,31 @@ int main(int argc, char** argv) {
 
   // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  QGuiApplication::setDesktopFileName(QStringLiteral(ZOLGA_APP_ID));
   QApplication app(argc, argv);
   // Qt has set the locale from the environment, perhaps to C, under which gettext would
   // ignore the language chosen.
   const std::string language = SetUpLanguage(lang, executableFolder);
   QApplication::setFont(GothicFont(kWindowFontPx));
 
-  const std::string folder = ExecutableFolder();
+  const QString title = QString::fromUtf8(Tr(kDialogTitle));
+  const std::string folder = GameDataFolder(ExecutableFolder());
   Pictures pictures;
   if (const auto problem = LoadPictures(folder, pictures, language)) {
-    QMessageBox::critical(nullptr, QString::fromUtf8(Tr(kDialogTitle)), QString::fromStdString(*problem));
+    QMessageBox::critical(nullptr, title, QString::fromStdString(*problem));
     return 1;
   }
   app.setWindowIcon(LoadIcon(folder));
+
+  // Earlier builds kept the slots beside the program: bring over those the user's folder
+  // lacks. The originals stay where they are, so a failed copy loses nothing.
+  const std::string saves = SaveFolder();
+  if (CopyMissingSlots(ExecutableFolder(), saves) > 0) {
+    // TRANSLATORS: %1$s is the user's save folder, %2$s the program's folder.
+    QMessageBox::warning(nullptr, title,
+                         QString::fromStdString(Format(Tr("以前のゲームデータを「%1$s」へ写せませんでした。\n"
+                                                          "元のファイルは「%2$s」に残っています。"),
+                                                       {saves, ExecutableFolder()})));
+  }
 
   SdlAudio audio;
   DesktopPlatform platform(lock);

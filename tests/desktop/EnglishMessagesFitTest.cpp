@@ -292,14 +292,14 @@ Gather GatherAll() {
   run("slots", [&gather](WorstCase& w) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zolga-english-fit";
     std::filesystem::create_directories(dir);
-    w.g.s.appDir = dir.string() + "/";
+    w.t.platform.saves = dir.string() + "/";
     Press(w, fraKUNI, 4);
     Press(w, fraFILE, 0);
-    w.g.s.appDir = "/nonexistent/zolga/";
+    w.t.platform.saves = "/dev/null/saves/";
     Press(w, fraKUNI, 4);
     Press(w, fraFILE, 0);
     gather.Take(w, "saved");
-    w.g.s.appDir = dir.string() + "/";
+    w.t.platform.saves = dir.string() + "/";
     ResetToTitle(w.g);
     ClickButton(w.g, fraMODE, 1);
     ClickButton(w.g, fraFILE, 2);
@@ -432,12 +432,14 @@ std::regex Pattern(const std::string& translation) {
 }
 
 // The desktop's own texts: the buttons' captions and the menus' number labels, measured
-// in their widgets by the text-fit test; the start-up failures, shown in a message box
-// that sizes itself; and the command line's texts, English ids printed to the terminal.
+// in their widgets by the text-fit test; the warnings at start-up, shown in message boxes
+// that size themselves; and the command line's texts, English ids printed to the terminal.
 bool DesktopText(const text::MoEntry& e) {
   static const std::set<std::string> kDesktop = {"ＯＫ", "全部", "中止", "%1$s>"};
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
-  return kDesktop.count(e.msgid) > 0 || e.msgid.rfind("ゾルガを起動できません", 0) == 0 || ascii;
+  const bool startUpBox =
+      e.msgid.rfind("ゾルガを起動できません", 0) == 0 || e.msgid.rfind("以前のゲームデータを", 0) == 0;
+  return kDesktop.count(e.msgid) > 0 || startUpBox || ascii;
 }
 
 TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {

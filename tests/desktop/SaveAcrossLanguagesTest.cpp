@@ -39,7 +39,7 @@ class SaveAcrossLanguages : public ::testing::Test {
   std::string SaveIn(const char* language, GameState& saved) {
     EXPECT_TRUE(text::UseLanguage(language, ZOLGA_LOCALE_DIR));
     test::TestGame t;
-    t.platform.folder = dir_.string();
+    t.platform.saves = dir_.string() + "/";
     test::StartNewGame(t, 0, 0, 1);
     test::RunOutWait(t);
     AutoTick(t.g);
@@ -60,7 +60,7 @@ class SaveAcrossLanguages : public ::testing::Test {
   void LoadIn(const char* language, const GameState& saved, const std::string& rulerPromptStart) {
     ASSERT_TRUE(text::UseLanguage(language, ZOLGA_LOCALE_DIR));
     test::TestGame t;
-    t.platform.folder = dir_.string();
+    t.platform.saves = dir_.string() + "/";
     FormLoad(t.g);
     ClickButton(t.g, fraMODE, 1);
     ClickButton(t.g, fraFILE, 0);

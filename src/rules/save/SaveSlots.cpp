@@ -39,7 +39,8 @@ void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
   g.ui.frame(fraFILE).visible = false;
   backToTurn(g);
   if (index == kCancelSlot) return;
-  const bool written = WriteSlotFile(SlotPath(g.s.appDir, index), WriteSave(g.s));
+  const std::string folder = g.io.platform->saveFolder();
+  const bool written = MakeSlotFolder(folder) && WriteSlotFile(SlotPath(folder, index), WriteSave(g.s));
   g.io.messageBox->show(written ? Tr("現在のゲームデータを記録しました") : Tr("ゲームデータを記録できませんでした"));
 }
 
@@ -51,8 +52,9 @@ void LoadGame(Game& g, int index) {
     return;
   }
   std::string text;
-  // Whatever is wrong with the file, the state stays as it was and the menu stays open.
-  if (!ReadSlotFile(SlotPath(g.s.appDir, index), text) || !ParseSave(text, g.s)) {
+  // Whatever is wrong with the file or its folder, the state stays as it was and the
+  // menu stays open.
+  if (!ReadSlotFile(SlotPath(g.io.platform->saveFolder(), index), text) || !ParseSave(text, g.s)) {
     g.io.messageBox->show(Tr("ファイルが見つかりません"));
     return;
   }

@@ -16,7 +16,7 @@ std::string LocaleFolder(const std::string& executableFolder) {
   const std::string beside = executableFolder + "locale/";
   std::error_code ec;
   if (fs::is_directory(beside, ec)) return beside;
-  return executableFolder + "../share/locale/";
+  return (fs::path(executableFolder) / ".." / "share" / "locale").lexically_normal().string() + "/";
 }
 
 std::vector<std::string> CataloguedLanguages(const std::string& localeFolder) {
@@ -29,16 +29,17 @@ std::vector<std::string> CataloguedLanguages(const std::string& localeFolder) {
 }
 
 std::string ChooseLanguage(const std::optional<std::string>& option, const std::string& setting,
-                           const std::vector<std::string>& available) {
+                           const std::vector<std::string>& available, const text::EnvReader& env) {
   if (option) return *option;
   if (const std::string fromSetting = text::CatalogFor(setting, available); !fromSetting.empty()) return fromSetting;
-  return text::ResolveLanguage([](const char* name) { return std::getenv(name); }, available);
+  return text::ResolveLanguage(env, available);
 }
 
 std::string SetUpLanguage(const std::optional<std::string>& option, const std::string& executableFolder) {
   const std::string locale = LocaleFolder(executableFolder);
   const std::string setting = QSettings().value(QLatin1String(kLanguageKey)).toString().toStdString();
-  const std::string language = ChooseLanguage(option, setting, CataloguedLanguages(locale));
+  const std::string language =
+      ChooseLanguage(option, setting, CataloguedLanguages(locale), [](const char* name) { return std::getenv(name); });
   // A language whose catalog cannot be read leaves the game in Japanese.
   text::UseLanguage(language, locale);
   return text::CurrentLanguage();

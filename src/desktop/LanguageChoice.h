@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Language.h"
+
 namespace zolga::desktop {
 
 inline constexpr const char* kLanguageKey = "language";
@@ -16,10 +18,10 @@ std::string LocaleFolder(const std::string& executableFolder);
 // The languages with a catalog in `localeFolder`.
 std::vector<std::string> CataloguedLanguages(const std::string& localeFolder);
 
-// --lang wins, then the setting, then the environment; a setting naming a language
+// --lang wins, then the setting, then the environment `env`; a setting naming a language
 // without a catalog is passed over.
 std::string ChooseLanguage(const std::optional<std::string>& option, const std::string& setting,
-                           const std::vector<std::string>& available);
+                           const std::vector<std::string>& available, const text::EnvReader& env);
 
 // Chooses the language for this run from `option`, the settings and the environment,
 // and makes the game's texts speak it. Called before the options are read (so --help

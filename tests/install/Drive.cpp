@@ -1,6 +1,7 @@
 // Preloaded into the installed game by the install check, this plays a user: at the
 // title it loads slot 1, at the first turn it saves into slot 2, then it closes the
 // window. Each step is reported on standard output. The game itself carries no test code.
+// With ZOLGA_DRIVE_LANG=en it reads and presses the English game's captions.
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -61,17 +62,31 @@ Step PressWhenShown(const QString& caption, const QString& report = {}) {
 // Where the one expected message box, the save's report, is answered.
 constexpr std::size_t kSaveReportStep = 5;
 
+// The texts the user looks for: the title's prompt, then the buttons in the order pressed.
+struct Captions {
+  QString title, load, slot1, save, slot2;
+};
+Captions CaptionsOfTheGame() {
+  const char* lang = std::getenv("ZOLGA_DRIVE_LANG");
+  if (lang != nullptr && QString::fromUtf8(lang) == QStringLiteral("en"))
+    return {QStringLiteral("Choose a mode"), QStringLiteral("Load game"), QStringLiteral("File 1"),
+            QStringLiteral("Save"), QStringLiteral("File 2")};
+  return {QStringLiteral("モードを選択してください"), QStringLiteral("データロード"), QStringLiteral("ファイル１"),
+          QStringLiteral("記録"), QStringLiteral("ファイル２")};
+}
+
 void StartDriving() {
+  static const Captions c = CaptionsOfTheGame();
   static const std::vector<Step> steps = {
       [] {
-        if (!LabelShows(QStringLiteral("モードを選択してください"))) return false;
+        if (!LabelShows(c.title)) return false;
         Say("title");
         return true;
       },
-      PressWhenShown(QStringLiteral("データロード")),
-      PressWhenShown(QStringLiteral("ファイル１")),
-      PressWhenShown(QStringLiteral("記録"), "turn"),
-      PressWhenShown(QStringLiteral("ファイル２")),
+      PressWhenShown(c.load),
+      PressWhenShown(c.slot1),
+      PressWhenShown(c.save, "turn"),
+      PressWhenShown(c.slot2),
       [] {
         QMessageBox* box = OpenBox();
         if (box == nullptr) return false;

@@ -27,6 +27,9 @@ for size in 32 48 64 128 256; do
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "no $size x $size icon: $(file "$icon")"
 done
 zcat "$prefix/share/man/man6/zolga.6.gz" | grep -q '^\.SH FILES' || fail "the man page has no FILES section"
+[ -f "$prefix/share/locale/en/LC_MESSAGES/zolga.mo" ] || fail "no English catalog under share/locale"
+grep -q '^Name\[en\]=' "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry has no English name"
+grep -q '<lang>en</lang>' "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not offer English"
 
 echo "== the options, with no display at all"
 elsewhere="$work/elsewhere"
@@ -75,4 +78,22 @@ cmp -s "$old_slot" "$saves/SaveData1.Dat" || fail "the old slot was not copied a
 [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$elsewhere")"
 strays="$(find "$work" -name 'SaveData*' ! -path "$saves/*" ! -path "$prefix/bin/SaveData1.Dat")"
 [ -z "$strays" ] || fail "save files outside the data folder: $strays"
+
+echo "== the same in English, on a machine that never generated an English locale"
+export HOME="$work/home-en"
+export XDG_DATA_HOME="$HOME/data" XDG_CONFIG_HOME="$HOME/config" XDG_CACHE_HOME="$HOME/cache" XDG_STATE_HOME="$HOME/state"
+mkdir -p "$XDG_DATA_HOME/zolga"
+cp "$old_slot" "$XDG_DATA_HOME/zolga/SaveData1.Dat"
+timeout 60 env LD_PRELOAD="$driver" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZOLGA_DRIVE_LANG=en \
+  LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  "$prefix/bin/zolga" >"$work/drive-en" 2>"$work/drive-en.err" || {
+  cat "$work/drive-en" "$work/drive-en.err"
+  fail "the English game did not run to its end"
+}
+cat "$work/drive-en"
+grep -qx "drive: title" "$work/drive-en" || fail "the English title never came"
+grep -qx "drive: box: The game has been saved" "$work/drive-en" || fail "the English save was not reported"
+cmp -s "$XDG_DATA_HOME/zolga/SaveData2.Dat" "$saves/SaveData2.Dat" ||
+  fail "the English game saved the same turn differently from the Japanese one"
 echo "installed game: ok"

@@ -3,6 +3,7 @@
 #include "model/NumberText.h"
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
+#include "router/PhaseTable.h"
 #include "rules/commands/UserTurnFixture.h"
 
 namespace zolga {

@@ -9,7 +9,7 @@ namespace zolga {
 
 void MapMouseMove(Game& g, int x, int y) {
   if (g.ui.anyDialogOpen() || g.ui.okVisible) return;
-  if (g.s.phase > phase::Title) HoverCountryAt(g, PointerText(x, y));
+  if (g.s.phase > phase::Title) HoverCountryAt(g, x, y);
 }
 
 void MapMouseDown(Game& g, bool leftButton, int x, int y) {
@@ -17,7 +17,7 @@ void MapMouseDown(Game& g, bool leftButton, int x, int y) {
   if (g.ui.anyDialogOpen() || s.phase == phase::GameOver || g.ui.okVisible) return;
   if (leftButton) {
     if (s.phase > phase::Title) {
-      const int picked = PickCountryAt(g, PointerText(x, y));
+      const int picked = PickCountryAt(g, x, y);
       const Choice pick = PhaseRowOf(s.phase).leftClick;
       if (picked >= 0 && pick != nullptr) pick(g, picked);
     }

@@ -10,8 +10,8 @@ void ShowMessage(Game& g, std::string text) {
 }
 
 void StartWait(Game& g) {
-  g.s.waitSeconds += 1;
-  g.s.lastSecond = g.io.clock->second();
+  g.wait.seconds += 1;
+  g.wait.lastSecond = g.io.clock->second();
   g.ui.timWAIT = true;
 }
 
@@ -26,10 +26,10 @@ void WaitTick(Game& g) {
   if (!g.ui.timWAIT) return;
   if (g.ui.okVisible) return;
   const int now = g.io.clock->second();
-  if (now == g.s.lastSecond) return;
-  g.s.lastSecond = now;
-  g.s.waitSeconds -= 1;
-  if (g.s.waitSeconds <= 0) g.ui.timWAIT = false;
+  if (now == g.wait.lastSecond) return;
+  g.wait.lastSecond = now;
+  g.wait.seconds -= 1;
+  if (g.wait.seconds <= 0) g.ui.timWAIT = false;
 }
 
 }  // namespace zolga

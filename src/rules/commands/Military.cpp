@@ -42,8 +42,8 @@ void Train(Game& g, int value) {
 void ChooseHire(Game& g, int value) {
   if (value == kCancel) return BackToMenu(g);
   GameState& s = g.s;
-  s.hireCount = value;
-  ShowMessage(g, "兵士" + Num(s.hireCount) + "人を　金" + Num(static_cast<long long>(kHireCost) * s.hireCount) +
+  s.order.hireCount = value;
+  ShowMessage(g, "兵士" + Num(s.order.hireCount) + "人を　金" + Num(static_cast<long long>(kHireCost) * s.order.hireCount) +
                      "で雇ってもよろしいでしょうか？");
   s.phase = phase::HireConfirm;
   ShowYesNoMenu(g);
@@ -53,11 +53,11 @@ void Hire(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  c.gold -= kHireCost * s.hireCount;
+  c.gold -= kHireCost * s.order.hireCount;
   // The training is mixed over every recruit, even those the cap then turns away.
-  c.training = BlendedTraining(c.soldiers, c.training, s.hireCount, kRecruitTraining);
-  const int total = RaiseCapped(c.soldiers, s.hireCount, kCapSoldiers);
-  ShowMessage(g, "兵士" + Num(s.hireCount) + "人を新たに雇い合計" + Num(total) + "人になりましたが、訓練度は" +
+  c.training = BlendedTraining(c.soldiers, c.training, s.order.hireCount, kRecruitTraining);
+  const int total = RaiseCapped(c.soldiers, s.order.hireCount, kCapSoldiers);
+  ShowMessage(g, "兵士" + Num(s.order.hireCount) + "人を新たに雇い合計" + Num(total) + "人になりましたが、訓練度は" +
                      Num(c.training) + "％に下がりました");
   c.soldiers = total;
   s.phase = phase::ResultShown;

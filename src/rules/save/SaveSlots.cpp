@@ -27,7 +27,7 @@ void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
   g.ui.frame(fraFILE).visible = false;
   backToTurn(g);
   if (index == kCancelSlot) return;
-  const bool written = WriteSlotFile(SlotPath(g.s.appDir, index), WriteSave(g.s));
+  const bool written = WriteSlotFile(SlotPath(g.appDir, index), WriteSave(g.s));
   g.io.messageBox->show(written ? "現在のゲームデータを記録しました" : "ゲームデータを記録できませんでした");
 }
 
@@ -40,7 +40,7 @@ void LoadGame(Game& g, int index) {
   }
   std::string text;
   // Whatever is wrong with the file, the state stays as it was and the menu stays open.
-  if (!ReadSlotFile(SlotPath(g.s.appDir, index), text) || !ParseSave(text, g.s)) {
+  if (!ReadSlotFile(SlotPath(g.appDir, index), text) || !ParseSave(text, g.s)) {
     g.io.messageBox->show("ファイルが見つかりません");
     return;
   }
@@ -49,7 +49,7 @@ void LoadGame(Game& g, int index) {
   ShowMessage(g, "それではゲームのスタートです");
   HideMenuGroup(g.ui);
   g.ui.frame(fraFILE).visible = false;
-  g.s.waitSeconds = 1;
+  g.wait.seconds = 1;
   StartWait(g);
 }
 

@@ -26,7 +26,7 @@ struct Slots : test::UserTurn {
   void SetUp() override {
     t.platform.folder = folder.path().string();
     StartTurnOf(kSavedCountry);
-    ASSERT_EQ(g.s.appDir, folder.appDir());
+    ASSERT_EQ(g.appDir, folder.appDir());
   }
   void Save(int slot) {
     Press(fraKUNI, 4);

@@ -43,11 +43,17 @@ struct MessageBox {
 
 struct Platform {
   virtual ~Platform() = default;
-  // The program's own folder, with or without a trailing separator.
+  // The program's own folder, with or without a trailing separator (see FolderPath).
   virtual std::string programFolder() = 0;
   virtual bool otherCopyRunning() = 0;
   virtual void centreMainWindow() = 0;
   virtual void quit() = 0;
 };
+
+// A folder as the names of its files are written from it: ending in one "/".
+inline std::string FolderPath(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
 
 }  // namespace zolga

@@ -22,9 +22,10 @@ void ShowOkButton(Game& g) {
   g.ui.okVisible = true;
 }
 
+bool WaitCanAdvance(const Game& g) { return g.ui.timWAIT && !g.ui.okVisible; }
+
 void WaitTick(Game& g) {
-  if (!g.ui.timWAIT) return;
-  if (g.ui.okVisible) return;
+  if (!WaitCanAdvance(g)) return;
   const int now = g.io.clock->second();
   if (now == g.wait.lastSecond) return;
   g.wait.lastSecond = now;

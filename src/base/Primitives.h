@@ -12,6 +12,8 @@ void StartWait(Game& g);
 void ShowYesNoMenu(Game& g);
 void ShowOkButton(Game& g);
 
+// True while a wait is pending and can count down: not while OK is shown.
+bool WaitCanAdvance(const Game& g);
 // One tick of timWAIT: a second of the wait has passed when the clock's second changed.
 void WaitTick(Game& g);
 

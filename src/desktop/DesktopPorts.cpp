@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTime>
 
+#include "desktop/Placing.h"
 #include "desktop/SingleInstance.h"
 
 namespace zolga::desktop {
@@ -36,8 +37,12 @@ std::string DesktopPlatform::programFolder() { return ExecutableFolder(); }
 
 bool DesktopPlatform::otherCopyRunning() { return lock_.otherCopyRunning(); }
 
-void DesktopPlatform::centreMainWindow() {
-  if (centre_) centre_();
+// The window is centred by the WindowPlatform of the game that shows it.
+void DesktopPlatform::centreMainWindow() {}
+
+void WindowPlatform::centreMainWindow() {
+  if (QWidget* w = window_ ? window_() : nullptr) CentreOnScreen(w);
+  inner_.centreMainWindow();
 }
 
 void DesktopPlatform::quit() {
@@ -45,10 +50,6 @@ void DesktopPlatform::quit() {
   QCoreApplication::exit(0);
 }
 
-std::string ExecutableFolder() {
-  std::string dir = QCoreApplication::applicationDirPath().toStdString();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  return dir;
-}
+std::string ExecutableFolder() { return FolderPath(QCoreApplication::applicationDirPath().toStdString()); }
 
 }  // namespace zolga::desktop

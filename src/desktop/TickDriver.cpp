@@ -31,8 +31,8 @@ void TickDriver::schedule() {
   } else if (fast_.isActive()) {
     stopFast();
   }
-  // WaitTick makes no progress while OK is shown; the OK click schedules again.
-  if (g_.ui.timWAIT && !g_.ui.okVisible) {
+  // The OK click schedules again.
+  if (WaitCanAdvance(g_)) {
     if (!wait_.isActive()) wait_.start(MsecsToNextSecond(QTime::currentTime().msec()));
   } else if (wait_.isActive()) {
     wait_.stop();

@@ -24,8 +24,7 @@ void FormLoad(Game& g) {
 void ResetToTitle(Game& g) {
   GameState& s = g.s;
   g.io.random->seedFromClock();
-  g.appDir = g.io.platform->programFolder();
-  if (g.appDir.empty() || g.appDir.back() != '/') g.appDir += '/';
+  g.appDir = FolderPath(g.io.platform->programFolder());
   g.io.platform->centreMainWindow();
   g.ui.lblYEAR.text.clear();
   g.ui.lblMONTH.text.clear();

@@ -26,11 +26,11 @@ struct Ports {
   Platform* platform = nullptr;
 };
 
-// A wait of timWAIT: the changes of the clock's second still to come, and the second
-// the clock showed at the last look.
+// A wait of timWAIT: the changes of the clock's second still to come, and the time of
+// day at the last look (StartWait's or WaitTick's).
 struct Wait {
   int seconds = 0;
-  int lastSecond = 0;
+  int lastLook = 0;
 };
 
 struct Game {

@@ -11,7 +11,7 @@ void ShowMessage(Game& g, std::string text) {
 
 void StartWait(Game& g) {
   g.wait.seconds += 1;
-  g.wait.lastSecond = g.io.clock->second();
+  g.wait.lastLook = g.io.clock->msecOfDay();
   g.ui.timWAIT = true;
 }
 
@@ -26,11 +26,19 @@ bool WaitCanAdvance(const Game& g) { return g.ui.timWAIT && !g.ui.okVisible; }
 
 void WaitTick(Game& g) {
   if (!WaitCanAdvance(g)) return;
-  const int now = g.io.clock->second();
-  if (now == g.wait.lastSecond) return;
-  g.wait.lastSecond = now;
+  const int now = g.io.clock->msecOfDay();
+  const bool changed = SecondOf(now) != SecondOf(g.wait.lastLook);
+  g.wait.lastLook = now;
+  if (!changed) return;
   g.wait.seconds -= 1;
   if (g.wait.seconds <= 0) g.ui.timWAIT = false;
+}
+
+int MsecsToWaitTick(const Game& g) {
+  if (!WaitCanAdvance(g)) return -1;
+  const int since = ((g.io.clock->msecOfDay() - g.wait.lastLook) % kMsecPerDay + kMsecPerDay) % kMsecPerDay;
+  const int toChange = 1000 - g.wait.lastLook % 1000;
+  return since < toChange ? toChange - since : 0;
 }
 
 }  // namespace zolga

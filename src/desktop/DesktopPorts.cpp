@@ -10,7 +10,7 @@
 
 namespace zolga::desktop {
 
-int WallClock::second() { return QTime::currentTime().second(); }
+int WallClock::msecOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
 SeededRandom MakeClockRandom() {
   return SeededRandom([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });

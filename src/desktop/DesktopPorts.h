@@ -15,7 +15,7 @@ namespace zolga::desktop {
 class SingleInstance;
 
 struct WallClock : Clock {
-  int second() override;
+  int msecOfDay() override;
 };
 
 // Seeded from the time of day at every title set-up.

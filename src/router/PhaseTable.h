@@ -18,12 +18,12 @@ using Answer = void (*)(Game& g, int first, int second, int third);
 
 struct PhaseRow {
   int phase;
-  int through = -1;  // a row for every phase from `phase` to this one
-  Step ok = nullptr;           // comOK
-  Choice yesNo = nullptr;      // 可 (0) or 否 (1)
-  Step tick = nullptr;         // timAUTO, once no wait is pending and OK is hidden
-  Choice leftClick = nullptr;  // a country picked on the map
-  Step rightClick = nullptr;   // a right click on the map
+  int through = -1;                               // a row for every phase from `phase` to this one
+  Step ok = nullptr;                              // comOK
+  Choice yesNo = nullptr;                         // 可 (0) or 否 (1)
+  Step tick = nullptr;                            // timAUTO, once no wait is pending and OK is hidden
+  Choice leftClick = nullptr;                     // a country picked on the map
+  Step rightClick = nullptr;                      // a right click on the map
   std::optional<DialogId> dialog = std::nullopt;  // the dialog the phase waits on, and its OK and 中止
   Answer dialogAnswer = nullptr;
 

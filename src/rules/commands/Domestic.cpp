@@ -86,7 +86,7 @@ void PickDestination(Game& g, int t) {
 }
 
 void AnswerSwap(Game& g, int value) {
-  g.s.swapKings = value == 0;
+  g.s.order.swapKings = value == 0;
   g.s.phase = phase::TransportDialog;
   OpenTransportDialog(g);
 }
@@ -94,24 +94,24 @@ void AnswerSwap(Game& g, int value) {
 void ChooseLoads(Game& g, int gold, int food, int soldiers) {
   if (gold == kCancel) return BackToMenu(g);
   GameState& s = g.s;
-  s.moveGold = gold;
-  s.moveFood = food;
-  s.moveSoldiers = soldiers;
-  const auto count = static_cast<unsigned long>(s.moveSoldiers);
-  if (s.swapKings) {
+  s.order.moveGold = gold;
+  s.order.moveFood = food;
+  s.order.moveSoldiers = soldiers;
+  const auto count = static_cast<unsigned long>(s.order.moveSoldiers);
+  if (s.order.swapKings) {
     // TRANSLATORS: the two kings %1$s and %2$s change places, and %3$d gold, %4$d food and
     // %5$d soldiers go to the destination.
     const char* ask = TrN("%1$sと%2$sの配置交換\nならびに金　%3$d　食糧%4$d\n兵士%5$d人の輸送を行いますか？",
                           "%1$sと%2$sの配置交換\nならびに金　%3$d　食糧%4$d\n兵士%5$d人の輸送を行いますか？", count);
     return Ask(g,
-               Message(ask, {HeroName(s, s.current().king), HeroName(s, s.country(s.targetCountry).king), s.moveGold,
-                             s.moveFood, s.moveSoldiers}),
+               Message(ask, {HeroName(s, s.current().king), HeroName(s, s.country(s.targetCountry).king), s.order.moveGold,
+                             s.order.moveFood, s.order.moveSoldiers}),
                phase::TransportConfirm);
   }
   // TRANSLATORS: %1$d gold, %2$d food and %3$d soldiers go to the destination.
   const char* ask = TrN("金　%1$d　食糧%2$d\n兵士%3$d人の輸送を行いますか？",
                         "金　%1$d　食糧%2$d\n兵士%3$d人の輸送を行いますか？", count);
-  Ask(g, Message(ask, {s.moveGold, s.moveFood, s.moveSoldiers}), phase::TransportConfirm);
+  Ask(g, Message(ask, {s.order.moveGold, s.order.moveFood, s.order.moveSoldiers}), phase::TransportConfirm);
 }
 
 void Transport(Game& g, int value) {
@@ -119,23 +119,23 @@ void Transport(Game& g, int value) {
   GameState& s = g.s;
   Country& from = s.current();
   Country& to = s.country(s.targetCountry);
-  if (s.swapKings) std::swap(from.king, to.king);
-  from.gold -= s.moveGold;
-  to.gold = RaiseCapped(to.gold, s.moveGold, kCapGoldFood);
-  from.food -= s.moveFood;
-  to.food = RaiseCapped(to.food, s.moveFood, kCapGoldFood);
-  from.soldiers -= s.moveSoldiers;
-  to.training = BlendedTraining(to.soldiers, to.training, s.moveSoldiers, from.training);
-  to.soldiers = RaiseCapped(to.soldiers, s.moveSoldiers, kCapSoldiers);
+  if (s.order.swapKings) std::swap(from.king, to.king);
+  from.gold -= s.order.moveGold;
+  to.gold = RaiseCapped(to.gold, s.order.moveGold, kCapGoldFood);
+  from.food -= s.order.moveFood;
+  to.food = RaiseCapped(to.food, s.order.moveFood, kCapGoldFood);
+  from.soldiers -= s.order.moveSoldiers;
+  to.training = BlendedTraining(to.soldiers, to.training, s.order.moveSoldiers, from.training);
+  to.soldiers = RaiseCapped(to.soldiers, s.order.moveSoldiers, kCapSoldiers);
   Finish(g, Tr("無事、命令どおりの輸送ができました"));
 }
 
 void ChooseSale(Game& g, int food) {
   if (food == kCancel) return BackToMenu(g);
   GameState& s = g.s;
-  s.saleFood = food;
+  s.order.saleFood = food;
   // TRANSLATORS: %1$d food is sold for %2$d gold.
-  Ask(g, Message(Tr("食糧%1$dを　金%2$dに換金してもよろしいですか？"), {s.saleFood, s.saleFood / kFoodPerGold}),
+  Ask(g, Message(Tr("食糧%1$dを　金%2$dに換金してもよろしいですか？"), {s.order.saleFood, s.order.saleFood / kFoodPerGold}),
       phase::SaleConfirm);
 }
 
@@ -143,8 +143,8 @@ void Sell(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  c.gold = RaiseCapped(c.gold, s.saleFood / kFoodPerGold, kCapGoldFood);
-  c.food -= s.saleFood;
+  c.gold = RaiseCapped(c.gold, s.order.saleFood / kFoodPerGold, kCapGoldFood);
+  c.food -= s.order.saleFood;
   // A sale does not end the turn: OK leads back to the domestic menu.
   s.phase = phase::Develop;
   Tell(g, Tr("商人「毎度ありがとうございました」"));

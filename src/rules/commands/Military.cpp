@@ -37,11 +37,11 @@ void Train(Game& g, int value) {
 void ChooseHire(Game& g, int value) {
   if (value == kCancel) return BackToMenu(g);
   GameState& s = g.s;
-  s.hireCount = value;
+  s.order.hireCount = value;
   // TRANSLATORS: %1$d soldiers are hired for %2$d gold.
   ShowMessage(g, Message(TrN("兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
-                             "兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？", static_cast<unsigned long>(s.hireCount)),
-                         {s.hireCount, static_cast<long long>(kHireCost) * s.hireCount}));
+                             "兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？", static_cast<unsigned long>(s.order.hireCount)),
+                         {s.order.hireCount, static_cast<long long>(kHireCost) * s.order.hireCount}));
   s.phase = phase::HireConfirm;
   ShowYesNoMenu(g);
 }
@@ -51,14 +51,14 @@ void Hire(Game& g, int value) {
   GameState& s = g.s;
   Country& c = s.current();
   // The training is mixed over every recruit, even those the cap then turns away.
-  EnlistRecruits(c, s.hireCount);
-  const int total = RaiseCapped(c.soldiers, s.hireCount, kCapSoldiers);
+  EnlistRecruits(c, s.order.hireCount);
+  const int total = RaiseCapped(c.soldiers, s.order.hireCount, kCapSoldiers);
   // TRANSLATORS: %1$d soldiers were hired, the country has %2$d in all, and its training
   // fell to %3$d (%).
   ShowMessage(g, Message(TrN("兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",
                              "兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",
-                             static_cast<unsigned long>(s.hireCount)),
-                         {s.hireCount, total, c.training}));
+                             static_cast<unsigned long>(s.order.hireCount)),
+                         {s.order.hireCount, total, c.training}));
   c.soldiers = total;
   s.phase = phase::ResultShown;
   ShowOkButton(g);

@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev file
+  gettext
 )
 if [ "${1:-}" = "--run" ]; then
   packages+=(fluidsynth)

@@ -64,9 +64,33 @@ class Gather {
 };
 
 void Press(WorstCase& w, FrameId f, int i) { ClickButton(w.g, f, i); }
+void Yes(WorstCase& w) { Press(w, fraKAHI, 0); }
 void Pick(WorstCase& w, int c) {
   const Country& k = w.g.s.country(c);
   MapMouseDown(w.g, true, k.markerX + 4, k.markerY + 4);
+}
+// A command of the domestic or the military menu, from the ruler prompt.
+void Domestic(WorstCase& w, int button) {
+  Press(w, fraKUNI, 0);
+  Press(w, fraSEIZI, button);
+}
+void Military(WorstCase& w, int button) {
+  Press(w, fraKUNI, 1);
+  Press(w, fraGUNZI, button);
+}
+void TransportTo(WorstCase& w, int target) {
+  Domestic(w, 2);
+  Pick(w, target);
+}
+void InvadeTo(WorstCase& w, int target) {
+  Military(w, 0);
+  Yes(w);
+  Pick(w, target);
+}
+// Every slider of the open dialog at its most, then OK.
+void AllAndOk(WorstCase& w, DialogId d) {
+  for (std::size_t r = 0; r < w.g.ui.dialog(d).rows.size(); ++r) SliderAll(w.g, d, static_cast<int>(r));
+  DialogOk(w.g, d);
 }
 
 Gather GatherAll() {
@@ -75,140 +99,85 @@ Gather GatherAll() {
   run("ruler prompt", [](WorstCase&) {});
   run("domestic menu", [](WorstCase& w) { Press(w, fraKUNI, 0); });
   run("military menu", [](WorstCase& w) { Press(w, fraKUNI, 1); });
-  // Development and public order at 99 cost the most they can.
-  run("develop question", [](WorstCase& w) {
-    w.here().development = 99;
-    Press(w, fraKUNI, 0);
-    Press(w, fraSEIZI, 0);
-  });
-  run("inspect question", [](WorstCase& w) {
-    w.here().publicOrder = 99;
-    Press(w, fraKUNI, 0);
-    Press(w, fraSEIZI, 1);
-  });
-  run("develop without gold", [](WorstCase& w) {
-    w.here().development = 99;
-    w.here().gold = 0;
-    Press(w, fraKUNI, 0);
-    Press(w, fraSEIZI, 0);
-    Press(w, fraKAHI, 0);
-  });
-  for (const int seizi : {0, 1}) {
-    run(seizi == 0 ? "developed" : "inspected", [seizi](WorstCase& w) {
-      w.here().development = w.here().publicOrder = 99;
-      Press(w, fraKUNI, 0);
-      Press(w, fraSEIZI, seizi);
-      Press(w, fraKAHI, 0);
-    });
+  // Development and public order at 99 cost the most they can; each question, then its
+  // answer with gold and without.
+  for (const int button : {0, 1}) {
+    for (const int answer : {-1, 0, 1}) {
+      run("develop or inspect", [button, answer](WorstCase& w) {
+        w.here().development = w.here().publicOrder = 99;
+        if (answer == 0) w.here().gold = 0;
+        Domestic(w, button);
+        if (answer >= 0) Yes(w);
+      });
+    }
   }
-  run("transport pick", [](WorstCase& w) {
-    Press(w, fraKUNI, 0);
-    Press(w, fraSEIZI, 2);
-  });
-  for (const int target : {test::kWorstEnemyNeighbour, test::kWorstOwnFar}) {
-    run("transport refused", [target](WorstCase& w) {
-      Press(w, fraKUNI, 0);
-      Press(w, fraSEIZI, 2);
-      Pick(w, target);
-    });
-  }
-  run("swap question", [](WorstCase& w) {
-    Press(w, fraKUNI, 0);
-    Press(w, fraSEIZI, 2);
-    Pick(w, test::kWorstOwnNeighbour);
-  });
+  run("transport pick", [](WorstCase& w) { Domestic(w, 2); });
+  for (const int target : {test::kWorstEnemyNeighbour, test::kWorstOwnFar, test::kWorstOwnNeighbour})
+    run("transport target", [target](WorstCase& w) { TransportTo(w, target); });
   for (const int swap : {0, 1}) {
     for (const int soldiers : {1, 9999}) {
       run("transport question", [swap, soldiers](WorstCase& w) {
-        Press(w, fraKUNI, 0);
-        Press(w, fraSEIZI, 2);
-        Pick(w, test::kWorstOwnNeighbour);
         w.here().soldiers = soldiers;
+        TransportTo(w, test::kWorstOwnNeighbour);
         Press(w, fraKAHI, swap);
-        for (int r = 0; r < 3; ++r) SliderAll(w.g, DialogId::INPUT, r);
-        DialogOk(w.g, DialogId::INPUT);
+        AllAndOk(w, DialogId::INPUT);
       });
     }
   }
   run("transported", [](WorstCase& w) {
-    Press(w, fraKUNI, 0);
-    Press(w, fraSEIZI, 2);
-    Pick(w, test::kWorstOwnNeighbour);
-    Press(w, fraKAHI, 0);
+    TransportTo(w, test::kWorstOwnNeighbour);
+    Yes(w);
     DialogOk(w.g, DialogId::INPUT);
-    Press(w, fraKAHI, 0);
+    Yes(w);
   });
   for (const bool sold : {false, true}) {
     run("sale", [sold](WorstCase& w) {
-      Press(w, fraKUNI, 0);
-      Press(w, fraSEIZI, 3);
-      SliderAll(w.g, DialogId::KOME, 0);
-      DialogOk(w.g, DialogId::KOME);
-      if (sold) Press(w, fraKAHI, 0);
+      Domestic(w, 3);
+      AllAndOk(w, DialogId::KOME);
+      if (sold) Yes(w);
     });
   }
-  run("trained", [](WorstCase& w) {
-    Press(w, fraKUNI, 1);
-    Press(w, fraGUNZI, 2);
-    Press(w, fraKAHI, 0);
-  });
-  run("training question", [](WorstCase& w) {
-    Press(w, fraKUNI, 1);
-    Press(w, fraGUNZI, 2);
-  });
+  for (const bool trained : {false, true}) {
+    run("training", [trained](WorstCase& w) {
+      Military(w, 2);
+      if (trained) Yes(w);
+    });
+  }
   for (const int hired : {1, 9999}) {
     for (const bool done : {false, true}) {
       run("hire", [hired, done](WorstCase& w) {
-        Press(w, fraKUNI, 1);
-        Press(w, fraGUNZI, 1);
+        Military(w, 1);
         SetSliderValue(w.g, DialogId::HEI, 0, hired);
         DialogOk(w.g, DialogId::HEI);
-        if (done) Press(w, fraKAHI, 0);
+        if (done) Yes(w);
       });
     }
   }
-  run("invasion question", [](WorstCase& w) {
-    Press(w, fraKUNI, 1);
-    Press(w, fraGUNZI, 0);
-  });
-  run("invasion without food", [](WorstCase& w) {
-    w.here().food = 0;
-    Press(w, fraKUNI, 1);
-    Press(w, fraGUNZI, 0);
-    Press(w, fraKAHI, 0);
-  });
-  run("invasion pick", [](WorstCase& w) {
-    Press(w, fraKUNI, 1);
-    Press(w, fraGUNZI, 0);
-    Press(w, fraKAHI, 0);
-  });
+  run("invasion question", [](WorstCase& w) { Military(w, 0); });
+  for (const int food : {0, 99999}) {
+    run("invasion's food", [food](WorstCase& w) {
+      w.here().food = food;
+      Military(w, 0);
+      Yes(w);
+    });
+  }
   // Refused as our own, as no neighbour and under truce; then the last question.
   for (const auto& [target, truce] : {std::pair{test::kWorstOwnNeighbour, 0}, std::pair{test::kWorstEnemyFar, 0},
                                       std::pair{test::kWorstEnemyNeighbour, 3}, std::pair{test::kWorstEnemyNeighbour, 0}}) {
     run("invasion target", [target = target, truce = truce](WorstCase& w) {
       w.g.s.country(target).truceMonths = truce;
-      Press(w, fraKUNI, 1);
-      Press(w, fraGUNZI, 0);
-      Press(w, fraKAHI, 0);
-      Pick(w, target);
+      InvadeTo(w, target);
     });
   }
-  run("battle declared", [](WorstCase& w) {
-    Press(w, fraKUNI, 1);
-    Press(w, fraGUNZI, 0);
-    Press(w, fraKAHI, 0);
-    Pick(w, test::kWorstEnemyNeighbour);
-    Press(w, fraKAHI, 0);
-  });
-  run("attacker's day prompt", [](WorstCase& w) {
-    Press(w, fraKUNI, 1);
-    Press(w, fraGUNZI, 0);
-    Press(w, fraKAHI, 0);
-    Pick(w, test::kWorstEnemyNeighbour);
-    Press(w, fraKAHI, 0);
-    w.g.s.battleDay = 10;
-    ClickOk(w.g);
-  });
+  for (const bool dayTen : {false, true}) {
+    run("battle declared, then the attacker's day prompt", [dayTen](WorstCase& w) {
+      InvadeTo(w, test::kWorstEnemyNeighbour);
+      Yes(w);
+      if (!dayTen) return;
+      w.g.s.battleDay = 10;
+      ClickOk(w.g);
+    });
+  }
   run("defender's day prompt", [](WorstCase& w) {
     // The enemy attacks the player's country 20 from its neighbour.
     w.g.s.currentCountry = test::kWorstEnemyNeighbour;
@@ -326,20 +295,16 @@ Gather GatherAll() {
     }
   };
   run("hire dialog", [&dialog](WorstCase& w) {
-    Press(w, fraKUNI, 1);
-    Press(w, fraGUNZI, 1);
+    Military(w, 1);
     dialog(w, DialogId::HEI);
   });
   run("sale dialog", [&dialog](WorstCase& w) {
-    Press(w, fraKUNI, 0);
-    Press(w, fraSEIZI, 3);
+    Domestic(w, 3);
     dialog(w, DialogId::KOME);
   });
   run("transport dialog", [&dialog](WorstCase& w) {
-    Press(w, fraKUNI, 0);
-    Press(w, fraSEIZI, 2);
-    Pick(w, test::kWorstOwnNeighbour);
-    Press(w, fraKAHI, 0);
+    TransportTo(w, test::kWorstOwnNeighbour);
+    Yes(w);
     dialog(w, DialogId::INPUT);
   });
   return gather;

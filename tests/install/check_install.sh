@@ -55,18 +55,24 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp "$old_slot" "$prefix/bin/SaveData1.Dat"
 snapshot() { (cd "$stage" && find . -printf '%p %s %m %T@\n' | sort); }
 before="$(snapshot)"
-# The driver is preloaded into the game alone, not into `timeout`; a sanitizer build of
-# the game takes it after its own runtime.
-timeout 60 env LD_PRELOAD="$driver" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-  "$prefix/bin/zolga" >"$work/drive" 2>"$work/drive.err" || {
-  cat "$work/drive" "$work/drive.err"
-  fail "the game did not run to its end"
+# One run of the installed game, played by the driver, its report in OUT; the variables
+# given after OUT go into the game's environment. The driver is preloaded into the game
+# alone, not into `timeout`; a sanitizer build of the game takes it after its own runtime.
+drive() {
+  local out="$1"
+  shift
+  timeout 60 env "$@" LD_PRELOAD="$driver" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$prefix/bin/zolga" >"$out" 2>"$out.err" || {
+    cat "$out" "$out.err"
+    fail "the game did not run to its end"
+  }
+  cat "$out"
+  grep -qx "drive: title" "$out" || fail "the title never came"
+  grep -qx "drive: closed" "$out" || fail "the window was not closed"
 }
-cat "$work/drive"
-grep -qx "drive: title" "$work/drive" || fail "the title never came"
+drive "$work/drive"
 grep -qx "drive: box: 現在のゲームデータを記録しました" "$work/drive" || fail "the save was not reported as done"
-grep -qx "drive: closed" "$work/drive" || fail "the window was not closed"
 
 saves="$XDG_DATA_HOME/zolga"
 [ "$(stat -c %a "$saves")" = 700 ] || fail "the data folder has mode $(stat -c %a "$saves")"
@@ -84,15 +90,7 @@ export HOME="$work/home-en"
 export XDG_DATA_HOME="$HOME/data" XDG_CONFIG_HOME="$HOME/config" XDG_CACHE_HOME="$HOME/cache" XDG_STATE_HOME="$HOME/state"
 mkdir -p "$XDG_DATA_HOME/zolga"
 cp "$old_slot" "$XDG_DATA_HOME/zolga/SaveData1.Dat"
-timeout 60 env LD_PRELOAD="$driver" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZOLGA_DRIVE_LANG=en \
-  LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8 \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-  "$prefix/bin/zolga" >"$work/drive-en" 2>"$work/drive-en.err" || {
-  cat "$work/drive-en" "$work/drive-en.err"
-  fail "the English game did not run to its end"
-}
-cat "$work/drive-en"
-grep -qx "drive: title" "$work/drive-en" || fail "the English title never came"
+drive "$work/drive-en" ZOLGA_DRIVE_LANG=en LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8
 grep -qx "drive: box: The game has been saved" "$work/drive-en" || fail "the English save was not reported"
 cmp -s "$XDG_DATA_HOME/zolga/SaveData2.Dat" "$saves/SaveData2.Dat" ||
   fail "the English game saved the same turn differently from the Japanese one"

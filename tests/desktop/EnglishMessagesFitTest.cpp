@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <filesystem>
 #include <functional>
-#include <regex>
+#include <string_view>
 #include <set>
 #include <tuple>
 #include <algorithm>
@@ -370,30 +370,38 @@ TEST_F(EnglishMessages, EveryLineFitsThePanelClearOfTheOkButton) {
   }
 }
 
-// A template as a pattern for the texts made from it.
-std::regex Pattern(const std::string& translation) {
-  static const std::regex directive(R"(%[0-9]+\$[ds])");
-  std::string out;
-  for (std::size_t i = 0; i < translation.size(); ++i) {
-    const char c = translation[i];
-    std::smatch m;
-    const std::string rest = translation.substr(i);
-    if (c == '%' && i + 1 < translation.size() && translation[i + 1] == '%') {
-      out += '%';
-      ++i;
-    } else if (c == '%' && std::regex_search(rest, m, directive, std::regex_constants::match_continuous)) {
-      out += m.str().back() == 'd' ? "-?[0-9]+" : "[^\\r\\n]+";
-      i += m.length() - 1;
-    } else if (c == '\n') {
-      out += "\\r?\\n";
-    } else if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) {
-      out += '\\';
-      out += c;
-    } else {
-      out += c;
+// Whether `text` can be made from the template `t`: a figure (%N$d) stands for digits
+// with perhaps a minus sign, a text (%N$s) for one or more characters within a line, and
+// a line break for "\r\n" or "\n".
+bool MadeFrom(std::string_view text, std::string_view t) {
+  if (t.empty()) return text.empty();
+  if (t.rfind("%%", 0) == 0) return !text.empty() && text[0] == '%' && MadeFrom(text.substr(1), t.substr(2));
+  if (t[0] == '%') {
+    std::size_t end = 1;
+    while (end < t.size() && t[end] >= '0' && t[end] <= '9') ++end;
+    if (end > 1 && end + 1 < t.size() && t[end] == '$' && (t[end + 1] == 'd' || t[end + 1] == 's')) {
+      const bool figure = t[end + 1] == 'd';
+      const std::string_view rest = t.substr(end + 2);
+      std::size_t i = figure && !text.empty() && text[0] == '-' ? 1 : 0;
+      for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (figure ? (c < '0' || c > '9') : (c == '\r' || c == '\n')) break;
+        if (MadeFrom(text.substr(i + 1), rest)) return true;
+      }
+      return false;
     }
   }
-  return std::regex(out);
+  if (t[0] == '\n' && text.rfind("\r\n", 0) == 0) return MadeFrom(text.substr(2), t.substr(1));
+  return !text.empty() && text[0] == t[0] && MadeFrom(text.substr(1), t.substr(1));
+}
+
+TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
+  EXPECT_TRUE(MadeFrom("Gold 500, food -3", "Gold %1$d, food %2$d"));
+  EXPECT_TRUE(MadeFrom("Lord Zambal\r\nCountry 20 (100%)", "Lord %1$s\nCountry %2$d (%3$d%%)"));
+  EXPECT_FALSE(MadeFrom("Gold five", "Gold %1$d"));
+  EXPECT_FALSE(MadeFrom("Gold 5 more", "Gold %1$d"));
+  EXPECT_FALSE(MadeFrom("Lord \r\nX", "Lord %1$s\nX"));
+  EXPECT_FALSE(MadeFrom("A\r\nB", "A%1$sB"));
 }
 
 // The desktop's own texts: the buttons' captions and the menus' number labels, measured
@@ -416,10 +424,8 @@ TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
     // The names are arguments: the widest of them stands in every gathered text.
     if (DesktopText(e) || e.context == "hero") continue;
     bool met = false;
-    for (const std::string& form : e.forms) {
-      const std::regex pattern = Pattern(form);
-      for (const std::string& t : all) met = met || std::regex_match(t, pattern);
-    }
+    for (const std::string& form : e.forms)
+      for (const std::string& t : all) met = met || MadeFrom(t, form);
     EXPECT_TRUE(met) << "no gathered text comes from \"" << e.msgid << "\" (" << e.forms[0] << ")";
   }
 }

@@ -85,11 +85,11 @@ CommandLine Refuse(const std::string& fault) {
 }  // namespace
 
 std::string HelpText() {
-  std::string text = Tr(
-      "Usage: zolga [OPTION]...\n"
-      "A turn-based strategy game of twenty countries and four forces led by heroes.\n"
-      "\n"
-      "Options:\n");
+  std::string text =
+      Tr("Usage: zolga [OPTION]...\n"
+         "A turn-based strategy game of twenty countries and four forces led by heroes.\n"
+         "\n"
+         "Options:\n");
   std::size_t width = 0;
   for (const OptionSpec& o : kOptions) width = std::max(width, o.name.size() + 1 + o.value.size());
   for (const OptionSpec& o : kOptions) {
@@ -97,10 +97,10 @@ std::string HelpText() {
     left.resize(width, ' ');
     text += "  " + left + "  " + Tr(o.help) + "\n";
   }
-  text += Tr(
-      "\n"
-      "Saves are kept in $XDG_DATA_HOME/zolga (by default ~/.local/share/zolga),\n"
-      "settings in $XDG_CONFIG_HOME/zolga. See zolga(6) for the controls.\n");
+  text +=
+      Tr("\n"
+         "Saves are kept in $XDG_DATA_HOME/zolga (by default ~/.local/share/zolga),\n"
+         "settings in $XDG_CONFIG_HOME/zolga. See zolga(6) for the controls.\n");
   return text;
 }
 
@@ -127,7 +127,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!spec->apply(p, value))
       // TRANSLATORS: %1$s is the option, %2$s what its value may be, %3$s the value given.
-      return Refuse(Format(Tr("%1$s takes %2$s, not '%3$s'"), {std::string(name), Tr(spec->accepts), std::string(value)}));
+      return Refuse(
+          Format(Tr("%1$s takes %2$s, not '%3$s'"), {std::string(name), Tr(spec->accepts), std::string(value)}));
   }
   CommandLine c;
   c.options = p.options;

@@ -13,8 +13,7 @@ namespace zolga::desktop {
 // frames with the labels of `language` (ruler_frame.png in Japanese, ruler_frame_en.png
 // in English). On failure, the text to show the user, naming the file that is missing
 // or damaged.
-std::optional<std::string> LoadPictures(const std::string& folder, Pictures& out,
-                                        const std::string& language = "ja");
+std::optional<std::string> LoadPictures(const std::string& folder, Pictures& out, const std::string& language = "ja");
 
 Surface SurfaceFromImage(const QImage& img);
 

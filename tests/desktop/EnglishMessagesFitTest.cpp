@@ -8,12 +8,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <string_view>
 #include <set>
+#include <string_view>
 #include <tuple>
-#include <algorithm>
 
 #include "WorstCase.h"
 #include "base/Primitives.h"
@@ -162,8 +162,9 @@ Gather GatherAll() {
     });
   }
   // Refused as our own, as no neighbour and under truce; then the last question.
-  for (const auto& [target, truce] : {std::pair{test::kWorstOwnNeighbour, 0}, std::pair{test::kWorstEnemyFar, 0},
-                                      std::pair{test::kWorstEnemyNeighbour, 3}, std::pair{test::kWorstEnemyNeighbour, 0}}) {
+  for (const auto& [target, truce] :
+       {std::pair{test::kWorstOwnNeighbour, 0}, std::pair{test::kWorstEnemyFar, 0},
+        std::pair{test::kWorstEnemyNeighbour, 3}, std::pair{test::kWorstEnemyNeighbour, 0}}) {
     run("invasion target", [target = target, truce = truce](WorstCase& w) {
       w.g.s.country(target).truceMonths = truce;
       InvadeTo(w, target);
@@ -239,9 +240,7 @@ Gather GatherAll() {
     });
   }
   // The title and the new game.
-  run("title", [](WorstCase& w) {
-    ResetToTitle(w.g);
-  });
+  run("title", [](WorstCase& w) { ResetToTitle(w.g); });
   const std::function<void(WorstCase&, int)> newGame = [](WorstCase& w, int steps) {
     ResetToTitle(w.g);
     ClickButton(w.g, fraMODE, 0);

@@ -2,10 +2,10 @@
 // round, and the same game writes the same bytes in either language.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "router/Input.h"
 #include "save/SaveFormat.h"

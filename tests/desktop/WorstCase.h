@@ -40,7 +40,7 @@ struct WorstCase {
   Game& g = t.g;
   int leader = 1;  // the player's leader
   int enemyLeader = 2;
-  int king = 0;    // the king of every country
+  int king = 0;  // the king of every country
 
   explicit WorstCase(const QFont& font) {
     FormLoad(g);

@@ -39,10 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"not_positional", {"", "金%1$d", "", {"Gold %d"}}, 2},
         CheckCase{"unknown_directive_in_the_id", {"", "金%1$x", "", {"Gold"}}, 1},
         CheckCase{"gap_in_the_numbers", {"", "%1$s%3$s", "", {"%1$s %3$s"}}, 1},
-        CheckCase{"every_plural_form_checked",
-                  {"", "あと%1$dケ月", "あと%1$dケ月", {"%1$d more month", "more months"}}, 1},
-        CheckCase{"plural_forms_complete",
-                  {"", "兵士%1$d人", "兵士%1$d人", {"%1$d soldier", "%1$d soldiers"}}, 0}),
+        CheckCase{
+            "every_plural_form_checked", {"", "あと%1$dケ月", "あと%1$dケ月", {"%1$d more month", "more months"}}, 1},
+        CheckCase{"plural_forms_complete", {"", "兵士%1$d人", "兵士%1$d人", {"%1$d soldier", "%1$d soldiers"}}, 0}),
     [](const ::testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
 
 std::vector<std::string> Languages() {

@@ -26,16 +26,32 @@ struct Row {
 TEST_F(Templates, FillArgumentsInEachLanguagesForm) {
   // The same templates under both languages: only the figures' form differs.
   const Row rows[] = {
-      {"figures", [] { return Format("金%1$d　食糧%2$d", {500, 0}); }, "金 500　食糧 0", "金500　食糧0"},
+      {"figures",
+       [] {
+         return Format("金%1$d　食糧%2$d", {500, 0});
+       },
+       "金 500　食糧 0", "金500　食糧0"},
       {"negative", [] { return Format("%1$d", {-5}); }, "-5", "-5"},
-      {"reordered", [] { return Format("%2$s, then %1$s", {"a", "b"}); }, "b, then a", "b, then a"},
+      {"reordered",
+       [] {
+         return Format("%2$s, then %1$s", {"a", "b"});
+       },
+       "b, then a", "b, then a"},
       {"repeated", [] { return Format("%1$s%1$s", {"a"}); }, "aa", "aa"},
       {"texts_unchanged", [] { return Format("%1$s", {" 5"}); }, " 5", " 5"},
       {"percent", [] { return Format("%1$d%%", {7}); }, " 7%", "7%"},
       {"no_arguments", [] { return Format("可", {}); }, "可", "可"},
       // Faults stay in sight: an argument not given, an unnumbered or unknown directive.
-      {"argument_not_given", [] { return Format("%3$d left", {1, 2}); }, "%3$d left", "%3$d left"},
-      {"unnumbered", [] { return Format("%d and %s", {1, "a"}); }, "%d and %s", "%d and %s"},
+      {"argument_not_given",
+       [] {
+         return Format("%3$d left", {1, 2});
+       },
+       "%3$d left", "%3$d left"},
+      {"unnumbered",
+       [] {
+         return Format("%d and %s", {1, "a"});
+       },
+       "%d and %s", "%d and %s"},
       {"unknown_type", [] { return Format("%1$x", {1}); }, "%1$x", "%1$x"},
       {"lone_percent", [] { return Format("50%", {}); }, "50%", "50%"},
   };

@@ -31,10 +31,8 @@ TEST_P(ResolveLanguageTest, PicksTheFirstLanguageWithACatalog) {
 INSTANTIATE_TEST_SUITE_P(
     Environments, ResolveLanguageTest,
     ::testing::Values(
-        Case{"nothing_set", {}, "ja"},
-        Case{"lang_english_never_generated", {{"LANG", "en_US.UTF-8"}}, "en"},
-        Case{"lang_japanese", {{"LANG", "ja_JP.UTF-8"}}, "ja"},
-        Case{"c_locale", {{"LANG", "C"}}, "ja"},
+        Case{"nothing_set", {}, "ja"}, Case{"lang_english_never_generated", {{"LANG", "en_US.UTF-8"}}, "en"},
+        Case{"lang_japanese", {{"LANG", "ja_JP.UTF-8"}}, "ja"}, Case{"c_locale", {{"LANG", "C"}}, "ja"},
         Case{"c_utf8_locale", {{"LANG", "C.UTF-8"}}, "ja"},
         Case{"posix_locale", {{"LC_ALL", "POSIX"}, {"LANG", "en_US.UTF-8"}}, "ja"},
         Case{"language_list_before_the_locale", {{"LANGUAGE", "en"}, {"LANG", "ja_JP.UTF-8"}}, "en"},

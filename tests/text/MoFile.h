@@ -7,10 +7,10 @@
 namespace zolga::text {
 
 struct MoEntry {
-  std::string context;              // empty when the message has none
+  std::string context;  // empty when the message has none
   std::string msgid;
-  std::string plural;               // empty for a message without plural forms
-  std::vector<std::string> forms;   // the translation, one text per plural form
+  std::string plural;              // empty for a message without plural forms
+  std::vector<std::string> forms;  // the translation, one text per plural form
 };
 
 // Every message of the catalog at `path` but its header; nothing when the file cannot be

@@ -38,8 +38,8 @@ void StartBattle(Game& g) {
   const int d = s.targetCountry;
   g.ui.lblMAPNO.visible = false;
   // TRANSLATORS: the king %2$s of country %1$d invades country %3$d.
-  ShowMessage(g, Message(Tr("%1$d番国の%2$sが%3$d番国に侵攻を始めました！"),
-                         {a + 1, HeroName(s, s.country(a).king), d + 1}));
+  ShowMessage(
+      g, Message(Tr("%1$d番国の%2$sが%3$d番国に侵攻を始めました！"), {a + 1, HeroName(s, s.country(a).king), d + 1}));
   s.country(d).truceMonths = kTruceAfterInvasion;
   s.battleDay = 1;
   s.phase = phase::BattleDeclared;

@@ -24,9 +24,9 @@ std::string DayPrompt(const GameState& s, int addressedKing) {
   // TRANSLATORS: a battle's day prompt: the day %1$d, the king %2$s who is to give an
   // order; the attacking king %3$s with his %4$d soldiers, the defending king %5$s with
   // his %6$d soldiers.
-  return Message(Tr("＜%1$d日目＞\n%2$sに指示を与えてください\n攻撃側%3$s　兵士%4$d人\n守備側%5$s　兵士%6$d人"),
-                 {s.battleDay, HeroName(s, addressedKing), HeroName(s, a.king), a.soldiers, HeroName(s, d.king),
-                  d.soldiers});
+  return Message(
+      Tr("＜%1$d日目＞\n%2$sに指示を与えてください\n攻撃側%3$s　兵士%4$d人\n守備側%5$s　兵士%6$d人"),
+      {s.battleDay, HeroName(s, addressedKing), HeroName(s, a.king), a.soldiers, HeroName(s, d.king), d.soldiers});
 }
 }  // namespace
 

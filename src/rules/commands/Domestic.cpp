@@ -104,8 +104,8 @@ void ChooseLoads(Game& g, int gold, int food, int soldiers) {
     const char* ask = TrN("%1$sと%2$sの配置交換\nならびに金　%3$d　食糧%4$d\n兵士%5$d人の輸送を行いますか？",
                           "%1$sと%2$sの配置交換\nならびに金　%3$d　食糧%4$d\n兵士%5$d人の輸送を行いますか？", count);
     return Ask(g,
-               Message(ask, {HeroName(s, s.current().king), HeroName(s, s.country(s.targetCountry).king), s.order.moveGold,
-                             s.order.moveFood, s.order.moveSoldiers}),
+               Message(ask, {HeroName(s, s.current().king), HeroName(s, s.country(s.targetCountry).king),
+                             s.order.moveGold, s.order.moveFood, s.order.moveSoldiers}),
                phase::TransportConfirm);
   }
   // TRANSLATORS: %1$d gold, %2$d food and %3$d soldiers go to the destination.
@@ -135,7 +135,9 @@ void ChooseSale(Game& g, int food) {
   GameState& s = g.s;
   s.order.saleFood = food;
   // TRANSLATORS: %1$d food is sold for %2$d gold.
-  Ask(g, Message(Tr("食糧%1$dを　金%2$dに換金してもよろしいですか？"), {s.order.saleFood, s.order.saleFood / kFoodPerGold}),
+  Ask(g,
+      Message(Tr("食糧%1$dを　金%2$dに換金してもよろしいですか？"),
+              {s.order.saleFood, s.order.saleFood / kFoodPerGold}),
       phase::SaleConfirm);
 }
 

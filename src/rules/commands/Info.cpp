@@ -26,10 +26,10 @@ void FiguresPage(Game& g, int p) {
   // TRANSLATORS: the first page of a country's information: %1$d is the country, %2$s
   // its king; then its gold, food, development (%), public order (%), soldiers and
   // training (%).
-  ShowMessage(g, Message(Tr("%1$d番国（国王%2$s）の情報\n金%3$d　食糧%4$d\n土地開発度%5$d％　治安度%6$d％\n"
-                            "兵士%7$d人　兵士訓練度%8$d％"),
-                         {p + 1, HeroName(s, c.king), c.gold, c.food, c.development, c.publicOrder, c.soldiers,
-                          c.training}));
+  ShowMessage(
+      g, Message(Tr("%1$d番国（国王%2$s）の情報\n金%3$d　食糧%4$d\n土地開発度%5$d％　治安度%6$d％\n"
+                    "兵士%7$d人　兵士訓練度%8$d％"),
+                 {p + 1, HeroName(s, c.king), c.gold, c.food, c.development, c.publicOrder, c.soldiers, c.training}));
   // The leader of the force that holds it on the left, its king on the right.
   DrawRulerPanel(g, c.owner + 1, c.king);
   s.phase = phase::InfoPage1;

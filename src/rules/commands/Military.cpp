@@ -40,7 +40,8 @@ void ChooseHire(Game& g, int value) {
   s.order.hireCount = value;
   // TRANSLATORS: %1$d soldiers are hired for %2$d gold.
   ShowMessage(g, Message(TrN("兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
-                             "兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？", static_cast<unsigned long>(s.order.hireCount)),
+                             "兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
+                             static_cast<unsigned long>(s.order.hireCount)),
                          {s.order.hireCount, static_cast<long long>(kHireCost) * s.order.hireCount}));
   s.phase = phase::HireConfirm;
   ShowYesNoMenu(g);

@@ -41,7 +41,8 @@ constexpr const char* kCreditPages[] = {
 
 std::string StaffRollPage(const GameState& s, int page) {
   // TRANSLATORS: the first page of the ending; %1$s is the player's leader.
-  if (page == phase::Victory) return Message(Tr("見事に%1$sは全土を統一したのであった"), {HeroName(s, s.playerForce + 1)});
+  if (page == phase::Victory)
+    return Message(Tr("見事に%1$sは全土を統一したのであった"), {HeroName(s, s.playerForce + 1)});
   return Message(Tr(kCreditPages[page - phase::Victory - 1]));
 }
 

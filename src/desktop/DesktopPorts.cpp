@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QTime>
 
+#include "desktop/Fonts.h"
 #include "desktop/SingleInstance.h"
+#include "desktop/ZoomStyle.h"
 
 namespace zolga::desktop {
 
@@ -26,8 +28,18 @@ void QtMessageBox::show(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
                   QMessageBox::Ok, parent_ ? parent_() : nullptr);
   box.setWindowModality(Qt::ApplicationModal);
+  open_ = &box;
+  setZoom(zoom_);
   box.exec();
+  open_ = nullptr;
   if (afterShow_) afterShow_();
+}
+
+void QtMessageBox::setZoom(int zoom) {
+  zoom_ = zoom;
+  if (open_ == nullptr) return;
+  open_->setFont(GothicFont(kWindowFontPx * zoom));
+  UseZoomStyle(*open_, zoom);
 }
 
 DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}

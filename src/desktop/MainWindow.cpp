@@ -135,7 +135,6 @@ void MainWindow::applyZoom(int zoom) {
   const QRect before = frameGeometry();
   const QSize margins = before.size() - size();
   layout_.setZoom(zoom);
-  if (help_) help_->setZoom(zoom);
   if (!fullScreen_) {
     setFixedSize(ClientAt(layout_.zoom()));
     if (isVisible()) {
@@ -151,6 +150,10 @@ void MainWindow::applyZoom(int zoom) {
     }
   }
   placeStage();
+  if (help_) {
+    help_->setZoom(layout_.zoom());
+    placeHelp();
+  }
 }
 
 void MainWindow::setZoom(int zoom) {
@@ -210,6 +213,12 @@ void MainWindow::showHelp() {
   help_ = new HelpWindow(layout_.zoom(), modal != nullptr ? modal : this);
   // The keys stay with the game while the help is shown.
   help_->setAttribute(Qt::WA_ShowWithoutActivating);
+  placeHelp();
+  help_->show();
+}
+
+void MainWindow::placeHelp() {
+  // Beside the game where the screen has room, else over its middle.
   help_->adjustSize();
   const QRect game = frameGeometry();
   const QSize size = help_->frameGeometry().size();
@@ -218,7 +227,6 @@ void MainWindow::showHelp() {
   if (fullScreen_ || s == nullptr || at.x() + size.width() > s->availableGeometry().right() + 1)
     at = game.center() - QPoint(size.width() / 2, size.height() / 2);
   help_->move(at);
-  help_->show();
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

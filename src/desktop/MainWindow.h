@@ -82,6 +82,7 @@ class MainWindow : public QWidget {
   void applyZoom(int zoom);
   void placeStage();
   void showHelp();
+  void placeHelp();
 
   WindowEvents& events_;
   ZoomLayout layout_{*this};

@@ -1,6 +1,8 @@
 #include "desktop/ZoomStyle.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -13,6 +15,21 @@ int ZoomStyle::pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget
   const int base = QProxyStyle::pixelMetric(m, opt, w);
   // Negative values mean "none" or "use the default"; they stay as they are.
   return base > 0 ? base * zoom_ : base;
+}
+
+void ZoomStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                                   const QWidget* w) const {
+  const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+  if (cc != CC_ScrollBar || bar == nullptr || zoom_ == 1) {
+    QProxyStyle::drawComplexControl(cc, opt, p, w);
+    return;
+  }
+  QStyleOptionSlider atOne = *bar;
+  atOne.rect = QRect(bar->rect.topLeft() / zoom_, bar->rect.size() / zoom_);
+  p->save();
+  p->scale(zoom_, zoom_);
+  forZoom(1)->drawComplexControl(cc, &atOne, p, w);
+  p->restore();
 }
 
 QStyle* ZoomStyle::forZoom(int zoom) {

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
 
   // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  KeepLargeTypeBold();
   QApplication app(argc, argv);
   // The settings live in $XDG_CONFIG_HOME/zolga/zolga.conf.
   QCoreApplication::setOrganizationName(QStringLiteral("zolga"));

@@ -8,13 +8,20 @@
 
 int main(int argc, char** argv) {
   // Test discovery runs this program too, outside ctest's environment.
+#ifdef ZOLGA_TEST_SCREEN_CONFIG
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZOLGA_TEST_SCREEN_CONFIG, 1);
+#endif
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 #ifdef ZOLGA_TEST_SCALE_FACTOR
   setenv("QT_SCALE_FACTOR", "2", 1);
 #endif
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  zolga::desktop::KeepLargeTypeBold();
   QApplication app(argc, argv);
+  // As the game names itself, so the settings lie where the game keeps them.
+  QCoreApplication::setOrganizationName(QStringLiteral("zolga"));
+  QCoreApplication::setApplicationName(QStringLiteral("zolga"));
   QApplication::setFont(zolga::desktop::GothicFont(zolga::desktop::kWindowFontPx));
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -15,10 +15,24 @@ QRect R(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 using MainWindowLayout = WindowFixture;
 
-TEST_F(MainWindowLayout, ClientAreaIsFixedAt483By386WithoutMaximize) {
-  EXPECT_EQ(w.size(), QSize(483, 386));
-  EXPECT_EQ(w.minimumSize(), QSize(483, 386));
-  EXPECT_EQ(w.maximumSize(), QSize(483, 386));
+// The window at each whole zoom: every place, size and type the layout gives, N times.
+class ZoomedLayout : public WindowFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    w.setZoom(GetParam());
+  }
+  int z() const { return GetParam(); }
+  QRect Z(const QRect& r) const { return {r.x() * z(), r.y() * z(), r.width() * z(), r.height() * z()}; }
+};
+
+TEST_P(ZoomedLayout, ClientAreaIsFixedAt483By386TimesTheZoomWithoutMaximize) {
+  EXPECT_EQ(w.zoom(), z());
+  const QSize size(483 * z(), 386 * z());
+  EXPECT_EQ(w.size(), size);
+  EXPECT_EQ(w.minimumSize(), size);
+  EXPECT_EQ(w.maximumSize(), size);
+  EXPECT_EQ(w.stage().geometry(), QRect(QPoint(0, 0), size));
   const Qt::WindowFlags f = w.windowFlags();
   EXPECT_TRUE(f.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
@@ -26,7 +40,7 @@ TEST_F(MainWindowLayout, ClientAreaIsFixedAt483By386WithoutMaximize) {
   EXPECT_TRUE(w.windowTitle().trimmed().isEmpty());
 }
 
-TEST_F(MainWindowLayout, EveryControlLiesAtItsPlace) {
+TEST_P(ZoomedLayout, EveryControlLiesAtItsPlace) {
   struct Case {
     const char* name;
     QWidget* widget;
@@ -40,24 +54,25 @@ TEST_F(MainWindowLayout, EveryControlLiesAtItsPlace) {
       {"lblMES", &w.message(), QRect(0, 248, 481, 137)},
       {"comOK", &w.ok(), QRect(0, 360, 481, 25)},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.widget->geometry(), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(c.widget->geometry(), Z(c.expected)) << c.name;
+  EXPECT_EQ(w.message().contentsRect(), Z(QRect(2, 2, 477, 133))) << "inside the border";
   for (int f = 0; f < kFrameCount; ++f) {
     desktop::MenuFrame& frame = w.frame(static_cast<FrameId>(f));
-    EXPECT_EQ(frame.geometry(), QRect(328, 24, 153, 217)) << f;
+    EXPECT_EQ(frame.geometry(), Z(QRect(328, 24, 153, 217))) << f;
     for (int i = 0; i < frame.buttonCount(); ++i)
-      EXPECT_EQ(frame.button(i).geometry(), QRect(32, 16 + 40 * i, 113, 33)) << f << " button " << i;
+      EXPECT_EQ(frame.button(i).geometry(), Z(QRect(32, 16 + 40 * i, 113, 33))) << f << " button " << i;
     const auto numbers = frame.findChildren<QLabel*>();
     ASSERT_EQ(numbers.size(), frame.buttonCount());
     for (int i = 0; i < frame.buttonCount(); ++i) {
       EXPECT_EQ(numbers[i]->text(), QString::number(i + 1) + ">");
-      EXPECT_EQ(numbers[i]->pos(), QPoint(8, 24 + 40 * i));
+      EXPECT_EQ(numbers[i]->pos(), Z(QRect(8, 24 + 40 * i, 0, 0)).topLeft());
       EXPECT_LE(numbers[i]->geometry().right(), frame.button(i).x()) << "the number lies left of its button";
     }
   }
   EXPECT_EQ(R(desktop::kMenuFrame), QRect(328, 24, 153, 217));
 }
 
-TEST_F(MainWindowLayout, FacesAndSizesOfTheText) {
+TEST_P(ZoomedLayout, FacesAndSizesOfTheText) {
   struct Case {
     const char* name;
     QFont font;
@@ -68,17 +83,19 @@ TEST_F(MainWindowLayout, FacesAndSizesOfTheText) {
   };
   const Case cases[] = {
       {"window", w.font(), "IPAPGothic", 16, false, false},
+      {"year", w.year().font(), "IPAPGothic", 16, false, false},
       {"frame caption", w.frame(fraMODE).font(), "IPAPGothic", 16, true, true},
       {"menu button", w.frame(fraKUNI).button(0).font(), "IPAPGothic", 16, false, false},
       {"scenario button", w.frame(fraSENA).button(3).font(), "IPAPGothic", 13, false, false},
       {"number label", w.frame(fraKUNI).findChildren<QLabel*>().front()->font(), "IPAPGothic", 19, true, false},
       {"lblMES", w.message().font(), "IPAPMincho", 27, true, false},
       {"lblMAPNO", w.map().countryLabel().font(), "IPAPGothic", 16, true, false},
+      {"comOK", w.ok().font(), "IPAPGothic", 16, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(QFontInfo(c.font).family(), QString::fromLatin1(c.family)) << "the face is installed and used";
-    EXPECT_EQ(c.font.pixelSize(), c.pixels);
+    EXPECT_EQ(c.font.pixelSize(), c.pixels * z());
     EXPECT_EQ(c.font.bold(), c.bold);
     EXPECT_EQ(c.font.italic(), c.italic);
   }
@@ -86,6 +103,8 @@ TEST_F(MainWindowLayout, FacesAndSizesOfTheText) {
   EXPECT_EQ(w.map().countryLabel().palette().color(QPalette::WindowText), QColor(Qt::white));
   EXPECT_FALSE(w.map().countryLabel().autoFillBackground()) << "transparent over the map";
 }
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedLayout, ::testing::Values(1, 2, 3));
 
 TEST_F(MainWindowLayout, TheTitleShowsOnlyTheModeMenuAndTheMessage) {
   for (int f = 0; f < kFrameCount; ++f) EXPECT_EQ(FrameShown(static_cast<FrameId>(f)), f == fraMODE) << f;
@@ -126,14 +145,15 @@ TEST_F(MainWindowLayout, ASlightlyTooLongLineIsNarrowedAndAMuchLongerOneWraps) {
   EXPECT_EQ(LinesWithText(w.message(), 3), (std::vector<bool>{true, true, true}));
 }
 
-TEST_F(MainWindowLayout, FourLinesOfTheMessageStayClearOfTheOkButton) {
+TEST_P(ZoomedLayout, FourLinesOfTheMessageStayClearOfTheOkButton) {
   g().ui.lblMES.text = "一行目\r\n二行目\r\n三行目\r\n四行目";
   g().ui.okVisible = true;
   game.refresh();
   const QImage img = w.message().grab().toImage();
+  const int border = 2 * z();
   int lowestText = 0;
-  for (int y = 0; y < img.height() - 2; ++y)
-    for (int x = 2; x < img.width() - 2; ++x)
+  for (int y = border; y < img.height() - border; ++y)
+    for (int x = border; x < img.width() - border; ++x)
       if (qRed(img.pixel(x, y)) > 128) lowestText = y;
   EXPECT_LT(w.message().y() + lowestText, w.ok().y());
 }
@@ -189,6 +209,91 @@ TEST_F(Keys, AReleaseWithoutItsPressInThisWindowDoesNothing) {
   SendKey(QEvent::KeyRelease, Qt::Key_1, false);
   EXPECT_TRUE(FrameShown(fraMODE));
   EXPECT_FALSE(FrameShown(fraSENA));
+}
+
+// A key as X11 delivers it: Qt's key and text from the layout, the scan code from the
+// key's place on the keyboard.
+struct NativeKey {
+  Qt::Key key;
+  const char* text;
+  quint32 scanCode;
+  Qt::KeyboardModifiers mods = Qt::NoModifier;
+};
+
+void SendNative(QWidget& w, QEvent::Type type, const NativeKey& k, bool autoRepeat = false) {
+  QKeyEvent e(type, k.key, k.mods, k.scanCode, 0, 0, QString::fromUtf8(k.text), autoRepeat);
+  QApplication::sendEvent(&w, &e);
+}
+
+// The top row of a French keyboard: digits only with Shift.
+const NativeKey kAzerty1{Qt::Key_Ampersand, "&", 10};
+const NativeKey kAzerty2{Qt::Key_Eacute, "é", 11};
+const NativeKey kAzerty3{Qt::Key_QuoteDbl, "\"", 12};
+
+TEST_F(Keys, TopRowKeysActByTheirPlaceOnAFrenchKeyboard) {
+  for (const NativeKey& k : {kAzerty1}) {
+    SendNative(w, QEvent::KeyPress, k);
+    SendNative(w, QEvent::KeyRelease, k);
+  }
+  EXPECT_TRUE(FrameShown(fraSENA)) << "the key of 1 opened the scenario menu";
+  SendNative(w, QEvent::KeyPress, kAzerty3);
+  SendNative(w, QEvent::KeyRelease, kAzerty3);
+  EXPECT_EQ(g().s.phase, phase::PickForce) << "the key of 3 picked a scenario";
+  EXPECT_EQ(g().s.year, 1578) << "the third scenario";
+}
+
+TEST_F(Keys, ShiftedDigitsActOnceWhateverShiftDidBetweenPressAndRelease) {
+  // Shift+1 on a US keyboard gives "!"; Shift let go first, the release comes as "1".
+  SendNative(w, QEvent::KeyPress, {Qt::Key_Exclam, "!", 10, Qt::ShiftModifier});
+  for (int i = 0; i < 3; ++i) {
+    SendNative(w, QEvent::KeyRelease, {Qt::Key_Exclam, "!", 10, Qt::ShiftModifier}, true);
+    SendNative(w, QEvent::KeyPress, {Qt::Key_Exclam, "!", 10, Qt::ShiftModifier}, true);
+  }
+  EXPECT_TRUE(FrameShown(fraMODE)) << "nothing acts before the release";
+  SendNative(w, QEvent::KeyRelease, {Qt::Key_1, "1", 10});
+  EXPECT_TRUE(FrameShown(fraSENA)) << "one action for the key";
+  EXPECT_EQ(g().s.phase, phase::Title);
+  // On a French keyboard Shift gives the digit; let go the other way round.
+  SendNative(w, QEvent::KeyPress, {Qt::Key_2, "2", 11, Qt::ShiftModifier});
+  SendNative(w, QEvent::KeyRelease, kAzerty2);
+  EXPECT_EQ(g().s.phase, phase::PickForce);
+  EXPECT_EQ(g().s.year, 1568) << "the second scenario";
+}
+
+TEST_F(Keys, AReleaseOfAnotherKeyWithTheSameCharacterDoesNothing) {
+  // The keypad's 1 pressed, the top row's 1 let go: not the same key.
+  SendNative(w, QEvent::KeyPress, {Qt::Key_1, "1", 87, Qt::KeypadModifier});
+  SendNative(w, QEvent::KeyRelease, {Qt::Key_1, "1", 10});
+  EXPECT_FALSE(FrameShown(fraSENA));
+  SendNative(w, QEvent::KeyRelease, {Qt::Key_1, "1", 87, Qt::KeypadModifier});
+  EXPECT_TRUE(FrameShown(fraSENA));
+}
+
+TEST(KeyCodes, NativeKeysMapToTheGameCodes) {
+  struct Case {
+    const char* name;
+    NativeKey key;
+    int code;
+  };
+  const Case cases[] = {
+      {"US 1", {Qt::Key_1, "1", 10}, 49},
+      {"US Shift+9", {Qt::Key_ParenLeft, "(", 18, Qt::ShiftModifier}, 57},
+      {"French 1", kAzerty1, 49},
+      {"French 2", kAzerty2, 50},
+      {"French 9", {Qt::Key_Ccedilla, "ç", 18}, 57},
+      {"top-row 0", {Qt::Key_Agrave, "à", 19}, 48},
+      {"keypad 1", {Qt::Key_1, "1", 87, Qt::KeypadModifier}, 97},
+      {"keypad 9", {Qt::Key_9, "9", 81, Qt::KeypadModifier}, 105},
+      {"Enter", {Qt::Key_Return, "\r", 36}, 13},
+      {"keypad Enter", {Qt::Key_Enter, "\r", 104, Qt::KeypadModifier}, 13},
+      {"the key after 0", {Qt::Key_Minus, "-", 20}, -1},
+      {"Q", {Qt::Key_Q, "q", 24}, -1},
+      {"no scan code", {Qt::Key_4, "4", 0}, 52},
+  };
+  for (const Case& c : cases) {
+    const QKeyEvent e(QEvent::KeyRelease, c.key.key, c.key.mods, c.key.scanCode, 0, 0, QString::fromUtf8(c.key.text));
+    EXPECT_EQ(desktop::GameKeyCode(e), c.code) << c.name;
+  }
 }
 
 TEST(KeyCodes, QtKeysMapToTheGameCodes) {

@@ -1,10 +1,8 @@
 #include "desktop/DesktopGame.h"
 
 #include "desktop/ZoomLevels.h"
-#include "engine/PhaseMachine.h"
 #include "flow/StartUp.h"
-#include "ui/Input.h"
-#include "ui/MapView.h"
+#include "router/Input.h"
 
 namespace zolga::desktop {
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Display.h"
 #include "desktop/Bevel.h"
 #include "desktop/HelpWindow.h"
 #include "desktop/MapWidget.h"
@@ -17,7 +18,6 @@
 #include "desktop/MessagePanel.h"
 #include "desktop/WindowCommands.h"
 #include "desktop/ZoomLayout.h"
-#include "ui/Display.h"
 
 class QLabel;
 

@@ -7,10 +7,11 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include "base/Game.h"
 #include "desktop/Fonts.h"
 #include "desktop/WindowLayout.h"
-#include "engine/Game.h"
-#include "ui/Dialogs.h"
+#include "router/Input.h"
+#include "view/Dialogs.h"
 
 namespace zolga::desktop {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Display.h"
 #include "desktop/Bevel.h"
 #include "desktop/StepSlider.h"
 #include "desktop/ZoomLayout.h"
-#include "ui/Display.h"
 
 class QPushButton;
 

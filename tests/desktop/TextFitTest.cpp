@@ -13,7 +13,7 @@
 #include "desktop/Fonts.h"
 #include "desktop/HelpWindow.h"
 #include "desktop/MessagePanel.h"
-#include "ui/Dialogs.h"
+#include "view/Dialogs.h"
 
 namespace zolga {
 namespace {

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <functional>
 
+#include "base/Phases.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/WindowLayout.h"
-#include "engine/Phases.h"
 #include "support/TestGame.h"
-#include "ui/Dialogs.h"
+#include "view/Dialogs.h"
 
 // Readable failure messages for Qt's strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

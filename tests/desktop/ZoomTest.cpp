@@ -8,7 +8,7 @@
 #include "WindowFixture.h"
 #include "desktop/HelpWindow.h"
 #include "save/SaveFormat.h"
-#include "ui/Dialogs.h"
+#include "view/Dialogs.h"
 
 namespace zolga {
 namespace {

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,21 +49,34 @@ struct BenchPlatform : Platform {
 
 long TurnNumber(const GameState& s) { return (12L * s.year + s.month) * kCountries + s.currentCountry; }
 
-int Turns(const std::string& dir, int seconds) {
-  Pictures pictures;
-  if (auto problem = LoadPictures(dir, pictures)) {
-    std::fprintf(stderr, "%s\n", problem->c_str());
-    return 1;
-  }
+// The shown window of a computer-only game with the real pictures and audio device: the
+// user's force 3 is out before the first turn, its countries gone to force 2.
+struct ShownGame {
   SdlAudio audio;
   BenchPlatform platform;
-  platform.folder = dir;
-  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
-  game.load();
-  game.window().show();
-  // The user's force 3 is out before the first turn: its countries go to force 2.
-  test::StartComputerOnlyGame(game.game(), 0, 1, 3, 2);
-  game.refresh();
+  std::unique_ptr<DesktopGame> desktop;
+
+  // False when the pictures cannot be loaded.
+  bool start(const std::string& dir) {
+    Pictures pictures;
+    if (auto problem = LoadPictures(dir, pictures)) {
+      std::fprintf(stderr, "%s\n", problem->c_str());
+      return false;
+    }
+    platform.folder = dir;
+    desktop = std::make_unique<DesktopGame>(std::move(pictures), audio.music(), audio.effect(), platform);
+    desktop->load();
+    desktop->window().show();
+    test::StartComputerOnlyGame(desktop->game(), 0, 1, 3, 2);
+    desktop->refresh();
+    return true;
+  }
+};
+
+int Turns(const std::string& dir, int seconds) {
+  ShownGame shown;
+  if (!shown.start(dir)) return 1;
+  DesktopGame& game = *shown.desktop;
   const long firstTurn = TurnNumber(game.game().s);
   unsigned waits = 0;
   bool waiting = false;
@@ -120,20 +134,10 @@ int Tracks(const std::string& dir, int changes) {
 }
 
 int Zoom(const std::string& dir, int changes) {
-  Pictures pictures;
-  if (auto problem = LoadPictures(dir, pictures)) {
-    std::fprintf(stderr, "%s\n", problem->c_str());
-    return 1;
-  }
-  SdlAudio audio;
-  BenchPlatform platform;
-  platform.folder = dir;
-  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
-  game.load();
-  game.window().show();
-  test::StartComputerOnlyGame(game.game(), 0, 1, 3, 2);
-  game.ticks().pause();
-  game.refresh();
+  ShownGame shown;
+  if (!shown.start(dir)) return 1;
+  DesktopGame& game = *shown.desktop;
+  // The game holds still: only the zoom changes are timed.
   game.ticks().pause();
   const auto settle = [] {
     QElapsedTimer pause;

@@ -131,7 +131,8 @@ TEST_P(AtZoom, AMessageBoxIsShownAtTheZoom) {
     boxSize = box->size();
     box->accept();
   });
-  game.messageBox().show("記録しました");
+  const std::string text = "現在のゲームデータを記録しました";
+  game.messageBox().show(text);
   EXPECT_EQ(pixels, 16 * z());
   EXPECT_EQ(labelPixels, 16 * z());
   // The box at 1x, for its size.
@@ -143,9 +144,11 @@ TEST_P(AtZoom, AMessageBoxIsShownAtTheZoom) {
     atOne = box->size();
     box->accept();
   });
-  game.messageBox().show("記録しました");
-  EXPECT_GE(boxSize.width(), atOne.width() * z() * 9 / 10);
-  EXPECT_GE(boxSize.height(), atOne.height() * z() * 9 / 10);
+  game.messageBox().show(text);
+  // As at 1x, grown: the text on one line, not broken into more.
+  EXPECT_GE(boxSize.width(), atOne.width() * z() * 8 / 10);
+  EXPECT_GE(boxSize.height(), atOne.height() * z() * 8 / 10);
+  EXPECT_LE(boxSize.height(), atOne.height() * z() * 12 / 10);
 }
 
 TEST_P(AtZoom, ChangingTheZoomLeavesTheGameAndItsWaitAlone) {

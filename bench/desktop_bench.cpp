@@ -41,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 struct BenchPlatform : Platform {
   std::string folder;
   std::string programFolder() override { return folder; }
+  std::string saveFolder() override { return "/dev/null/"; }  // turns are timed, never saved
   bool otherCopyRunning() override { return false; }
   void centreMainWindow() override {}
   void quit() override {}
@@ -110,7 +111,7 @@ int Tracks(const std::string& dir, int changes) {
   std::printf("audio output %s%s\n", audio.outputOpen() ? "open" : "closed",
               audio.silentDriver() ? " (silent dummy driver)" : "");
   Game g;
-  g.s.appDir = dir;
+  g.appDir = dir;
   g.io.music = &audio.music();
   std::vector<double> us;
   for (int i = 0; i < changes; ++i) {

@@ -19,13 +19,15 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
                     if (window_) window_->mirror(g_.ui);
                     if (ticks_) ticks_->pause();
                   },
-                  nullptr) {
-  g_.io = Ports{&clock_, &random_, &music, &effect, &messageBox_, &platform};
+                  nullptr),
+      // A full-screen window stays where it is when the title centres the window.
+      platform_(platform,
+                [this]() -> QWidget* { return window_ && !window_->fullScreen() ? window_.get() : nullptr; }) {
+  g_.io = Ports{&clock_, &random_, &music, &effect, &messageBox_, &platform_};
   g_.pics = std::move(pictures);
   window_ = std::make_unique<MainWindow>(g_.ui, *this, zoom);
   messageBox_.setZoom(window_->zoom());
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
-  if (auto* desktop = dynamic_cast<DesktopPlatform*>(&platform)) desktop->setCentring([this] { window_->centreOnScreen(); });
 }
 
 DesktopGame::~DesktopGame() {

@@ -7,12 +7,14 @@
 #include <QTime>
 
 #include "desktop/Fonts.h"
+#include "desktop/Placing.h"
 #include "desktop/SingleInstance.h"
+#include "desktop/UserFolders.h"
 #include "desktop/ZoomStyle.h"
 
 namespace zolga::desktop {
 
-int WallClock::second() { return QTime::currentTime().second(); }
+int WallClock::msecOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
 SeededRandom MakeClockRandom() {
   return SeededRandom([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
@@ -55,12 +57,18 @@ void QtMessageBox::setZoom(int zoom) {
 
 DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}
 
-std::string DesktopPlatform::programFolder() { return ExecutableFolder(); }
+std::string DesktopPlatform::programFolder() { return GameDataFolder(ExecutableFolder()); }
+
+std::string DesktopPlatform::saveFolder() { return SaveFolder(); }
 
 bool DesktopPlatform::otherCopyRunning() { return lock_.otherCopyRunning(); }
 
-void DesktopPlatform::centreMainWindow() {
-  if (centre_) centre_();
+// The window is centred by the WindowPlatform of the game that shows it.
+void DesktopPlatform::centreMainWindow() {}
+
+void WindowPlatform::centreMainWindow() {
+  if (QWidget* w = window_ ? window_() : nullptr) CentreOnScreen(w);
+  inner_.centreMainWindow();
 }
 
 void DesktopPlatform::quit() {
@@ -68,10 +76,6 @@ void DesktopPlatform::quit() {
   QCoreApplication::exit(0);
 }
 
-std::string ExecutableFolder() {
-  std::string dir = QCoreApplication::applicationDirPath().toStdString();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  return dir;
-}
+std::string ExecutableFolder() { return FolderPath(QCoreApplication::applicationDirPath().toStdString()); }
 
 }  // namespace zolga::desktop

@@ -9,6 +9,7 @@
 
 #include "desktop/Fonts.h"
 #include "desktop/Keys.h"
+#include "desktop/Placing.h"
 #include "desktop/WindowLayout.h"
 #include "desktop/ZoomLevels.h"
 
@@ -112,15 +113,6 @@ void MainWindow::mirror(const Display& ui) {
     mapRefreshes_ = ui.mapRefreshes;
     picMAIN_->showSurface(ui.picMAIN);
   }
-}
-
-void MainWindow::centreOnScreen() {
-  if (fullScreen_) return;
-  const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (s == nullptr) return;
-  const QRect area = s->geometry();
-  const QRect outer = frameGeometry();
-  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
 int MainWindow::largestZoom() const {
@@ -234,7 +226,7 @@ void MainWindow::showEvent(QShowEvent* e) {
   if (!centredOnce_) {
     // Centred again once shown, when the frame the window system adds is known.
     centredOnce_ = true;
-    centreOnScreen();
+    CentreOnScreen(this);
   }
 }
 

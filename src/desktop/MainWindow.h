@@ -42,7 +42,6 @@ class MainWindow : public QWidget {
 
   // Brings every control in line with the core's display state; touches only what changed.
   void mirror(const Display& ui);
-  void centreOnScreen();
 
   int zoom() const { return layout_.zoom(); }
   // Shows everything at `zoom` (at least 1), the window keeping its centre.

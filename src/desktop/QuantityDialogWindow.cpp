@@ -1,14 +1,13 @@
 #include "desktop/QuantityDialogWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "base/Game.h"
 #include "desktop/Fonts.h"
+#include "desktop/Placing.h"
 #include "desktop/WindowLayout.h"
 #include "router/Input.h"
 #include "view/Dialogs.h"
@@ -105,7 +104,7 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
 
 void QuantityDialogWindow::setZoom(int zoom) {
   layout_.setZoom(zoom);
-  if (isVisible()) centreOnScreen();
+  if (isVisible()) CentreOnScreen(this);
 }
 
 void QuantityDialogWindow::mirror() {
@@ -127,17 +126,9 @@ void QuantityDialogWindow::mirror() {
   }
 }
 
-void QuantityDialogWindow::centreOnScreen() {
-  const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (s == nullptr) return;
-  const QRect area = s->geometry();
-  const QRect outer = frameGeometry();
-  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-}
-
 void QuantityDialogWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  centreOnScreen();
+  CentreOnScreen(this);
 }
 
 // Escape and the window system's close request leave the dialog as it is: only OK and

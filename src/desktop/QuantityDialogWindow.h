@@ -27,7 +27,6 @@ class QuantityDialogWindow : public QDialog {
   QuantityDialogWindow(Game& g, DialogId d, std::function<void()> afterEvent, int zoom, QWidget* parent);
 
   void mirror();
-  void centreOnScreen();
   int zoom() const { return layout_.zoom(); }
   void setZoom(int zoom);
   DialogId id() const { return id_; }

@@ -13,6 +13,7 @@
 #include "desktop/DesktopGame.h"
 #include "desktop/WindowLayout.h"
 #include "support/TestGame.h"
+#include "router/PhaseTable.h"
 #include "view/Dialogs.h"
 
 // Readable failure messages for Qt's strings.

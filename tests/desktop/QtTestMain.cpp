@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "desktop/Fonts.h"
+#include "desktop/UserFolders.h"
 
 int main(int argc, char** argv) {
   // Test discovery runs this program too, outside ctest's environment.
@@ -18,10 +19,9 @@ int main(int argc, char** argv) {
 #endif
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   zolga::desktop::KeepLargeTypeBold();
-  QApplication app(argc, argv);
   // As the game names itself, so the settings lie where the game keeps them.
-  QCoreApplication::setOrganizationName(QStringLiteral("zolga"));
-  QCoreApplication::setApplicationName(QStringLiteral("zolga"));
+  zolga::desktop::NameTheApplication();
+  QApplication app(argc, argv);
   QApplication::setFont(zolga::desktop::GothicFont(zolga::desktop::kWindowFontPx));
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

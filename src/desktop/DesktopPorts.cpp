@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTime>
 
+#include "desktop/Fonts.h"
 #include "desktop/Placing.h"
 #include "desktop/SingleInstance.h"
 #include "desktop/UserFolders.h"
+#include "desktop/ZoomStyle.h"
 
 namespace zolga::desktop {
 
@@ -28,8 +31,28 @@ void QtMessageBox::show(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
                   QMessageBox::Ok, parent_ ? parent_() : nullptr);
   box.setWindowModality(Qt::ApplicationModal);
+  open_ = &box;
+  setZoom(zoom_);
   box.exec();
+  open_ = nullptr;
   if (afterShow_) afterShow_();
+}
+
+void QtMessageBox::setZoom(int zoom) {
+  zoom_ = zoom;
+  if (open_ == nullptr) return;
+  const QFont font = GothicFont(kWindowFontPx * zoom);
+  open_->setFont(font);
+  UseZoomStyle(*open_, zoom);
+  // The box breaks its text past a width of its own (500 pixels), the same at every
+  // zoom; the text is given room for its lines as at 1x, grown.
+  constexpr int kBreakWidth = 500;
+  if (auto* label = open_->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    int widest = 0;
+    for (const QString& line : open_->text().split(QLatin1Char('\n')))
+      widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    label->setMinimumWidth(zoom > 1 ? std::min(widest + 1, kBreakWidth * zoom) : 0);
+  }
 }
 
 DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}

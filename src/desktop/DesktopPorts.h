@@ -8,6 +8,7 @@
 #include "base/Ports.h"
 #include "base/Random.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace zolga::desktop {
@@ -28,11 +29,17 @@ class QtMessageBox : public MessageBox {
   QtMessageBox(std::function<QWidget*()> parent, std::function<void()> beforeShow, std::function<void()> afterShow);
   void show(const std::string& text) override;
   unsigned shown() const { return shown_; }
+  // Boxes are shown at the game's zoom, the open one too.
+  void setZoom(int zoom);
+  // The box being shown, or nullptr.
+  QMessageBox* open() const { return open_; }
 
  private:
   std::function<QWidget*()> parent_;
   std::function<void()> beforeShow_, afterShow_;
   unsigned shown_ = 0;
+  int zoom_ = 1;
+  QMessageBox* open_ = nullptr;
 };
 
 class DesktopPlatform : public Platform {

@@ -19,6 +19,11 @@ inline constexpr int kLatinMessageFontPx = 25;
 // The message panel's type for the language in use.
 QFont MessageFont();
 
+// Call before the application starts. The faces have no bold cut, so Qt emboldens them,
+// but by default only below 64 device pixels: the grown window's large type (the message
+// panel at 3x) would lose its bold.
+void KeepLargeTypeBold();
+
 QFont GothicFont(int pixelSize, bool bold = false, bool italic = false);
 QFont MinchoFont(int pixelSize, bool bold = false);
 

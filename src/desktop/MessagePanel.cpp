@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "desktop/Bevel.h"
+#include "desktop/FittedText.h"
 #include "text/Translate.h"
 
 namespace zolga::desktop {
@@ -64,25 +65,26 @@ std::vector<PanelLine> LayOutMessage(const QString& text, const QFont& font, dou
 }
 
 MessagePanel::MessagePanel(QWidget* parent) : QLabel(parent) {
-  setContentsMargins(kBevelWidth, kBevelWidth, kBevelWidth, kBevelWidth);
   setTextFormat(Qt::PlainText);
+  setZoom(1);
+}
+
+void MessagePanel::setZoom(int zoom) {
+  zoom_ = zoom;
+  const int m = kBevelWidth * zoom;
+  setContentsMargins(m, m, m, m);
 }
 
 void MessagePanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
-  DrawSunkenBevel(p, rect());
+  DrawSunkenBevel(p, rect(), zoom_);
   const QRect area = contentsRect();
   p.setClipRect(area);
   p.setPen(palette().color(QPalette::WindowText));
   p.setFont(font());
-  for (const PanelLine& line : LayOutMessage(text(), font(), area.width())) {
-    p.save();
-    p.translate(area.left() + line.x, area.top() + line.baseline);
-    p.scale(line.squeeze, 1.0);
-    p.drawText(QPointF(0, 0), line.text);
-    p.restore();
-  }
+  for (const PanelLine& line : LayOutMessage(text(), font(), area.width()))
+    DrawSqueezed(p, QPointF(area.left() + line.x, area.top() + line.baseline), line.text, line.squeeze);
 }
 
 }  // namespace zolga::desktop

@@ -12,6 +12,7 @@
 #include "desktop/SdlAudio.h"
 #include "desktop/SingleInstance.h"
 #include "desktop/UserFolders.h"
+#include "desktop/ZoomLevels.h"
 #include "save/SlotFiles.h"
 #include "text/Format.h"
 #include "text/Translate.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
 
   // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  KeepLargeTypeBold();
   QApplication app(argc, argv);
   // Qt has set the locale from the environment, perhaps to C, under which gettext would
   // ignore the language chosen.
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
 
   SdlAudio audio;
   DesktopPlatform platform(lock);
-  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
+  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform,
+                   StartingZoom(command.options.zoom, QGuiApplication::primaryScreen()));
   game.load();
   if (platform.quitRequested()) return 0;
   game.window().show();

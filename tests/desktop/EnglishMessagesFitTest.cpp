@@ -22,6 +22,7 @@
 #include "commands/Military.h"
 #include "desktop/Bevel.h"
 #include "desktop/Fonts.h"
+#include "desktop/HelpWindow.h"
 #include "desktop/MessagePanel.h"
 #include "desktop/WindowLayout.h"
 #include "flow/Ending.h"
@@ -403,11 +404,13 @@ TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
   EXPECT_FALSE(MadeFrom("A\r\nB", "A%1$sB"));
 }
 
-// The desktop's own texts: the buttons' captions and the menus' number labels, measured
-// in their widgets by the text-fit test; the warnings at start-up, shown in message boxes
-// that size themselves; and the command line's texts, English ids printed to the terminal.
+// The desktop's own texts: the buttons' captions, the menus' number labels and the help
+// window, measured in their widgets by the text-fit test (which runs in English too); the
+// warnings at start-up, shown in message boxes that size themselves; and the command
+// line's texts, English ids printed to the terminal.
 bool DesktopText(const text::MoEntry& e) {
-  static const std::set<std::string> kDesktop = {"ＯＫ", "全部", "中止", "%1$s>"};
+  std::set<std::string> kDesktop = {"ＯＫ", "全部", "中止", "%1$s>", desktop::kHelpTitle, desktop::kHelpClose};
+  for (const desktop::HelpLine& l : desktop::HelpLines()) kDesktop.insert({l.keys, l.does});
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const bool startUpBox =
       e.msgid.rfind("ゾルガを起動できません", 0) == 0 || e.msgid.rfind("以前のゲームデータを", 0) == 0;

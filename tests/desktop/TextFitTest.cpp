@@ -86,9 +86,12 @@ class TextsFit : public test::WindowFixture, public ::testing::WithParamInterfac
     // The largest texts the labels show, made as the game makes them, in its language.
     const auto shown = [](const char* tmpl, int n) { return QString::fromStdString(Format(Tr(tmpl), {n})); };
     // The date labels narrow a text a little too wide, as the amounts do.
-    for (const int year : {1560, 9999}) out.push_back({"lblYEAR", shown("%1$d年", year), w.year().font(), w.year().width(), true});
-    for (const int month : {4, 12}) out.push_back({"lblMONTH", shown("%1$d月", month), w.month().font(), w.month().width(), true});
-    out.push_back({"lblMAPNO", shown("%1$d番国", 20), w.map().countryLabel().font(), w.map().countryLabel().width(), false});
+    for (const int year : {1560, 9999})
+      out.push_back({"lblYEAR", shown("%1$d年", year), w.year().font(), w.year().width(), true});
+    for (const int month : {4, 12})
+      out.push_back({"lblMONTH", shown("%1$d月", month), w.month().font(), w.month().width(), true});
+    out.push_back(
+        {"lblMAPNO", shown("%1$d番国", 20), w.map().countryLabel().font(), w.map().countryLabel().width(), false});
   }
 
   void AddDialog(std::vector<ShownText>& out, QuantityDialogWindow& d, const std::string& name) {

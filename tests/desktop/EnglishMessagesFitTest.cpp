@@ -5,318 +5,32 @@
 // texts, measured by the text-fit test), so a new message cannot escape the check.
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <set>
 #include <string_view>
-#include <tuple>
 
-#include "WorstCase.h"
-#include "base/Primitives.h"
-#include "battle/Battle.h"
-#include "commands/Domestic.h"
-#include "commands/Military.h"
+#include "EnglishTexts.h"
 #include "desktop/Bevel.h"
-#include "desktop/Fonts.h"
 #include "desktop/HelpWindow.h"
 #include "desktop/MessagePanel.h"
 #include "desktop/WindowLayout.h"
-#include "flow/Ending.h"
-#include "router/Input.h"
-#include "save/SaveSlots.h"
 #include "text/MoFile.h"
-#include "view/Dialogs.h"
 
 namespace zolga {
 namespace {
 
-using test::WorstCase;
-
-struct Shown {
-  std::string where;
-  std::string text;
-  bool okVisible;
-};
-
-QFont PanelFont() { return desktop::MessageFont(); }
-
-// Every text the game puts in the panel, each from a fresh game at its widest.
-class Gather {
- public:
-  std::vector<Shown> panel;
-  std::vector<std::string> others;  // message boxes, captions, labels
-
-  void Run(const char* where, const std::function<void(WorstCase&)>& steps) {
-    WorstCase w(PanelFont());
-    ASSERT_EQ(w.g.s.phase, phase::Command) << where;
-    steps(w);
-    Take(w, where);
-  }
-  void Take(WorstCase& w, const std::string& where) {
-    panel.push_back({where, w.g.ui.lblMES.text, w.g.ui.okVisible});
-    for (const std::string& box : w.t.box.shown) others.push_back(box);
-    w.t.box.shown.clear();
-    for (const Label* l : {&w.g.ui.lblYEAR, &w.g.ui.lblMONTH, &w.g.ui.lblMAPNO}) others.push_back(l->text);
-  }
-};
-
-void Press(WorstCase& w, FrameId f, int i) { ClickButton(w.g, f, i); }
-void Yes(WorstCase& w) { Press(w, fraKAHI, 0); }
-void Pick(WorstCase& w, int c) {
-  const Country& k = w.g.s.country(c);
-  MapMouseDown(w.g, true, k.markerX + 4, k.markerY + 4);
-}
-// A command of the domestic or the military menu, from the ruler prompt.
-void Domestic(WorstCase& w, int button) {
-  Press(w, fraKUNI, 0);
-  Press(w, fraSEIZI, button);
-}
-void Military(WorstCase& w, int button) {
-  Press(w, fraKUNI, 1);
-  Press(w, fraGUNZI, button);
-}
-void TransportTo(WorstCase& w, int target) {
-  Domestic(w, 2);
-  Pick(w, target);
-}
-void InvadeTo(WorstCase& w, int target) {
-  Military(w, 0);
-  Yes(w);
-  Pick(w, target);
-}
-// Every slider of the open dialog at its most, then OK.
-void AllAndOk(WorstCase& w, DialogId d) {
-  for (std::size_t r = 0; r < w.g.ui.dialog(d).rows.size(); ++r) SliderAll(w.g, d, static_cast<int>(r));
-  DialogOk(w.g, d);
-}
-
-Gather GatherAll() {
-  Gather gather;
-  const auto run = [&gather](const char* where, std::function<void(WorstCase&)> steps) { gather.Run(where, steps); };
-  run("ruler prompt", [](WorstCase&) {});
-  run("domestic menu", [](WorstCase& w) { Press(w, fraKUNI, 0); });
-  run("military menu", [](WorstCase& w) { Press(w, fraKUNI, 1); });
-  // Development and public order at 99 cost the most they can; each question, then its
-  // answer with gold and without.
-  for (const int button : {0, 1}) {
-    for (const int answer : {-1, 0, 1}) {
-      run("develop or inspect", [button, answer](WorstCase& w) {
-        w.here().development = w.here().publicOrder = 99;
-        if (answer == 0) w.here().gold = 0;
-        Domestic(w, button);
-        if (answer >= 0) Yes(w);
-      });
-    }
-  }
-  run("transport pick", [](WorstCase& w) { Domestic(w, 2); });
-  for (const int target : {test::kWorstEnemyNeighbour, test::kWorstOwnFar, test::kWorstOwnNeighbour})
-    run("transport target", [target](WorstCase& w) { TransportTo(w, target); });
-  for (const int swap : {0, 1}) {
-    for (const int soldiers : {1, 9999}) {
-      run("transport question", [swap, soldiers](WorstCase& w) {
-        w.here().soldiers = soldiers;
-        TransportTo(w, test::kWorstOwnNeighbour);
-        Press(w, fraKAHI, swap);
-        AllAndOk(w, DialogId::INPUT);
-      });
-    }
-  }
-  run("transported", [](WorstCase& w) {
-    TransportTo(w, test::kWorstOwnNeighbour);
-    Yes(w);
-    DialogOk(w.g, DialogId::INPUT);
-    Yes(w);
-  });
-  for (const bool sold : {false, true}) {
-    run("sale", [sold](WorstCase& w) {
-      Domestic(w, 3);
-      AllAndOk(w, DialogId::KOME);
-      if (sold) Yes(w);
-    });
-  }
-  for (const bool trained : {false, true}) {
-    run("training", [trained](WorstCase& w) {
-      Military(w, 2);
-      if (trained) Yes(w);
-    });
-  }
-  for (const int hired : {1, 9999}) {
-    for (const bool done : {false, true}) {
-      run("hire", [hired, done](WorstCase& w) {
-        Military(w, 1);
-        SetSliderValue(w.g, DialogId::HEI, 0, hired);
-        DialogOk(w.g, DialogId::HEI);
-        if (done) Yes(w);
-      });
-    }
-  }
-  run("invasion question", [](WorstCase& w) { Military(w, 0); });
-  for (const int food : {0, 99999}) {
-    run("invasion's food", [food](WorstCase& w) {
-      w.here().food = food;
-      Military(w, 0);
-      Yes(w);
-    });
-  }
-  // Refused as our own, as no neighbour and under truce; then the last question.
-  for (const auto& [target, truce] :
-       {std::pair{test::kWorstOwnNeighbour, 0}, std::pair{test::kWorstEnemyFar, 0},
-        std::pair{test::kWorstEnemyNeighbour, 3}, std::pair{test::kWorstEnemyNeighbour, 0}}) {
-    run("invasion target", [target = target, truce = truce](WorstCase& w) {
-      w.g.s.country(target).truceMonths = truce;
-      InvadeTo(w, target);
-    });
-  }
-  for (const bool dayTen : {false, true}) {
-    run("battle declared, then the attacker's day prompt", [dayTen](WorstCase& w) {
-      InvadeTo(w, test::kWorstEnemyNeighbour);
-      Yes(w);
-      if (!dayTen) return;
-      w.g.s.battleDay = 10;
-      ClickOk(w.g);
-    });
-  }
-  run("defender's day prompt", [](WorstCase& w) {
-    // The enemy attacks the player's country 20 from its neighbour.
-    w.g.s.currentCountry = test::kWorstEnemyNeighbour;
-    w.g.s.targetCountry = test::kWorstHome;
-    StartBattle(w.g);
-    w.g.s.battleDay = 10;
-    ClickOk(w.g);
-  });
-  for (const BattleOutcome outcome : {Withdrawn, Routed, Conquered, Stalemate}) {
-    run("battle outcome", [outcome](WorstCase& w) {
-      w.g.s.targetCountry = test::kWorstEnemyNeighbour;
-      EndBattle(w.g, outcome);
-    });
-  }
-  run("succession", [](WorstCase& w) {
-    w.g.s.targetCountry = test::kWorstEnemyNeighbour;
-    w.g.s.country(test::kWorstEnemyNeighbour).king = w.enemyLeader;
-    SettleConquest(w.g);
-  });
-  run("information pick", [](WorstCase& w) { Press(w, fraKUNI, 2); });
-  for (const int looked : {test::kWorstOwnNeighbour, test::kWorstEnemyNeighbour}) {
-    for (const int months : {1, 3}) {
-      run("information pages", [looked, months](WorstCase& w) {
-        w.g.s.country(looked).truceMonths = months;
-        Press(w, fraKUNI, 2);
-        Pick(w, looked);
-        ClickOk(w.g);
-        ClickOk(w.g);
-      });
-    }
-  }
-  // The first two pages, each taken on its own.
-  for (const int page : {1, 2}) {
-    run("information page", [page](WorstCase& w) {
-      Press(w, fraKUNI, 2);
-      Pick(w, test::kWorstEnemyNeighbour);
-      if (page == 2) ClickOk(w.g);
-    });
-  }
-  run("save menu", [](WorstCase& w) { Press(w, fraKUNI, 4); });
-  run("load menu", [](WorstCase& w) { ShowFileMenu(w.g, "ロード"); });
-  run("computer's turn", [](WorstCase& w) {
-    // Country 20 for the enemy, with nobody to attack: the announcement stays.
-    for (Country& c : w.g.s.countries) c.owner = w.enemyLeader - 1;
-    w.g.s.country(0).owner = w.g.s.playerForce;
-    w.g.s.phase = phase::NextTurn;
-    AutoTick(w.g);
-  });
-  run("defeat", [](WorstCase& w) {
-    for (Country& c : w.g.s.countries) c.owner = w.enemyLeader - 1;
-    RefreshMap(w.g);
-    w.g.s.phase = phase::NextTurn;
-    AutoTick(w.g);
-  });
-  for (int page = phase::Victory; page <= phase::StaffRollLast; ++page) {
-    run("staff roll", [page](WorstCase& w) {
-      w.g.s.phase = page;
-      AdvanceStaffRoll(w.g);
-    });
-  }
-  // The title and the new game.
-  run("title", [](WorstCase& w) { ResetToTitle(w.g); });
-  const std::function<void(WorstCase&, int)> newGame = [](WorstCase& w, int steps) {
-    ResetToTitle(w.g);
-    ClickButton(w.g, fraMODE, 0);
-    if (steps < 2) return;
-    ClickButton(w.g, fraSENA, 0);
-    if (steps < 3) return;
-    // Country 1 stands for the widest leader.
-    w.g.s.country(0).owner = w.leader - 1;
-    Pick(w, 0);
-    if (steps < 4) return;
-    ClickButton(w.g, fraKAHI, steps == 4 ? 1 : 0);
-    if (steps < 6) return;
-    ClickButton(w.g, fraLV, 2);
-  };
-  for (int steps = 1; steps <= 6; ++steps) run("new game", [&newGame, steps](WorstCase& w) { newGame(w, steps); });
-  // The message boxes of the slots, and a load into the game.
-  run("slots", [&gather](WorstCase& w) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zolga-english-fit";
-    std::filesystem::create_directories(dir);
-    w.t.platform.saves = dir.string() + "/";
-    Press(w, fraKUNI, 4);
-    Press(w, fraFILE, 0);
-    w.t.platform.saves = "/dev/null/saves/";
-    Press(w, fraKUNI, 4);
-    Press(w, fraFILE, 0);
-    gather.Take(w, "saved");
-    w.t.platform.saves = dir.string() + "/";
-    ResetToTitle(w.g);
-    ClickButton(w.g, fraMODE, 1);
-    ClickButton(w.g, fraFILE, 2);
-    ClickButton(w.g, fraFILE, 0);
-    std::filesystem::remove_all(dir);
-  });
-  // The frames, the country under the pointer, and the dialogs at their largest amounts.
-  run("frames", [&gather](WorstCase& w) {
-    for (const Frame& f : w.g.ui.frames) {
-      gather.others.push_back(f.caption);
-      for (const Button& b : f.buttons) gather.others.push_back(b.caption);
-    }
-    gather.others.push_back(Tr(kDialogTitle));
-    const Country& home = w.g.s.country(test::kWorstHome);
-    MapMouseMove(w.g, home.markerX + 4, home.markerY + 4);
-  });
-  const auto dialog = [&gather](WorstCase& w, DialogId d) {
-    const QuantityDialog& shown = w.g.ui.dialog(d);
-    gather.others.push_back(DialogHeading(d));
-    for (std::size_t r = 0; r < shown.rows.size(); ++r) {
-      gather.others.push_back(shown.rows[r].label);
-      SliderAll(w.g, d, static_cast<int>(r));
-      gather.others.push_back(shown.rows[r].label);
-    }
-  };
-  run("hire dialog", [&dialog](WorstCase& w) {
-    Military(w, 1);
-    dialog(w, DialogId::HEI);
-  });
-  run("sale dialog", [&dialog](WorstCase& w) {
-    Domestic(w, 3);
-    dialog(w, DialogId::KOME);
-  });
-  run("transport dialog", [&dialog](WorstCase& w) {
-    TransportTo(w, test::kWorstOwnNeighbour);
-    Yes(w);
-    dialog(w, DialogId::INPUT);
-  });
-  return gather;
-}
+using test::PanelFont;
+using test::Shown;
 
 class EnglishMessages : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { gathered_ = new Gather(GatherAll()); }
+  static void SetUpTestSuite() { gathered_ = new test::EnglishTexts(test::GatherEnglishTexts()); }
   static void TearDownTestSuite() { delete gathered_; }
-  static Gather* gathered_;
+  static test::EnglishTexts* gathered_;
 };
-Gather* EnglishMessages::gathered_ = nullptr;
+test::EnglishTexts* EnglishMessages::gathered_ = nullptr;
 
 // One line drawn as the panel draws it, but unclipped, into a picture that reaches
 // `kMargin` beyond the content area on every side.

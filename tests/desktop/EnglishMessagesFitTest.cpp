@@ -51,11 +51,17 @@ QImage Drawn(const desktop::PanelLine& l, const QFont& font, QSize area) {
 
 bool Inked(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) >= kInk; }
 
-TEST_F(EnglishMessages, EveryLineFitsThePanelClearOfTheOkButton) {
-  const QFont font = PanelFont();
-  const QSize area(desktop::kLblMes.w - 2 * desktop::kBevelWidth, desktop::kLblMes.h - 2 * desktop::kBevelWidth);
+// The panel at every zoom: the type, the panel and its border grow together.
+class EnglishMessagesAtZoom : public EnglishMessages, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EnglishMessagesAtZoom, EveryLineFitsThePanelClearOfTheOkButton) {
+  const int z = GetParam();
+  QFont font = PanelFont();
+  font.setPixelSize(font.pixelSize() * z);
+  const int border = desktop::kBevelWidth * z;
+  const QSize area(desktop::kLblMes.w * z - 2 * border, desktop::kLblMes.h * z - 2 * border);
   // The OK button covers the panel's foot, in the content area's coordinates.
-  const int okTop = desktop::kComOk.y - (desktop::kLblMes.y + desktop::kBevelWidth);
+  const int okTop = desktop::kComOk.y * z - (desktop::kLblMes.y * z + border);
   for (const Shown& s : gathered_->panel) {
     const QString text = QString::fromStdString(s.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     SCOPED_TRACE(s.where + ": " + s.text);
@@ -83,6 +89,8 @@ TEST_F(EnglishMessages, EveryLineFitsThePanelClearOfTheOkButton) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zooms, EnglishMessagesAtZoom, ::testing::Values(1, 2, 3));
 
 // Whether `text` can be made from the template `t`: a figure (%N$d) stands for digits
 // with perhaps a minus sign, a text (%N$s) for one or more characters within a line, and

@@ -6,7 +6,12 @@
 //       battles hold are left out and reported apart).
 //   desktop_bench tracks GAME_DIR [changes, default 200]
 //       The time the event thread spends in each change of music track (PlayMusic with
-//       a new track), on the real device, the soundfont loaded.
+//       a new track), on the real device, the soundfont loaded, and the time from the
+//       change to the first sound of the new track handed to the output.
+//   desktop_bench turn GAME_DIR [seconds, default 60]
+//       A new game started in the shown window and carried by the timers into the
+//       user's first turn, where it waits; prints "user's turn" once there, for
+//       bench/measure_desktop.sh to measure the waiting process from outside.
 //
 // GAME_DIR is the game folder (build/.../game) with the pictures and music.
 #include <QApplication>
@@ -17,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/Music.h"
@@ -24,10 +30,13 @@
 #include "desktop/Fonts.h"
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
+#include "engine/PhaseMachine.h"
 #include "engine/Phases.h"
 #include "engine/TurnCycle.h"
 #include "model/Scenarios.h"
 #include "support/ComputerOnly.h"
+#include "ui/Input.h"
+#include "ui/MapView.h"
 
 namespace {
 
@@ -43,6 +52,12 @@ struct BenchPlatform : Platform {
   void quit() override {}
 };
 
+
+double Mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (double x : v) sum += x;
+  return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
 
 long TurnNumber(const GameState& s) { return (12L * s.year + s.month) * kCountries + s.currentCountry; }
 
@@ -96,25 +111,78 @@ int Tracks(const std::string& dir, int changes) {
   Game g;
   g.s.appDir = dir;
   g.io.music = &audio.music();
-  std::vector<double> us;
+  std::vector<double> us, firstSoundMs;
+  unsigned silent = 0;
   for (int i = 0; i < changes; ++i) {
     char track[3];
     std::snprintf(track, sizeof track, "%02d", 2 + i % 14);
+    const unsigned startsBefore = audio.music().activity().starts;
     const auto t0 = Clock::now();
     PlayMusic(g, track);
     KeepMusicPlaying(g);
-    us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    const auto t1 = Clock::now();
+    us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    // The first sound: the output has taken samples of the new track.
+    bool sounded = false;
+    while (!sounded && Clock::now() - t1 < std::chrono::milliseconds(500)) {
+      const MusicActivity a = audio.music().activity();
+      sounded = a.starts > startsBefore && a.tick > 0;
+      if (!sounded) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (sounded)
+      firstSoundMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    else
+      ++silent;
     QElapsedTimer pause;
     pause.start();
     while (pause.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   std::sort(us.begin(), us.end());
-  double sum = 0;
-  for (double v : us) sum += v;
   std::printf("%d track changes: event thread blocked mean %.1f us, median %.1f us, longest %.1f us\n", changes,
-              sum / static_cast<double>(us.size()), us[us.size() / 2], us.back());
+              Mean(us), us[us.size() / 2], us.back());
+  if (!firstSoundMs.empty()) {
+    std::sort(firstSoundMs.begin(), firstSoundMs.end());
+    std::printf("first sound of the new track taken by the output: mean %.1f ms, median %.1f ms, longest %.1f ms",
+                Mean(firstSoundMs), firstSoundMs[firstSoundMs.size() / 2], firstSoundMs.back());
+  }
+  std::printf("; %u changes silent after 500 ms\n", silent);
   std::printf("player starts on the audio thread: %u\n", audio.music().activity().starts);
   return 0;
+}
+
+int UserTurn(const std::string& dir, int seconds) {
+  Pictures pictures;
+  if (auto problem = LoadPictures(dir, pictures)) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
+  SdlAudio audio;
+  BenchPlatform platform;
+  platform.folder = dir;
+  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
+  game.load();
+  game.window().show();
+  // From the title: the first scenario, the force of country 1, level 1.
+  Game& g = game.game();
+  ClickButton(g, fraMODE, 0);
+  ClickButton(g, fraSENA, 0);
+  const MarkerPos m = MarkerTable[0];
+  MapMouseDown(g, true, m.x + 4, m.y + 4);
+  ClickButton(g, fraKAHI, 0);
+  ClickButton(g, fraLV, 1);
+  game.refresh();
+  QTimer watch;
+  watch.setInterval(50);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (g.s.phase != phase::Command) return;
+    watch.stop();
+    std::printf("user's turn, track %s\n", g.s.currentTrack.c_str());
+    std::fflush(stdout);
+    QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
+  });
+  watch.start();
+  QApplication::exec();
+  return g.s.phase == phase::Command ? 0 : 1;
 }
 
 }  // namespace
@@ -124,7 +192,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
   if (argc < 3) {
-    std::fprintf(stderr, "usage: desktop_bench turns|tracks GAME_DIR [n]\n");
+    std::fprintf(stderr, "usage: desktop_bench turns|tracks|turn GAME_DIR [n]\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -132,6 +200,7 @@ int main(int argc, char** argv) {
   if (dir.back() != '/') dir += '/';
   if (mode == "turns") return Turns(dir, argc > 3 ? std::atoi(argv[3]) : 20);
   if (mode == "tracks") return Tracks(dir, argc > 3 ? std::atoi(argv[3]) : 200);
+  if (mode == "turn") return UserTurn(dir, argc > 3 ? std::atoi(argv[3]) : 60);
   std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
   return 2;
 }

@@ -26,17 +26,15 @@
 #include <vector>
 
 #include "audio/Music.h"
+#include "base/Phases.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/Fonts.h"
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
-#include "engine/PhaseMachine.h"
-#include "engine/Phases.h"
-#include "engine/TurnCycle.h"
 #include "model/Scenarios.h"
+#include "model/World.h"
+#include "router/Input.h"
 #include "support/ComputerOnly.h"
-#include "ui/Input.h"
-#include "ui/MapView.h"
 
 namespace {
 

@@ -109,6 +109,10 @@ int Tracks(const std::string& dir, int changes) {
   Game g;
   g.s.appDir = dir;
   g.io.music = &audio.music();
+  // The output's stream gets going first, as it has long before a user changes anything.
+  QElapsedTimer warmUp;
+  warmUp.start();
+  while (warmUp.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   std::vector<double> us, firstSoundMs;
   unsigned silent = 0;
   for (int i = 0; i < changes; ++i) {
@@ -124,7 +128,7 @@ int Tracks(const std::string& dir, int changes) {
     bool sounded = false;
     while (!sounded && Clock::now() - t1 < std::chrono::milliseconds(500)) {
       const MusicActivity a = audio.music().activity();
-      sounded = a.starts > startsBefore && a.tick > 0;
+      sounded = a.starts > startsBefore && a.played > 0;
       if (!sounded) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     if (sounded)
@@ -144,7 +148,7 @@ int Tracks(const std::string& dir, int changes) {
                 Mean(firstSoundMs), firstSoundMs[firstSoundMs.size() / 2], firstSoundMs.back());
   }
   std::printf("; %u changes silent after 500 ms\n", silent);
-  std::printf("player starts on the audio thread: %u\n", audio.music().activity().starts);
+  std::printf("track starts: %u, renderings: %u\n", audio.music().activity().starts, audio.music().activity().renderings);
   return 0;
 }
 

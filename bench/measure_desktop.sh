@@ -32,16 +32,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:97
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
-  cleanups+=("kill $!")
-  sleep 1
-fi
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 cleanups+=("rm -rf '$runtime'")
+
+if [ -z "${DISPLAY:-}" ]; then
+  # A display number nobody else uses, as Xvfb itself picks it.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$runtime/display" >/dev/null 2>&1 &
+  cleanups+=("kill $!")
+  for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$runtime/display")"
+fi
 
 if [ "$pulse" = 1 ]; then
   pulse_dir="$runtime/pulse-server"

@@ -51,7 +51,7 @@ TEST_F(AudioDevice, AMidiFileUnderADatNamePlaysAndLoopsWithoutTheStatusQuery) {
   desktop::SynthMusic& m = audio.music();
   m.openSequencer(dir + "/Bgm01.Dat");
   m.playFromStart();
-  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().tick > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
   // The quarter-second track goes round by itself; nobody asks for a restart.
   ASSERT_TRUE(WaitFor([&] { return m.activity().loops >= 3; }));
   EXPECT_EQ(m.activity().starts, 1u);
@@ -66,7 +66,7 @@ TEST_F(AudioDevice, TrackChangesFollowTheNoRestartRule) {
   const desktop::SynthMusic& m = audio.music();
 
   PlayMusic(t.g, "01");
-  ASSERT_TRUE(WaitFor([&] { return m.activity().starts == 1 && m.activity().tick > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return m.activity().starts == 1 && m.activity().played > 0; }));
   PlayMusic(t.g, "01");  // the current track: it plays on undisturbed
   for (int i = 0; i < 50; ++i) KeepMusicPlaying(t.g);
   ASSERT_TRUE(WaitFor([&] { return m.activity().loops >= 2; }));
@@ -140,12 +140,12 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(m.activity().starts, started) << "a broken track is not restarted at every tick";
-    EXPECT_EQ(m.activity().tick, 0) << "nothing plays";
+    EXPECT_EQ(m.activity().played, 0u) << "nothing plays";
     EXPECT_FALSE(audio.music().isStopped());
   }
   // A good track afterwards plays as ever.
   PlayMusic(t.g, "02");
-  EXPECT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().tick > 0; }));
+  EXPECT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
 }
 
 TEST_F(AudioDevice, TheEffectPlaysOverTheMusicAndAMissingOneIsSilent) {
@@ -153,14 +153,17 @@ TEST_F(AudioDevice, TheEffectPlaysOverTheMusicAndAMissingOneIsSilent) {
   m.openSequencer(dir + "/Bgm01.Dat");
   m.playFromStart();
   audio.effect().playAsync(dir + "/Sn01.Dat");
+  audio.settle();
   EXPECT_EQ(audio.effect().played(), 1u);
   audio.effect().playAsync(dir + "/Sn01.Dat");
+  audio.settle();
   EXPECT_EQ(audio.effect().played(), 2u) << "two effects may overlap";
   audio.effect().playAsync(dir + "/missing.Dat");
   test::WriteBytes(dir + "/broken.Dat", std::vector<std::uint8_t>(64, 0x11));
   audio.effect().playAsync(dir + "/broken.Dat");
+  audio.settle();
   EXPECT_EQ(audio.effect().played(), 2u);
-  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().tick > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
 }
 
 TEST(AudioWithoutSoundFont, RunsSilentAndTakesEveryCommand) {

@@ -8,6 +8,9 @@
 //       The time the event thread spends in each change of music track (PlayMusic with
 //       a new track), on the real device, the soundfont loaded, and the time from the
 //       change to the first sound of the new track handed to the output.
+//   desktop_bench play GAME_DIR TRACK [seconds, default 60]
+//       One track ("01" to "15") from its start on the real device, to listen to or to
+//       record.
 //   desktop_bench turn GAME_DIR [seconds, default 60]
 //       A new game started in the shown window and carried by the timers into the
 //       user's first turn, where it waits; prints "user's turn" once there, for
@@ -152,6 +155,18 @@ int Tracks(const std::string& dir, int changes) {
   return 0;
 }
 
+int Play(const std::string& dir, const std::string& track, int seconds) {
+  SdlAudio audio;
+  audio.waitUntilReady();
+  Game g;
+  g.s.appDir = dir;
+  g.io.music = &audio.music();
+  PlayMusic(g, track);
+  QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
+  QApplication::exec();
+  return 0;
+}
+
 int UserTurn(const std::string& dir, int seconds) {
   Pictures pictures;
   if (auto problem = LoadPictures(dir, pictures)) {
@@ -194,7 +209,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
   if (argc < 3) {
-    std::fprintf(stderr, "usage: desktop_bench turns|tracks|turn GAME_DIR [n]\n");
+    std::fprintf(stderr, "usage: desktop_bench turns|tracks|turn GAME_DIR [n], desktop_bench play GAME_DIR TRACK [seconds]\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -203,6 +218,7 @@ int main(int argc, char** argv) {
   if (mode == "turns") return Turns(dir, argc > 3 ? std::atoi(argv[3]) : 20);
   if (mode == "tracks") return Tracks(dir, argc > 3 ? std::atoi(argv[3]) : 200);
   if (mode == "turn") return UserTurn(dir, argc > 3 ? std::atoi(argv[3]) : 60);
+  if (mode == "play" && argc > 3) return Play(dir, argv[3], argc > 4 ? std::atoi(argv[4]) : 60);
   std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
   return 2;
 }

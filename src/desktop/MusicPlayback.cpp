@@ -23,10 +23,14 @@ PlaybackState MusicPlayback::state() const {
   std::lock_guard<std::mutex> lock(mutex_);
   PlaybackState s;
   s.playing = track_ != nullptr && !track_->failed();
+  if (track_ != nullptr) {
+    s.track = track_->midi();
+    s.rendered = track_->complete();
+  }
   s.starts = starts_;
   s.played = cursor_.played;
-  const std::size_t pass = track_ != nullptr ? track_->pass() : 0;
-  s.loops = pass > 0 ? static_cast<unsigned>(cursor_.played / pass) : 0;
+  s.pass = track_ != nullptr ? track_->pass() : 0;
+  s.loops = s.pass > 0 ? static_cast<unsigned>(cursor_.played / s.pass) : 0;
   s.underruns = underruns_;
   return s;
 }

@@ -12,6 +12,9 @@ namespace zolga::desktop {
 
 struct PlaybackState {
   bool playing = false;       // a rendering is playing
+  MidiBytes track;            // the file it was rendered from
+  bool rendered = false;      // its whole loop is rendered
+  std::size_t pass = 0;       // frames of one pass, once the loop point is found
   unsigned starts = 0;        // times a track started from its beginning
   std::uint64_t played = 0;   // frames of it played since
   unsigned loops = 0;         // times it went round its loop point

@@ -90,6 +90,7 @@ MusicActivity SynthMusic::activity() const {
   MusicActivity a;
   a.synthReady = renderer_.synthReady();
   a.playing = p.playing;
+  a.track = p.track;
   a.starts = p.starts;
   a.loops = p.loops;
   a.played = p.played;

@@ -18,6 +18,7 @@ namespace zolga::desktop {
 struct MusicActivity {
   bool synthReady = false;
   bool playing = false;        // a track is playing (or would, with an output to play to)
+  MidiBytes track;             // its file's bytes
   unsigned starts = 0;         // times a track started from its beginning
   unsigned loops = 0;          // times the playing track went round its loop point
   std::uint64_t played = 0;    // frames of it the output has taken since its start

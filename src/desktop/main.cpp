@@ -10,6 +10,7 @@
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SingleInstance.h"
+#include "desktop/SoundSwitch.h"
 
 using namespace zolga;
 using namespace zolga::desktop;
@@ -44,9 +45,10 @@ int main(int argc, char** argv) {
   }
   app.setWindowIcon(LoadIcon(folder));
 
-  SdlAudio audio;
+  SdlAudio audio(DefaultSoundFont(), MutedAtStart(command.options.mute));
   DesktopPlatform platform(lock);
   DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
+  SoundSwitch sound(audio, game.window());
   game.load();
   if (platform.quitRequested()) return 0;
   game.window().show();

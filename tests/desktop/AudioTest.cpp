@@ -1,6 +1,7 @@
 // The SDL/FluidSynth audio device on SDL's dummy driver: real files, real synthesis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -164,6 +165,87 @@ TEST_F(AudioDevice, TheEffectPlaysOverTheMusicAndAMissingOneIsSilent) {
   audio.settle();
   EXPECT_EQ(audio.effect().played(), 2u);
   ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
+}
+
+bool SameBytes(const desktop::MidiBytes& a, const std::vector<std::uint8_t>& b) {
+  return a != nullptr && std::equal(b.begin(), b.end(), a->begin(), a->end(),
+                                    [](std::uint8_t x, char y) { return x == static_cast<std::uint8_t>(y); });
+}
+
+TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
+  test::TestGame t;
+  t.g.io.music = &audio.music();
+  t.g.s.appDir = dir + "/";
+  desktop::SynthMusic& m = audio.music();
+  PlayMusic(t.g, "01");
+  ASSERT_TRUE(WaitFor([&] { return m.activity().played > 0; }));
+
+  audio.setMuted(true);
+  audio.settle();
+  EXPECT_FALSE(audio.outputOpen()) << "the stream is closed: no audio thread runs";
+  PlayMusic(t.g, "01");  // the same track: nothing happens, muted or not
+  PlayMusic(t.g, "02");  // a change of situation while muted
+  audio.effect().playAsync(dir + "/Sn01.Dat");
+  audio.settle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const desktop::MusicActivity muted = m.activity();
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_EQ(m.activity().rendered, muted.rendered) << "nothing is synthesised";
+  EXPECT_EQ(m.activity().played, muted.played);
+  EXPECT_EQ(audio.effect().played(), 0u) << "the effect is silenced too";
+  EXPECT_FALSE(m.isStopped()) << "the core's music goes on as if the sound had never stopped";
+
+  audio.setMuted(false);
+  audio.settle();
+  EXPECT_TRUE(audio.outputOpen());
+  ASSERT_TRUE(WaitFor([&] { return m.activity().played > 0; }));
+  EXPECT_TRUE(SameBytes(m.activity().track, test::TinyMidi(40, 67))) << "the current situation's track";
+  EXPECT_LT(m.activity().played, 22050u) << "from its start";
+  audio.effect().playAsync(dir + "/Sn01.Dat");
+  audio.settle();
+  EXPECT_EQ(audio.effect().played(), 1u);
+}
+
+TEST_F(AudioDevice, UnmutedTheSameTrackStartsOverWithoutBeingRenderedAgain) {
+  test::TestGame t;
+  t.g.io.music = &audio.music();
+  t.g.s.appDir = dir + "/";
+  const desktop::SynthMusic& m = audio.music();
+  PlayMusic(t.g, "01");
+  ASSERT_TRUE(WaitFor([&] { return m.activity().loops >= 1; }));
+  const desktop::MusicActivity before = m.activity();
+  audio.setMuted(true);
+  audio.settle();
+  audio.setMuted(false);
+  audio.settle();
+  EXPECT_EQ(m.activity().starts, before.starts + 1) << "from its start";
+  EXPECT_EQ(m.activity().renderings, before.renderings);
+  EXPECT_LT(m.activity().played, before.played);
+  EXPECT_TRUE(WaitFor([&] { return m.activity().loops >= 1; })) << "and round its loop as before";
+}
+
+TEST(AudioMutedFromTheStart, OpensNoOutputUntilUnmuted) {
+  char tmpl[] = "/tmp/zolga-audio-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  test::WriteBytes(dir + "/Bgm01.Dat", test::TinyMidi());
+  {
+    SdlAudio audio(desktop::DefaultSoundFont(), true);
+    audio.waitUntilReady();
+    test::TestGame t;
+    t.g.io.music = &audio.music();
+    t.g.s.appDir = dir + "/";
+    PlayMusic(t.g, "01");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(audio.outputOpen());
+    EXPECT_EQ(audio.opens(), 0u);
+    EXPECT_EQ(audio.music().activity().rendered, 0u);
+    audio.setMuted(false);
+    audio.settle();
+    EXPECT_TRUE(audio.outputOpen());
+    EXPECT_TRUE(WaitFor([&] { return audio.music().activity().played > 0; }));
+  }
+  fs::remove_all(dir);
 }
 
 TEST(AudioWithoutSoundFont, RunsSilentAndTakesEveryCommand) {

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -62,18 +63,30 @@ double Mean(const std::vector<double>& v) {
 
 long TurnNumber(const GameState& s) { return (12L * s.year + s.month) * kCountries + s.currentCountry; }
 
-int Turns(const std::string& dir, int seconds) {
-  Pictures pictures;
-  if (auto problem = LoadPictures(dir, pictures)) {
-    std::fprintf(stderr, "%s\n", problem->c_str());
-    return 1;
-  }
+// The game in its shown window at the title, on the real audio device.
+struct ShownGame {
   SdlAudio audio;
   BenchPlatform platform;
-  platform.folder = dir;
-  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
-  game.load();
-  game.window().show();
+  std::unique_ptr<DesktopGame> game;
+
+  bool open(const std::string& dir) {
+    Pictures pictures;
+    if (auto problem = LoadPictures(dir, pictures)) {
+      std::fprintf(stderr, "%s\n", problem->c_str());
+      return false;
+    }
+    platform.folder = dir;
+    game = std::make_unique<DesktopGame>(std::move(pictures), audio.music(), audio.effect(), platform);
+    game->load();
+    game->window().show();
+    return true;
+  }
+};
+
+int Turns(const std::string& dir, int seconds) {
+  ShownGame shown;
+  if (!shown.open(dir)) return 1;
+  DesktopGame& game = *shown.game;
   // The user's force 3 is out before the first turn: its countries go to force 2.
   test::StartComputerOnlyGame(game.game(), 0, 1, 3, 2);
   game.refresh();
@@ -115,7 +128,7 @@ int Tracks(const std::string& dir, int changes) {
   // The output's stream gets going first, as it has long before a user changes anything.
   QElapsedTimer warmUp;
   warmUp.start();
-  while (warmUp.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (warmUp.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   std::vector<double> us, firstSoundMs;
   unsigned silent = 0;
   for (int i = 0; i < changes; ++i) {
@@ -168,17 +181,9 @@ int Play(const std::string& dir, const std::string& track, int seconds) {
 }
 
 int UserTurn(const std::string& dir, int seconds) {
-  Pictures pictures;
-  if (auto problem = LoadPictures(dir, pictures)) {
-    std::fprintf(stderr, "%s\n", problem->c_str());
-    return 1;
-  }
-  SdlAudio audio;
-  BenchPlatform platform;
-  platform.folder = dir;
-  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
-  game.load();
-  game.window().show();
+  ShownGame shown;
+  if (!shown.open(dir)) return 1;
+  DesktopGame& game = *shown.game;
   // From the title: the first scenario, the force of country 1, level 1.
   Game& g = game.game();
   ClickButton(g, fraMODE, 0);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "SoundFiles.h"
+#include "WaitFor.h"
 #include "audio/Music.h"
 #include "desktop/SdlAudio.h"
 #include "support/TestGame.h"
@@ -17,16 +18,9 @@ namespace zolga {
 namespace {
 
 using desktop::SdlAudio;
+using test::WaitFor;
 namespace fs = std::filesystem;
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return done();
-}
 
 // A folder of sound files as the game folder holds them.
 class AudioDevice : public ::testing::Test {
@@ -38,6 +32,8 @@ class AudioDevice : public ::testing::Test {
     test::WriteBytes(dir + "/Bgm01.Dat", test::TinyMidi(0, 60));
     test::WriteBytes(dir + "/Bgm02.Dat", test::TinyMidi(40, 67));
     test::WriteBytes(dir + "/Sn01.Dat", test::TinyWav());
+    t.g.io.music = &audio.music();
+    t.g.s.appDir = dir + "/";
     audio.waitUntilReady();
     ASSERT_TRUE(audio.outputOpen()) << "even the dummy driver failed";
     ASSERT_TRUE(audio.music().activity().synthReady) << "no General MIDI soundfont";
@@ -46,10 +42,11 @@ class AudioDevice : public ::testing::Test {
 
   std::string dir;
   SdlAudio audio;
+  desktop::SynthMusic& m = audio.music();
+  test::TestGame t;  // a game whose music is this device's
 };
 
 TEST_F(AudioDevice, AMidiFileUnderADatNamePlaysAndLoopsWithoutTheStatusQuery) {
-  desktop::SynthMusic& m = audio.music();
   m.openSequencer(dir + "/Bgm01.Dat");
   m.playFromStart();
   ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
@@ -61,10 +58,6 @@ TEST_F(AudioDevice, AMidiFileUnderADatNamePlaysAndLoopsWithoutTheStatusQuery) {
 }
 
 TEST_F(AudioDevice, TrackChangesFollowTheNoRestartRule) {
-  test::TestGame t;
-  t.g.io.music = &audio.music();
-  t.g.s.appDir = dir + "/";
-  const desktop::SynthMusic& m = audio.music();
 
   PlayMusic(t.g, "01");
   ASSERT_TRUE(WaitFor([&] { return m.activity().starts == 1 && m.activity().played > 0; }));
@@ -82,7 +75,6 @@ TEST_F(AudioDevice, TrackChangesFollowTheNoRestartRule) {
 }
 
 TEST_F(AudioDevice, StopAndPlayFromStartAnswerTheStatusQuery) {
-  desktop::SynthMusic& m = audio.music();
   m.openSequencer(dir + "/Bgm01.Dat");
   m.playFromStart();
   ASSERT_TRUE(WaitFor([&] { return m.activity().playing; }));
@@ -119,10 +111,6 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
       {"empty", {}, true},
       {"bad events", badEvents, true},
   };
-  test::TestGame t;
-  t.g.io.music = &audio.music();
-  t.g.s.appDir = dir + "/";
-  const desktop::SynthMusic& m = audio.music();
   PlayMusic(t.g, "01");
   ASSERT_TRUE(WaitFor([&] { return m.activity().playing; }));
   int n = 3;
@@ -150,7 +138,6 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
 }
 
 TEST_F(AudioDevice, TheEffectPlaysOverTheMusicAndAMissingOneIsSilent) {
-  desktop::SynthMusic& m = audio.music();
   m.openSequencer(dir + "/Bgm01.Dat");
   m.playFromStart();
   audio.effect().playAsync(dir + "/Sn01.Dat");
@@ -173,10 +160,6 @@ bool SameBytes(const desktop::MidiBytes& a, const std::vector<std::uint8_t>& b) 
 }
 
 TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
-  test::TestGame t;
-  t.g.io.music = &audio.music();
-  t.g.s.appDir = dir + "/";
-  desktop::SynthMusic& m = audio.music();
   PlayMusic(t.g, "01");
   ASSERT_TRUE(WaitFor([&] { return m.activity().played > 0; }));
 
@@ -207,10 +190,6 @@ TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
 }
 
 TEST_F(AudioDevice, UnmutedTheSameTrackStartsOverWithoutBeingRenderedAgain) {
-  test::TestGame t;
-  t.g.io.music = &audio.music();
-  t.g.s.appDir = dir + "/";
-  const desktop::SynthMusic& m = audio.music();
   PlayMusic(t.g, "01");
   ASSERT_TRUE(WaitFor([&] { return m.activity().loops >= 1; }));
   const desktop::MusicActivity before = m.activity();

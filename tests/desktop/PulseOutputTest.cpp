@@ -12,6 +12,7 @@
 
 #include "PulseServer.h"
 #include "SoundFiles.h"
+#include "WaitFor.h"
 #include "audio/Music.h"
 #include "desktop/SdlAudio.h"
 #include "support/TestGame.h"
@@ -20,20 +21,13 @@ namespace zolga {
 namespace {
 
 using desktop::SdlAudio;
+using test::WaitFor;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 // Well above the server's silence and well below the music's level.
 constexpr double kSound = 0.005;
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto end = Clock::now() + limit;
-  while (Clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return done();
-}
 
 class RealOutput : public ::testing::Test {
  protected:
@@ -61,6 +55,14 @@ class RealOutput : public ::testing::Test {
     game.g.io.music = &audio->music();
   }
   desktop::MusicActivity Activity() const { return audio->music().activity(); }
+  // The server up, the device on it, the title track playing.
+  void StartPlaying() {
+    ASSERT_TRUE(server.start());
+    StartAudio();
+    ASSERT_TRUE(audio->outputOpen());
+    PlayMusic(game.g, "01");
+    ASSERT_TRUE(WaitFor([&] { return Activity().played > 0; }, std::chrono::seconds(2)));
+  }
 
   test::PulseServer server;
   std::string dir;
@@ -69,20 +71,13 @@ class RealOutput : public ::testing::Test {
 };
 
 TEST_F(RealOutput, TheMusicReachesTheServer) {
-  ASSERT_TRUE(server.start());
-  StartAudio();
-  ASSERT_TRUE(audio->outputOpen());
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
   EXPECT_FALSE(audio->silentDriver());
-  PlayMusic(game.g, "01");
-  ASSERT_TRUE(WaitFor([&] { return Activity().played > 0; }, std::chrono::seconds(2)));
   EXPECT_GT(server.recordLevel(1.0), kSound);
 }
 
 TEST_F(RealOutput, WhileTheServerIsGoneNothingRunsAndTheCurrentTrackComesBackWithIt) {
-  ASSERT_TRUE(server.start());
-  StartAudio();
-  PlayMusic(game.g, "01");
-  ASSERT_TRUE(WaitFor([&] { return Activity().played > 0; }, std::chrono::seconds(2)));
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
 
   server.stop();
   ASSERT_TRUE(WaitFor([&] { return !audio->outputOpen(); }, std::chrono::seconds(3))) << "the lost output is closed";
@@ -123,10 +118,7 @@ TEST_F(RealOutput, AGameStartedWithoutAServerPlaysOnceOneComes) {
 }
 
 TEST_F(RealOutput, MutedTheSinkHearsNothingAndUnmutedTheMusicIsBack) {
-  ASSERT_TRUE(server.start());
-  StartAudio();
-  PlayMusic(game.g, "01");
-  ASSERT_TRUE(WaitFor([&] { return Activity().played > 0; }, std::chrono::seconds(2)));
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
   audio->setMuted(true);
   audio->settle();
   EXPECT_FALSE(audio->outputOpen());

@@ -17,6 +17,10 @@
 #include "desktop/SdlAudio.h"
 #include "support/TestGame.h"
 
+// LeakSanitizer: SDL's PulseAudio driver leaves an operation allocated inside libpulse
+// each time the sink's state changes. None of it is ours: the game never calls libpulse.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so.0\n"; }
+
 namespace zolga {
 namespace {
 

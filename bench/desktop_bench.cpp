@@ -15,6 +15,9 @@
 //       A new game started in the shown window and carried by the timers into the
 //       user's first turn, where it waits; prints "user's turn" once there, for
 //       bench/measure_desktop.sh to measure the waiting process from outside.
+//   desktop_bench zoom GAME_DIR [changes, default 60]
+//       The time the event thread spends in each change of zoom (1x, 2x, 3x, 2x, 1x, …)
+//       in the shown window of a game under way: the layout, then a whole repaint.
 //
 // GAME_DIR is the game folder (build/.../game) with the pictures and music.
 #include <QApplication>
@@ -22,9 +25,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +52,7 @@ using Clock = std::chrono::steady_clock;
 struct BenchPlatform : Platform {
   std::string folder;
   std::string programFolder() override { return folder; }
+  std::string saveFolder() override { return "/dev/null/"; }  // turns are timed, never saved
   bool otherCopyRunning() override { return false; }
   void centreMainWindow() override {}
   void quit() override {}
@@ -63,33 +67,37 @@ double Mean(const std::vector<double>& v) {
 
 long TurnNumber(const GameState& s) { return (12L * s.year + s.month) * kCountries + s.currentCountry; }
 
-// The game in its shown window at the title, on the real audio device.
+// The shown window of a game with the real pictures and audio device, at the title, or
+// computer-only: the user's force 3 is out before the first turn, its countries gone to
+// force 2.
 struct ShownGame {
   SdlAudio audio;
   BenchPlatform platform;
-  std::unique_ptr<DesktopGame> game;
+  std::unique_ptr<DesktopGame> desktop;
 
-  bool open(const std::string& dir) {
+  // False when the pictures cannot be loaded.
+  bool start(const std::string& dir, bool computerOnly = true) {
     Pictures pictures;
     if (auto problem = LoadPictures(dir, pictures)) {
       std::fprintf(stderr, "%s\n", problem->c_str());
       return false;
     }
     platform.folder = dir;
-    game = std::make_unique<DesktopGame>(std::move(pictures), audio.music(), audio.effect(), platform);
-    game->load();
-    game->window().show();
+    desktop = std::make_unique<DesktopGame>(std::move(pictures), audio.music(), audio.effect(), platform);
+    desktop->load();
+    desktop->window().show();
+    if (computerOnly) {
+      test::StartComputerOnlyGame(desktop->game(), 0, 1, 3, 2);
+      desktop->refresh();
+    }
     return true;
   }
 };
 
 int Turns(const std::string& dir, int seconds) {
   ShownGame shown;
-  if (!shown.open(dir)) return 1;
-  DesktopGame& game = *shown.game;
-  // The user's force 3 is out before the first turn: its countries go to force 2.
-  test::StartComputerOnlyGame(game.game(), 0, 1, 3, 2);
-  game.refresh();
+  if (!shown.start(dir)) return 1;
+  DesktopGame& game = *shown.desktop;
   const long firstTurn = TurnNumber(game.game().s);
   unsigned waits = 0;
   bool waiting = false;
@@ -123,7 +131,7 @@ int Tracks(const std::string& dir, int changes) {
   std::printf("audio output %s%s\n", audio.outputOpen() ? "open" : "closed",
               audio.silentDriver() ? " (silent dummy driver)" : "");
   Game g;
-  g.s.appDir = dir;
+  g.appDir = dir;
   g.io.music = &audio.music();
   // The output's stream gets going first, as it has long before a user changes anything.
   QElapsedTimer warmUp;
@@ -168,11 +176,41 @@ int Tracks(const std::string& dir, int changes) {
   return 0;
 }
 
+int Zoom(const std::string& dir, int changes) {
+  ShownGame shown;
+  if (!shown.start(dir)) return 1;
+  DesktopGame& game = *shown.desktop;
+  // The game holds still: only the zoom changes are timed.
+  game.ticks().pause();
+  const auto settle = [] {
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  };
+  settle();
+  const int cycle[] = {2, 3, 2, 1};
+  std::vector<double> ms;
+  for (int i = 0; i < changes; ++i) {
+    const auto t0 = Clock::now();
+    game.window().setZoom(cycle[i % 4]);
+    game.window().repaint();
+    QCoreApplication::processEvents();
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    settle();
+  }
+  std::sort(ms.begin(), ms.end());
+  double sum = 0;
+  for (double v : ms) sum += v;
+  std::printf("%d zoom changes: event thread mean %.2f ms, median %.2f ms, longest %.2f ms\n", changes,
+              sum / static_cast<double>(ms.size()), ms[ms.size() / 2], ms.back());
+  return 0;
+}
+
 int Play(const std::string& dir, const std::string& track, int seconds) {
   SdlAudio audio;
   audio.waitUntilReady();
   Game g;
-  g.s.appDir = dir;
+  g.appDir = dir;
   g.io.music = &audio.music();
   PlayMusic(g, track);
   QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
@@ -182,8 +220,8 @@ int Play(const std::string& dir, const std::string& track, int seconds) {
 
 int UserTurn(const std::string& dir, int seconds) {
   ShownGame shown;
-  if (!shown.open(dir)) return 1;
-  DesktopGame& game = *shown.game;
+  if (!shown.start(dir, false)) return 1;
+  DesktopGame& game = *shown.desktop;
   // From the title: the first scenario, the force of country 1, level 1.
   Game& g = game.game();
   ClickButton(g, fraMODE, 0);
@@ -198,7 +236,7 @@ int UserTurn(const std::string& dir, int seconds) {
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (g.s.phase != phase::Command) return;
     watch.stop();
-    std::printf("user's turn, track %s\n", g.s.currentTrack.c_str());
+    std::printf("user's turn, track %s\n", g.currentTrack.c_str());
     std::fflush(stdout);
     QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
   });
@@ -211,10 +249,11 @@ int UserTurn(const std::string& dir, int seconds) {
 
 int main(int argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  KeepLargeTypeBold();
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
   if (argc < 3) {
-    std::fprintf(stderr, "usage: desktop_bench turns|tracks|turn GAME_DIR [n], desktop_bench play GAME_DIR TRACK [seconds]\n");
+    std::fprintf(stderr, "usage: desktop_bench turns|tracks|zoom|turn GAME_DIR [n], desktop_bench play GAME_DIR TRACK [seconds]\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -222,6 +261,7 @@ int main(int argc, char** argv) {
   if (dir.back() != '/') dir += '/';
   if (mode == "turns") return Turns(dir, argc > 3 ? std::atoi(argv[3]) : 20);
   if (mode == "tracks") return Tracks(dir, argc > 3 ? std::atoi(argv[3]) : 200);
+  if (mode == "zoom") return Zoom(dir, argc > 3 ? std::atoi(argv[3]) : 60);
   if (mode == "turn") return UserTurn(dir, argc > 3 ? std::atoi(argv[3]) : 60);
   if (mode == "play" && argc > 3) return Play(dir, argv[3], argc > 4 ? std::atoi(argv[4]) : 60);
   std::fprintf(stderr, "unknown mode %s\n", mode.c_str());

@@ -14,7 +14,9 @@
 # five seconds of what reaches it and prints its level, so that a silent build shows
 # as one. Idle waits default to 60 s with --pulse and 20 s without.
 #
-# Without DISPLAY it starts its own Xvfb. Needs xdotool.
+# Without DISPLAY it starts its own Xvfb, of the size in SCREEN (default 1024x768x24).
+# ZOLGA_ARGS are given to the game, e.g. ZOLGA_ARGS="--zoom 3" SCREEN=1920x1200x24 to
+# measure the waiting at 3x. Needs xdotool.
 set -euo pipefail
 pulse=0
 if [ "${1:-}" = "--pulse" ]; then
@@ -36,10 +38,13 @@ runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 cleanups+=("rm -rf '$runtime'")
+# Settings of the measurement's own: a first start, nothing of the user's changed.
+export XDG_CONFIG_HOME="$runtime/config"
+read -r -a game_args <<< "${ZOLGA_ARGS:-}"
 
 if [ -z "${DISPLAY:-}" ]; then
   # A display number nobody else uses, as Xvfb itself picks it.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$runtime/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768x24}" 3>"$runtime/display" >/dev/null 2>&1 &
   cleanups+=("kill $!")
   for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.05; done
   export DISPLAY=":$(cat "$runtime/display")"
@@ -119,7 +124,7 @@ echo "== launch to window shown =="
 times=()
 for i in 1 2 3 4 5; do
   t0=$(now_ns)
-  "$exe" >/dev/null 2>&1 &
+  "$exe" "${game_args[@]}" >/dev/null 2>&1 &
   pid=$!
   until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do :; done
   t1=$(now_ns)
@@ -131,9 +136,10 @@ sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 echo "launches (ms): ${times[*]}; median ${sorted[2]} ms"
 
 echo "== waiting at the title for $idle_s s, the title music playing =="
-"$exe" >/dev/null 2>&1 &
+"$exe" "${game_args[@]}" >/dev/null 2>&1 &
 pid=$!
 until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
+xdotool getwindowgeometry "$(xdotool search --onlyvisible --pid "$pid" | head -1)" | sed -n 's/^ *Geometry: /window: /p'
 sleep 3  # the soundfont loaded, the first track going
 measure_waiting "$pid" "$idle_s"
 kill "$pid"
@@ -154,4 +160,6 @@ if [ -n "$bench" ]; then
   "$bench" tracks "$game_dir" 200
   echo "== computer-only play =="
   "$bench" turns "$game_dir" 60
+  echo "== a change of zoom =="
+  "$bench" zoom "$game_dir" 60
 fi

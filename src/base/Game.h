@@ -1,6 +1,8 @@
 #pragma once
 // One game: its state, the display state a window mirrors, the shipped pictures, and
 // the outside world.
+#include <string>
+
 #include "base/Display.h"
 #include "base/Ports.h"
 #include "base/Surface.h"
@@ -24,11 +26,23 @@ struct Ports {
   Platform* platform = nullptr;
 };
 
+// A wait of timWAIT: the changes of the clock's second still to come, and the time of
+// day at the last look (StartWait's or WaitTick's).
+struct Wait {
+  int seconds = 0;
+  int lastLook = 0;
+};
+
 struct Game {
   GameState s;
   Display ui = MakeStartupDisplay();
   Pictures pics;
   Ports io;
+
+  // Values of this run, never saved.
+  std::string appDir;        // the program's folder, ending in "/"
+  std::string currentTrack;  // the path of the track the music device plays
+  Wait wait;
 };
 
 }  // namespace zolga

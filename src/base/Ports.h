@@ -5,11 +5,16 @@
 
 namespace zolga {
 
-// The second (0 to 59) of the time of day.
+// The time of day on the wall clock.
 struct Clock {
   virtual ~Clock() = default;
-  virtual int second() = 0;
+  // Milliseconds since midnight, 0 to kMsecPerDay - 1.
+  virtual int msecOfDay() = 0;
 };
+
+inline constexpr int kMsecPerDay = 24 * 60 * 60 * 1000;
+// The second (0 to 59) of a time of day.
+constexpr int SecondOf(int msecOfDay) { return msecOfDay / 1000 % 60; }
 
 // The game's one random generator: draws r with 0 <= r < 1.
 struct Random {
@@ -43,11 +48,20 @@ struct MessageBox {
 
 struct Platform {
   virtual ~Platform() = default;
-  // The program's own folder, with or without a trailing separator.
+  // The folder of the game's pictures, music and effect, with or without a trailing separator.
   virtual std::string programFolder() = 0;
+  // The user's folder for the save slots, with or without a trailing separator. It need
+  // not exist: the first save makes it.
+  virtual std::string saveFolder() = 0;
   virtual bool otherCopyRunning() = 0;
   virtual void centreMainWindow() = 0;
   virtual void quit() = 0;
 };
+
+// A folder as the names of its files are written from it: ending in one "/".
+inline std::string FolderPath(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
 
 }  // namespace zolga

@@ -1,5 +1,6 @@
 #include "desktop/DesktopGame.h"
 
+#include "desktop/ZoomLevels.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr std::array<DialogId, 3> kDialogs = {DialogId::HEI, DialogId::KOME, DialogId::INPUT};
 }
 
-DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform)
+DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform, int zoom)
     : random_(MakeClockRandom()),
       messageBox_([this] { return static_cast<QWidget*>(window_.get()); },
                   [this] {
@@ -18,12 +19,15 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
                     if (window_) window_->mirror(g_.ui);
                     if (ticks_) ticks_->pause();
                   },
-                  nullptr) {
-  g_.io = Ports{&clock_, &random_, &music, &effect, &messageBox_, &platform};
+                  nullptr),
+      // A full-screen window stays where it is when the title centres the window.
+      platform_(platform,
+                [this]() -> QWidget* { return window_ && !window_->fullScreen() ? window_.get() : nullptr; }) {
+  g_.io = Ports{&clock_, &random_, &music, &effect, &messageBox_, &platform_};
   g_.pics = std::move(pictures);
-  window_ = std::make_unique<MainWindow>(g_.ui, *this);
+  window_ = std::make_unique<MainWindow>(g_.ui, *this, zoom);
+  messageBox_.setZoom(window_->zoom());
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
-  if (auto* desktop = dynamic_cast<DesktopPlatform*>(&platform)) desktop->setCentring([this] { window_->centreOnScreen(); });
 }
 
 DesktopGame::~DesktopGame() {
@@ -49,7 +53,7 @@ void DesktopGame::syncDialogs() {
     const bool open = g_.ui.dialog(d).open;
     if (open && !w) {
       // Every use starts from a fresh window, as the core starts from fresh rows.
-      w = std::make_unique<QuantityDialogWindow>(g_, d, [this] { refresh(); }, window_.get());
+      w = std::make_unique<QuantityDialogWindow>(g_, d, [this] { refresh(); }, window_->zoom(), window_.get());
       w->show();
     } else if (!open && w) {
       w->hide();
@@ -83,6 +87,14 @@ void DesktopGame::mapMoved(int x, int y) {
 void DesktopGame::mapPressed(bool left, int x, int y) {
   MapMouseDown(g_, left, x, y);
   refresh();
+}
+
+void DesktopGame::zoomChanged(int zoom, bool chosen) {
+  // Only the look changes: the game and its timers go on as they were.
+  for (auto& d : dialogs_)
+    if (d) d->setZoom(zoom);
+  messageBox_.setZoom(zoom);
+  if (chosen) SaveZoom(zoom);
 }
 
 void DesktopGame::windowClosing() {

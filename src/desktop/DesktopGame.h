@@ -15,7 +15,8 @@ namespace zolga::desktop {
 
 class DesktopGame : public WindowEvents {
  public:
-  DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform);
+  // The window opens at `zoom`; every zoom the user picks for it later is saved.
+  DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform, int zoom = 1);
   ~DesktopGame() override;
 
   // The window's load event: the second-copy test and the title (FormLoad).
@@ -37,6 +38,7 @@ class DesktopGame : public WindowEvents {
   void mapMoved(int x, int y) override;
   void mapPressed(bool left, int x, int y) override;
   void windowClosing() override;
+  void zoomChanged(int zoom, bool chosen) override;
 
  private:
   void syncDialogs();
@@ -44,6 +46,7 @@ class DesktopGame : public WindowEvents {
   WallClock clock_;
   SeededRandom random_;
   QtMessageBox messageBox_;
+  WindowPlatform platform_;
   Game g_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<TickDriver> ticks_;

@@ -2,14 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTime>
 
+#include "desktop/Fonts.h"
+#include "desktop/Placing.h"
 #include "desktop/SingleInstance.h"
+#include "desktop/UserFolders.h"
+#include "desktop/ZoomStyle.h"
 
 namespace zolga::desktop {
 
-int WallClock::second() { return QTime::currentTime().second(); }
+int WallClock::msecOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
 SeededRandom MakeClockRandom() {
   return SeededRandom([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
@@ -26,18 +31,44 @@ void QtMessageBox::show(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
                   QMessageBox::Ok, parent_ ? parent_() : nullptr);
   box.setWindowModality(Qt::ApplicationModal);
+  open_ = &box;
+  setZoom(zoom_);
   box.exec();
+  open_ = nullptr;
   if (afterShow_) afterShow_();
+}
+
+void QtMessageBox::setZoom(int zoom) {
+  zoom_ = zoom;
+  if (open_ == nullptr) return;
+  const QFont font = GothicFont(kWindowFontPx * zoom);
+  open_->setFont(font);
+  UseZoomStyle(*open_, zoom);
+  // The box breaks its text past a width of its own (500 pixels), the same at every
+  // zoom; the text is given room for its lines as at 1x, grown.
+  constexpr int kBreakWidth = 500;
+  if (auto* label = open_->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    int widest = 0;
+    for (const QString& line : open_->text().split(QLatin1Char('\n')))
+      widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    label->setMinimumWidth(zoom > 1 ? std::min(widest + 1, kBreakWidth * zoom) : 0);
+  }
 }
 
 DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}
 
-std::string DesktopPlatform::programFolder() { return ExecutableFolder(); }
+std::string DesktopPlatform::programFolder() { return GameDataFolder(ExecutableFolder()); }
+
+std::string DesktopPlatform::saveFolder() { return SaveFolder(); }
 
 bool DesktopPlatform::otherCopyRunning() { return lock_.otherCopyRunning(); }
 
-void DesktopPlatform::centreMainWindow() {
-  if (centre_) centre_();
+// The window is centred by the WindowPlatform of the game that shows it.
+void DesktopPlatform::centreMainWindow() {}
+
+void WindowPlatform::centreMainWindow() {
+  if (QWidget* w = window_ ? window_() : nullptr) CentreOnScreen(w);
+  inner_.centreMainWindow();
 }
 
 void DesktopPlatform::quit() {
@@ -45,10 +76,6 @@ void DesktopPlatform::quit() {
   QCoreApplication::exit(0);
 }
 
-std::string ExecutableFolder() {
-  std::string dir = QCoreApplication::applicationDirPath().toStdString();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  return dir;
-}
+std::string ExecutableFolder() { return FolderPath(QCoreApplication::applicationDirPath().toStdString()); }
 
 }  // namespace zolga::desktop

@@ -1,6 +1,9 @@
 #pragma once
 // Qt's keys as the game's key codes: digits 1 to 9 of the main keyboard (49 to 57) and
-// of the keypad (97 to 105), and Enter (13).
+// of the keypad (97 to 105), and Enter (13). The top-row digits are known by their place
+// on the keyboard, so they work on every layout and with Shift held.
+#include <QtGlobal>
+
 class QKeyEvent;
 
 namespace zolga::desktop {
@@ -8,5 +11,13 @@ namespace zolga::desktop {
 // The game's code for the key, or -1 for a key the game has no code for.
 int GameKeyCode(int qtKey, bool keypad);
 int GameKeyCode(const QKeyEvent& e);
+
+// The digit (1 to 9, 0 for the key after 9) of the top-row key with this native scan
+// code, or -1. The codes are those of X11 and Wayland (evdev + 8).
+int TopRowDigit(quint32 nativeScanCode);
+
+// The physical key of an event: its native scan code when it has one, else its Qt key.
+// A release is matched to its press by this, whatever Shift did to the character.
+qint64 PhysicalKey(const QKeyEvent& e);
 
 }  // namespace zolga::desktop

@@ -1,12 +1,17 @@
 #pragma once
-// picMAIN: the core's map surface inside its border, scaled by whole pixels, with the
-// hovered country's label over it. Mouse positions are handed on in whole map pixels.
+// picMAIN: the core's map surface inside its border, every map pixel an exact block of
+// zoom x zoom, with the hovered country's label over it. Mouse positions are handed on
+// in whole map pixels at every zoom.
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
 
 #include "base/Surface.h"
+
+namespace zolga::desktop {
+class ZoomLayout;
+}
 
 namespace zolga::desktop {
 
@@ -17,7 +22,7 @@ struct MapMouse {
 
 class MapWidget : public QWidget {
  public:
-  MapWidget(MapMouse mouse, QWidget* parent);
+  MapWidget(MapMouse mouse, ZoomLayout& layout, QWidget* parent);
 
   void showSurface(const Surface& s);
   QLabel& countryLabel() { return *lblMAPNO_; }
@@ -31,9 +36,12 @@ class MapWidget : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  void setZoom(int zoom);
+
   MapMouse mouse_;
   QImage image_;
   QLabel* lblMAPNO_;
+  int zoom_ = 1;
 };
 
 // The surface as an opaque image, pixel for pixel.

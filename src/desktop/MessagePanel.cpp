@@ -4,18 +4,25 @@
 #include <QTextLayout>
 
 #include "desktop/Bevel.h"
+#include "desktop/FittedText.h"
 
 namespace zolga::desktop {
 
 MessagePanel::MessagePanel(QWidget* parent) : QLabel(parent) {
-  setContentsMargins(kBevelWidth, kBevelWidth, kBevelWidth, kBevelWidth);
   setTextFormat(Qt::PlainText);
+  setZoom(1);
+}
+
+void MessagePanel::setZoom(int zoom) {
+  zoom_ = zoom;
+  const int m = kBevelWidth * zoom;
+  setContentsMargins(m, m, m, m);
 }
 
 void MessagePanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
-  DrawSunkenBevel(p, rect());
+  DrawSunkenBevel(p, rect(), zoom_);
   const QRect area = contentsRect();
   p.setClipRect(area);
   p.setPen(palette().color(QPalette::WindowText));
@@ -27,13 +34,9 @@ void MessagePanel::paintEvent(QPaintEvent*) {
   const double width = area.width();
   double y = area.top();
   for (const QString& line : text().split(QLatin1Char('\n'))) {
-    const double natural = fm.horizontalAdvance(line);
-    if (natural <= width || width / natural >= kMinSqueeze) {
-      p.save();
-      p.translate(area.left(), y);
-      if (natural > width) p.scale(width / natural, 1.0);
-      p.drawText(QPointF(0, fm.ascent()), line);
-      p.restore();
+    const double squeeze = FitSqueeze(fm.horizontalAdvance(line), width);
+    if (squeeze >= kMinSqueeze) {
+      DrawSqueezed(p, QPointF(area.left(), y + fm.ascent()), line, squeeze);
       y += pitch;
       continue;
     }

@@ -13,9 +13,14 @@ class MessagePanel : public QLabel {
 
   // The narrowest a line is drawn before it wraps instead, as a share of its width.
   static constexpr double kMinSqueeze = 0.8;
+  // The border and its margins at `zoom`.
+  void setZoom(int zoom);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  int zoom_ = 1;
 };
 
 }  // namespace zolga::desktop

@@ -1,16 +1,13 @@
 #include "desktop/QuantityDialogWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "base/Game.h"
-#include "desktop/Bevel.h"
 #include "desktop/Fonts.h"
+#include "desktop/Placing.h"
 #include "desktop/WindowLayout.h"
 #include "router/Input.h"
 #include "view/Dialogs.h"
@@ -18,8 +15,6 @@
 namespace zolga::desktop {
 
 namespace {
-void Place(QWidget* w, const PixelRect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
-
 struct DialogLayout {
   PixelRect inner;
   const SliderRowLayout* rows;
@@ -36,6 +31,13 @@ DialogLayout LayoutOf(DialogId d) {
   return {kSmallDialog, &kSmallDialogRow, kHeiButtons, Qt::AlignCenter};
 }
 
+// The label reaches from its place to just short of its "全部" button; a text wider
+// than that is drawn narrower.
+PixelRect AmountLabelPlace(const SliderRowLayout& rl) {
+  constexpr int kGap = 2;
+  return {rl.label.x, rl.label.y, rl.all.x - kGap - rl.label.x, rl.label.h};
+}
+
 QPushButton* MakeButton(const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   b->setFocusPolicy(Qt::NoFocus);
@@ -45,7 +47,8 @@ QPushButton* MakeButton(const QString& text, QWidget* parent) {
 }
 }  // namespace
 
-QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<void()> afterEvent, QWidget* parent)
+QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<void()> afterEvent, int zoom,
+                                           QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       g_(g),
       id_(d),
@@ -53,32 +56,26 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
   const DialogLayout layout = LayoutOf(d);
   setWindowTitle(QString::fromUtf8(kDialogTitle));
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(layout.inner.w, layout.inner.h);
-  setFont(GothicFont(kWindowFontPx));
+  layout_.follow([this, inner = layout.inner](int z) { setFixedSize(inner.w * z, inner.h * z); });
+  layout_.setFont(this, GothicFont(kWindowFontPx));
   setSizeGripEnabled(false);
 
-  auto* heading = new BevelLabel(palette().window().color(), this);
-  heading->setText(QString::fromStdString(DialogHeading(d)));
-  heading->setAlignment(layout.headingAlignment);
-  Place(heading, kDialogHeading);
-  heading_ = heading;
+  heading_ = new BevelLabel(palette().window().color(), this);
+  heading_->setText(QString::fromStdString(DialogHeading(d)));
+  heading_->setAlignment(layout.headingAlignment);
+  layout_.place(heading_, kDialogHeading);
+  layout_.follow([this](int z) { heading_->setZoom(z); });
 
   const QuantityDialog& state = g.ui.dialog(d);
   for (int i = 0; i < static_cast<int>(state.rows.size()); ++i) {
     const SliderRowLayout& rl = layout.rows[i];
     Row row{};
-    row.label = new QLabel(this);
-    row.label->setTextFormat(Qt::PlainText);
-    row.label->move(rl.label.x, rl.label.y);
+    row.label = new FittedLabel(this);
+    layout_.place(row.label, AmountLabelPlace(rl));
     row.all = MakeButton(QStringLiteral("全部"), this);
-    Place(row.all, rl.all);
-    row.slider = new QScrollBar(Qt::Horizontal, this);
-    Place(row.slider, rl.slider);
-    row.slider->setFocusPolicy(Qt::NoFocus);
-    row.slider->setSingleStep(1);
-    row.slider->setPageStep(10);
-    // While the thumb is dragged the label keeps its text; letting go sets the value.
-    row.slider->setTracking(false);
+    layout_.place(row.all, rl.all);
+    row.slider = new StepSlider(this);
+    layout_.place(row.slider, rl.slider);
     connect(row.slider, &QScrollBar::valueChanged, this, [this, i](int v) {
       SetSliderValue(g_, id_, i, v);
       afterEvent_();
@@ -90,9 +87,9 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
     rows_.push_back(row);
   }
   ok_ = MakeButton(QStringLiteral("ＯＫ"), this);
-  Place(ok_, layout.buttons.ok);
+  layout_.place(ok_, layout.buttons.ok);
   cancel_ = MakeButton(QStringLiteral("中止"), this);
-  Place(cancel_, layout.buttons.cancel);
+  layout_.place(cancel_, layout.buttons.cancel);
   connect(ok_, &QPushButton::clicked, this, [this] {
     DialogOk(g_, id_);
     afterEvent_();
@@ -102,6 +99,12 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
     afterEvent_();
   });
   mirror();
+  layout_.setZoom(zoom);
+}
+
+void QuantityDialogWindow::setZoom(int zoom) {
+  layout_.setZoom(zoom);
+  if (isVisible()) CentreOnScreen(this);
 }
 
 void QuantityDialogWindow::mirror() {
@@ -113,7 +116,6 @@ void QuantityDialogWindow::mirror() {
     if (s.label != row.text || row.label->text().isNull()) {
       row.text = s.label;
       row.label->setText(QString::fromStdString(s.label));
-      row.label->adjustSize();
     }
     if (s.max != row.slider->maximum() || s.value != row.slider->value()) {
       // The core's values are the truth; setting them must not echo back as a move.
@@ -124,17 +126,9 @@ void QuantityDialogWindow::mirror() {
   }
 }
 
-void QuantityDialogWindow::centreOnScreen() {
-  const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (s == nullptr) return;
-  const QRect area = s->geometry();
-  const QRect outer = frameGeometry();
-  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-}
-
 void QuantityDialogWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  centreOnScreen();
+  CentreOnScreen(this);
 }
 
 // Escape and the window system's close request leave the dialog as it is: only OK and

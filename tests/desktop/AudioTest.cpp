@@ -33,7 +33,7 @@ class AudioDevice : public ::testing::Test {
     test::WriteBytes(dir + "/Bgm02.Dat", test::TinyMidi(40, 67));
     test::WriteBytes(dir + "/Sn01.Dat", test::TinyWav());
     t.g.io.music = &audio.music();
-    t.g.s.appDir = dir + "/";
+    t.g.appDir = dir + "/";
     audio.waitUntilReady();
     ASSERT_TRUE(audio.outputOpen()) << "even the dummy driver failed";
     ASSERT_TRUE(audio.music().activity().synthReady) << "no General MIDI soundfont";
@@ -213,7 +213,7 @@ TEST(AudioMutedFromTheStart, OpensNoOutputUntilUnmuted) {
     audio.waitUntilReady();
     test::TestGame t;
     t.g.io.music = &audio.music();
-    t.g.s.appDir = dir + "/";
+    t.g.appDir = dir + "/";
     PlayMusic(t.g, "01");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(audio.outputOpen());

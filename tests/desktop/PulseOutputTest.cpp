@@ -44,7 +44,7 @@ class RealOutput : public ::testing::Test {
     // A short note on each of two instruments, looping, so the sink hears music all along.
     test::WriteBytes(dir + "/Bgm01.Dat", test::TinyMidi(0, 60));
     test::WriteBytes(dir + "/Bgm02.Dat", test::TinyMidi(40, 67));
-    game.g.s.appDir = dir + "/";
+    game.g.appDir = dir + "/";
     setenv("PULSE_SERVER", server.address().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
   }

@@ -1,6 +1,5 @@
 // The M key on the game's window: all sound off and on, remembered in the settings for
 // the next start, and --mute for one run only.
-#include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <fstream>
@@ -13,7 +12,8 @@
 namespace zolga {
 namespace {
 
-// The settings in a folder of the test's own, where main() puts them.
+// The settings in a folder of the test's own; the test's main() names the program as the
+// game does, so they lie in zolga/zolga.conf there.
 class SoundSettings : public test::WindowFixture {
  protected:
   void SetUp() override {
@@ -21,8 +21,6 @@ class SoundSettings : public test::WindowFixture {
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     // Qt reads the folder once per process: point it there for this test too.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("zolga"));
-    QCoreApplication::setApplicationName(QStringLiteral("zolga"));
     test::WindowFixture::SetUp();
   }
   std::string SettingsFile() const {

@@ -12,6 +12,7 @@
 #include "model/Invariants.h"
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
+#include "router/PhaseTable.h"
 #include "support/ComputerOnly.h"
 #include "support/Drive.h"
 
@@ -50,11 +51,7 @@ struct Soak {
     int lastMonth = g.s.month;
     while (months < until) {
       ASSERT_FALSE(g.ui.okVisible) << "the computer alone never waits for OK";
-      if (g.ui.timWAIT) {
-        t.clock.tick();
-        WaitTick(g);
-        continue;
-      }
+      if (test::PassSecond(t)) continue;
       ASSERT_TRUE(TickWouldAdvance(g)) << "stuck in phase " << g.s.phase;
       const int before = g.s.phase;
       AutoTick(g);

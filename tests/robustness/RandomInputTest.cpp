@@ -17,6 +17,7 @@
 #include "model/Scenarios.h"
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
+#include "router/PhaseTable.h"
 #include "save/SaveFormat.h"
 #include "support/TestGame.h"
 #include "view/Dialogs.h"
@@ -168,6 +169,7 @@ TEST(RandomInput, EveryPhaseKeepsTheGameValid) {
     test::TestGame t;
     WriteEndgameSlots(dir);
     t.platform.folder = dir.string();
+    t.platform.saves = dir.string();
     t.random.fallback.seed(static_cast<std::uint64_t>(seed));
     FormLoad(t.g);
     // A third of the runs start from the game about to be won, a third from the one about to be lost.

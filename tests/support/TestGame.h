@@ -9,9 +9,12 @@
 
 namespace zolga::test {
 
+// A clock in the first minute of the day: `now` is its second, `msec` the milliseconds
+// into that second.
 struct FakeClock : Clock {
   int now = 0;
-  int second() override { return now; }
+  int msec = 0;
+  int msecOfDay() override { return now * 1000 + msec; }
   void tick() { now = (now + 1) % 60; }
 };
 
@@ -62,10 +65,13 @@ struct FakeMessageBox : MessageBox {
 
 struct FakePlatform : Platform {
   std::string folder = "/game";
+  // No folder can ever be made below /dev/null, so a test saves only where it says.
+  std::string saves = "/dev/null/saves";
   bool otherCopy = false;
   int centred = 0;
   int quits = 0;
   std::string programFolder() override { return folder; }
+  std::string saveFolder() override { return saves; }
   bool otherCopyRunning() override { return otherCopy; }
   void centreMainWindow() override { ++centred; }
   void quit() override { ++quits; }

@@ -24,8 +24,7 @@ void FormLoad(Game& g) {
 void ResetToTitle(Game& g) {
   GameState& s = g.s;
   g.io.random->seedFromClock();
-  s.appDir = g.io.platform->programFolder();
-  if (s.appDir.empty() || s.appDir.back() != '/') s.appDir += '/';
+  g.appDir = FolderPath(g.io.platform->programFolder());
   g.io.platform->centreMainWindow();
   g.ui.lblYEAR.text.clear();
   g.ui.lblMONTH.text.clear();
@@ -91,7 +90,7 @@ void SelectLevel(Game& g, int index) {
   s.currentCountry = 0;
   s.phase = phase::NextTurn;
   ShowMessage(g, "それではゲームのスタートです");
-  s.waitSeconds = 1;
+  g.wait.seconds = 1;
   StartWait(g);
   RefreshMap(g);
 }

@@ -27,7 +27,8 @@ void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
   g.ui.frame(fraFILE).visible = false;
   backToTurn(g);
   if (index == kCancelSlot) return;
-  const bool written = WriteSlotFile(SlotPath(g.s.appDir, index), WriteSave(g.s));
+  const std::string folder = g.io.platform->saveFolder();
+  const bool written = MakeSlotFolder(folder) && WriteSlotFile(SlotPath(folder, index), WriteSave(g.s));
   g.io.messageBox->show(written ? "現在のゲームデータを記録しました" : "ゲームデータを記録できませんでした");
 }
 
@@ -39,8 +40,9 @@ void LoadGame(Game& g, int index) {
     return;
   }
   std::string text;
-  // Whatever is wrong with the file, the state stays as it was and the menu stays open.
-  if (!ReadSlotFile(SlotPath(g.s.appDir, index), text) || !ParseSave(text, g.s)) {
+  // Whatever is wrong with the file or its folder, the state stays as it was and the
+  // menu stays open.
+  if (!ReadSlotFile(SlotPath(g.io.platform->saveFolder(), index), text) || !ParseSave(text, g.s)) {
     g.io.messageBox->show("ファイルが見つかりません");
     return;
   }
@@ -49,7 +51,7 @@ void LoadGame(Game& g, int index) {
   ShowMessage(g, "それではゲームのスタートです");
   HideMenuGroup(g.ui);
   g.ui.frame(fraFILE).visible = false;
-  g.s.waitSeconds = 1;
+  g.wait.seconds = 1;
   StartWait(g);
 }
 

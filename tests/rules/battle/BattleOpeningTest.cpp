@@ -18,7 +18,7 @@ class BattleOpening : public ::testing::Test {
 
   void SetUp() override {
     test::UsePatternPictures(g.pics);
-    test::SetUpWorld(s, 2, 0);
+    test::SetUpWorld(t.g, 2, 0);
     s.country(6).truceMonths = 0;
   }
 };
@@ -40,7 +40,7 @@ TEST_F(BattleOpening, UserInvasionAnnouncesDrawsThePictureAndWaitsForOk) {
   EXPECT_TRUE(g.ui.okVisible);
   EXPECT_FALSE(g.ui.timWAIT);
   for (FrameId f : kMenuGroup) EXPECT_FALSE(g.ui.frame(f).visible);
-  EXPECT_EQ(s.currentTrack, "/game/Bgm13.Dat");  // attacker's owner is force 0
+  EXPECT_EQ(g.currentTrack, "/game/Bgm13.Dat");  // attacker's owner is force 0
   EXPECT_GT(g.ui.mapRefreshes, refreshes);
 
   // The 130 x 80 panel: the frame, hero 16's face at its left, hero 12's 66 pixels on.
@@ -79,9 +79,9 @@ TEST_F(BattleOpening, BattleTrackFollowsTheAttackerNotTheDefender) {
   };
   for (const Case& c : cases) {
     test::SetUpSides(s, {3, c.attackerOwner, c.attackerKing, 800}, {6, c.defenderOwner, c.defenderKing, 700});
-    s.currentTrack.clear();
+    g.currentTrack.clear();
     StartBattle(g);
-    EXPECT_EQ(s.currentTrack, std::string("/game/Bgm") + c.track + ".Dat") << c.attackerOwner << "/" << c.attackerKing;
+    EXPECT_EQ(g.currentTrack, std::string("/game/Bgm") + c.track + ".Dat") << c.attackerOwner << "/" << c.attackerKing;
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(BattleOpening, ComputerBattleIsPacedByWaitsAlone) {
 
   AutoTick(g);  // the wait holds the battle
   EXPECT_EQ(s.phase, phase::BattleDeclared);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   // Ten days of floor(18 + 10) = 28 against 4000: a stalemate, decided in one step.
   EXPECT_EQ(s.phase, phase::TurnOver);
@@ -118,7 +118,7 @@ TEST_F(BattleOpening, ComputerBattleIsPacedByWaitsAlone) {
 
   AutoTick(g);
   EXPECT_EQ(s.phase, phase::TurnOver);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   EXPECT_EQ(s.phase, phase::NextTurn);
   EXPECT_EQ(s.currentCountry, 4);

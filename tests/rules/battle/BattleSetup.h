@@ -6,6 +6,7 @@
 #include "base/Phases.h"
 #include "base/Primitives.h"
 #include "support/TestGame.h"
+#include "support/Ticks.h"
 
 namespace zolga::test {
 
@@ -30,11 +31,16 @@ inline void SetUpWorld(GameState& s, int everyOwner, int playerForce) {
     c.markerY = MarkerTable[static_cast<std::size_t>(i)].y;
   }
   s.playerForce = playerForce;
-  s.appDir = "/game/";
   s.year = 1560;
   s.month = 3;
   s.aiLevel = 1;
   s.phase = phase::NextTurn;
+}
+
+// The same for a whole game, whose music and files lie in "/game/".
+inline void SetUpWorld(Game& g, int everyOwner, int playerForce) {
+  SetUpWorld(g.s, everyOwner, playerForce);
+  g.appDir = "/game/";
 }
 
 struct Side {
@@ -56,17 +62,6 @@ inline void SetUpSides(GameState& s, Side attacker, Side defender) {
   }
   s.currentCountry = attacker.country;
   s.targetCountry = defender.country;
-}
-
-// Lets the wall clock run until the pending wait is over; returns the second changes it took.
-inline int WaitOut(TestGame& t) {
-  int changes = 0;
-  while (t.g.ui.timWAIT && changes < 100) {
-    t.clock.tick();
-    WaitTick(t.g);
-    ++changes;
-  }
-  return changes;
 }
 
 // Pictures in which every pixel differs from every other, so a misplaced copy shows.

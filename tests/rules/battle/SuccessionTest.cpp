@@ -17,7 +17,7 @@ class Succession : public ::testing::Test {
   // Force 2 holds the defending country 2 (index 1) and two far ones, 10 and 20; force 3
   // holds everything else; the user plays force 0 or, where the test says, no side at all.
   void SetUp() override {
-    test::SetUpWorld(s, 3, 0);
+    test::SetUpWorld(t.g, 3, 0);
     for (int i : {9, 19}) s.country(i).owner = 2;
     s.country(19).king = 15;
     s.country(19).soldiers = 777;
@@ -96,18 +96,18 @@ TEST_F(Succession, ComputerLeaderFallGoesOnAfterTheWaitWithoutOk) {
   s.country(5).owner = 0;  // the user watches from elsewhere
   test::SetUpSides(s, {0, 3, 4, 5000, 50}, {1, 2, 3, 1});  // フェブロ kills ガルディン
   StartBattle(g);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   EXPECT_EQ(s.phase, phase::Settlement);
   EXPECT_FALSE(g.ui.okVisible);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   EXPECT_EQ(g.ui.lblMES.text, "大王であったガルディンは死亡し、残された領土は全てフェブロのものとなりました");
   for (int i : {1, 9, 19}) EXPECT_EQ(s.country(i).owner, 3) << i;
   EXPECT_EQ(s.country(5).owner, 0);
   EXPECT_EQ(s.phase, phase::TurnOver);
   EXPECT_FALSE(g.ui.okVisible);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   EXPECT_EQ(s.phase, phase::NextTurn);
   EXPECT_EQ(s.currentCountry, 1);
@@ -117,9 +117,9 @@ TEST_F(Succession, ComputerGeneralConquestEndsTheTurnAfterOneWait) {
   s.country(5).owner = 0;
   test::SetUpSides(s, {0, 3, 4, 5000, 50}, {1, 2, 9, 1});
   StartBattle(g);
-  test::WaitOut(t);
+  test::RunOutWait(t);
   AutoTick(g);
-  test::WaitOut(t);
+  test::RunOutWait(t);
   AutoTick(g);  // the settlement hands the country over and ends the turn
   EXPECT_EQ(s.country(1).owner, 3);
   EXPECT_EQ(s.country(9).owner, 2);
@@ -130,7 +130,7 @@ TEST_F(Succession, ComputerGeneralConquestEndsTheTurnAfterOneWait) {
 // The user's leader in country 6 (index 5) falls to a computer attack: all the user's
 // lands go, OK is asked for once, and every later turn announces the defeat.
 TEST_F(Succession, UserLeaderFallingWaitsForOkThenEveryTurnShowsTheDefeat) {
-  test::SetUpWorld(s, 1, 0);
+  test::SetUpWorld(t.g, 1, 0);
   s.country(15).owner = 0;
   s.country(15).king = 0;
   test::SetUpSides(s, {4, 1, 2, 5000, 50}, {5, 0, 1, 150});
@@ -156,7 +156,7 @@ TEST_F(Succession, UserLeaderFallingWaitsForOkThenEveryTurnShowsTheDefeat) {
     EXPECT_EQ(g.ui.lblMES.text, std::string("ザンバルは志なかばにして息絶えた\r\n ") +
                                     std::to_string(country + 1) + "番国戦略中");
     EXPECT_FALSE(g.ui.okVisible);
-    test::WaitOut(t);
+    test::RunOutWait(t);
   }
   for (const std::string& cmd : t.music.log) defeatTracks += cmd == "open /game/Bgm15.Dat";
   EXPECT_EQ(defeatTracks, 1);

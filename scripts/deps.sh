@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev file
   gettext
+  # The sound tests start and stop a PulseAudio server of their own and record its sink.
+  pulseaudio pulseaudio-utils
 )
 if [ "${1:-}" = "--run" ]; then
   packages+=(fluidsynth)

@@ -1,23 +1,49 @@
 #include "desktop/MessagePanel.h"
 
 #include <QPainter>
-#include <QTextLayout>
+#include <string_view>
 
 #include "desktop/Bevel.h"
+#include "ui/LineBreak.h"
 
 namespace zolga::desktop {
+
+namespace {
+// The side margin, as a share of the type's size, so that it grows with the type.
+constexpr double kSideMargin = 0.15;
+}  // namespace
 
 MessagePanel::MessagePanel(QWidget* parent) : QLabel(parent) {
   setContentsMargins(kBevelWidth, kBevelWidth, kBevelWidth, kBevelWidth);
   setTextFormat(Qt::PlainText);
 }
 
+QRect MessagePanel::textArea() const {
+  const int side = static_cast<int>(font().pixelSize() * kSideMargin + 0.5);
+  return contentsRect().adjusted(side, 0, -side, 0);
+}
+
+QStringList MessagePanel::shownLines() const {
+  const QFontMetricsF fm(font());
+  const LineRoom room{static_cast<double>(textArea().width()), kMinSqueeze};
+  auto advance = [&fm](std::string_view ch) {
+    return fm.horizontalAdvance(QString::fromUtf8(ch.data(), static_cast<qsizetype>(ch.size())));
+  };
+  QStringList lines;
+  for (const QString& line : text().split(QLatin1Char('\n'))) {
+    const QByteArray utf8 = line.toUtf8();
+    for (std::string_view piece : WrapLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), room, advance))
+      lines.append(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+  }
+  return lines;
+}
+
 void MessagePanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
   DrawSunkenBevel(p, rect());
-  const QRect area = contentsRect();
-  p.setClipRect(area);
+  const QRect area = textArea();
+  p.setClipRect(contentsRect());
   p.setPen(palette().color(QPalette::WindowText));
   p.setFont(font());
   const QFontMetricsF fm(font());
@@ -26,29 +52,14 @@ void MessagePanel::paintEvent(QPaintEvent*) {
   const double pitch = font().pixelSize() > 0 ? font().pixelSize() : fm.height();
   const double width = area.width();
   double y = area.top();
-  for (const QString& line : text().split(QLatin1Char('\n'))) {
+  for (const QString& line : shownLines()) {
     const double natural = fm.horizontalAdvance(line);
-    if (natural <= width || width / natural >= kMinSqueeze) {
-      p.save();
-      p.translate(area.left(), y);
-      if (natural > width) p.scale(width / natural, 1.0);
-      p.drawText(QPointF(0, fm.ascent()), line);
-      p.restore();
-      y += pitch;
-      continue;
-    }
-    QTextLayout layout(line, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-      l.setLineWidth(width);
-      l.setPosition(QPointF(0, y - area.top() - (fm.height() - pitch) / 2));
-      y += pitch;
-    }
-    layout.endLayout();
-    layout.draw(&p, QPointF(area.left(), area.top()));
+    p.save();
+    p.translate(area.left(), y);
+    if (natural > width) p.scale(width / natural, 1.0);
+    p.drawText(QPointF(0, fm.ascent()), line);
+    p.restore();
+    y += pitch;
   }
 }
 

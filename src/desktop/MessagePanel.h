@@ -1,9 +1,11 @@
 #pragma once
 // lblMES: the adviser's message, white on black inside a sunken border, one line of the
-// game's text per line. A line a little too wide for the panel is drawn narrower to
-// fit rather than broken (the game's lines were set for a narrower face than the one
-// used here); a much longer one wraps.
+// game's text per line, kept a few pixels off the panel's sides. A line a little too
+// wide for the panel is drawn narrower to fit rather than broken (the game's lines were
+// set for a narrower face than the one used here); a much longer one is broken by the
+// rules of Japanese typesetting.
 #include <QLabel>
+#include <QStringList>
 
 namespace zolga::desktop {
 
@@ -13,6 +15,11 @@ class MessagePanel : public QLabel {
 
   // The narrowest a line is drawn before it wraps instead, as a share of its width.
   static constexpr double kMinSqueeze = 0.8;
+
+  // The lines as drawn, after wrapping.
+  QStringList shownLines() const;
+  // The room the lines are drawn in.
+  QRect textArea() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

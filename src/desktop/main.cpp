@@ -1,10 +1,12 @@
-// zolga: the game's window, started from its own folder.
+// zolga: the game's window.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopPorts.h"
 #include "desktop/Fonts.h"
+#include "desktop/Options.h"
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SingleInstance.h"
@@ -13,12 +15,24 @@ using namespace zolga;
 using namespace zolga::desktop;
 
 int main(int argc, char** argv) {
+  // The options are read first: --help, --version and a bad option need no display.
+  const CommandLine command = ParseCommandLine(argc, argv);
+  if (command.exitCode) {
+    std::fputs(command.out.c_str(), stdout);
+    std::fputs(command.err.c_str(), stderr);
+    return *command.exitCode;
+  }
+
   // A second copy ends at once, without a word, before it even opens the display.
   SingleInstance lock;
   if (lock.otherCopyRunning()) return 0;
 
   // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  // A default QSettings then lives in $XDG_CONFIG_HOME/zolga/zolga.conf.
+  QCoreApplication::setOrganizationName(QStringLiteral("zolga"));
+  QCoreApplication::setApplicationName(QStringLiteral("zolga"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZOLGA_APP_ID));
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
 

@@ -1,6 +1,6 @@
 # Runs the picture generator twice into fresh folders and fails unless both
-# runs wrote the same nine files byte for byte.
-set(files map.png faces.png ruler_frame.png battle_frame.png
+# runs wrote the same eleven files byte for byte.
+set(files map.png faces.png ruler_frame.png battle_frame.png ruler_frame_en.png battle_frame_en.png
           icon_32.png icon_48.png icon_64.png icon_128.png icon_256.png)
 file(REMOVE_RECURSE ${WORK})
 foreach(run a b)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "assets.h"
 
@@ -76,19 +77,34 @@ TEST_P(FramePicture, EachStripCarriesACentredLabel) {
     EXPECT_LT(maxX, s.right - 3) << "label touches the strip's right end";
     EXPECT_LE(std::abs((minX + maxX) - (s.left + s.right)), 3) << "label off centre";
     EXPECT_LE(std::abs((minY + maxY) - (kStripTop + kStripBottom)), 3) << "label off centre";
+    EXPECT_GE(maxY - minY + 1, 8) << "label too small to read";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, FramePicture, ::testing::Values("ruler_frame.png", "battle_frame.png"));
+INSTANTIATE_TEST_SUITE_P(Frames, FramePicture,
+                         ::testing::Values("ruler_frame.png", "battle_frame.png", "ruler_frame_en.png",
+                                           "battle_frame_en.png"));
 
-TEST(FramePictures, RulerAndBattleLabelsDiffer) {
-  const QImage ruler = loadAsset("ruler_frame.png");
-  const QImage battle = loadAsset("battle_frame.png");
+int differingLabelPixels(const char* a, const char* b) {
+  const QImage first = loadAsset(a);
+  const QImage second = loadAsset(b);
   int differing = 0;
   for (int y = kStripTop; y <= kStripBottom; ++y)
     for (int x = 0; x < 130; ++x)
-      if (rgbAt(ruler, x, y) != rgbAt(battle, x, y)) ++differing;
-  EXPECT_GT(differing, 40);
+      if (rgbAt(first, x, y) != rgbAt(second, x, y)) ++differing;
+  return differing;
+}
+
+// Each pair must carry different words: a frame copied under the other's name, or an
+// English frame left with the Japanese labels, fails here.
+TEST(FramePictures, EveryFrameCarriesItsOwnLabels) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"ruler_frame.png", "battle_frame.png"},
+      {"ruler_frame_en.png", "battle_frame_en.png"},
+      {"ruler_frame.png", "ruler_frame_en.png"},
+      {"battle_frame.png", "battle_frame_en.png"},
+  };
+  for (const auto& [a, b] : pairs) EXPECT_GT(differingLabelPixels(a, b), 40) << a << " and " << b;
 }
 
 }  // namespace

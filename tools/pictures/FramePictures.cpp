@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "Pictures.h"
@@ -26,13 +27,26 @@ const QColor kBar(255, 128, 64);
 const QColor kLeftStrip(255, 0, 0);
 const QColor kRightStrip(255, 255, 0);
 
+// The label's type: 13 pixels, or a little smaller for a word too long for the strip
+// (the English ones), so that a few pixels of the strip's colour stay at each end.
+constexpr int kLabelPx = 13;
+constexpr int kSmallestLabelPx = 10;
+constexpr int kLabelMargin = 5;
+
+QFont labelFont(const QString& text, int stripWidth) {
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setHintingPreference(QFont::PreferFullHinting);
+  for (int px = kLabelPx; px >= kSmallestLabelPx; --px) {
+    font.setPixelSize(px);
+    if (QFontMetrics(font).boundingRect(text).width() <= stripWidth - 2 * kLabelMargin) break;
+  }
+  return font;
+}
+
 void drawLabel(QPainter& p, const QRect& strip, const QColor& ground, const QColor& ink,
                const QString& text) {
   p.fillRect(strip, ground);
-  QFont font(QStringLiteral("IPAPGothic"));
-  font.setPixelSize(13);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  p.setFont(font);
+  p.setFont(labelFont(text, strip.width()));
   p.setPen(ink);
   p.save();
   p.setClipRect(strip);

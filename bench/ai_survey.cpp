@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Game.h"
-#include "engine/PhaseMachine.h"
-#include "engine/Phases.h"
-#include "engine/Random.h"
-#include "engine/TurnCycle.h"
+#include "base/Game.h"
+#include "base/Phases.h"
+#include "base/Primitives.h"
+#include "base/Random.h"
 #include "flow/StartUp.h"
 #include "model/Scenarios.h"
+#include "router/PhaseMachine.h"
 #include "support/ComputerOnly.h"
 
 namespace {

@@ -20,12 +20,11 @@
 #include <vector>
 
 #include "audio/Music.h"
+#include "base/Phases.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/Fonts.h"
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
-#include "engine/Phases.h"
-#include "engine/TurnCycle.h"
 #include "model/Scenarios.h"
 #include "support/ComputerOnly.h"
 

@@ -1,9 +1,7 @@
 #include "desktop/DesktopGame.h"
 
-#include "engine/PhaseMachine.h"
 #include "flow/StartUp.h"
-#include "ui/Input.h"
-#include "ui/MapView.h"
+#include "router/Input.h"
 
 namespace zolga::desktop {
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <memory>
 
+#include "base/Game.h"
 #include "desktop/DesktopPorts.h"
 #include "desktop/MainWindow.h"
 #include "desktop/QuantityDialogWindow.h"
 #include "desktop/TickDriver.h"
-#include "engine/Game.h"
 
 namespace zolga::desktop {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Ports.h"
-#include "engine/Random.h"
+#include "base/Ports.h"
+#include "base/Random.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "ui/Input.h"
+#include "router/Input.h"
 
 namespace zolga::desktop {
 

@@ -7,11 +7,11 @@
 #include <array>
 #include <string>
 
+#include "base/Display.h"
 #include "desktop/Bevel.h"
 #include "desktop/MapWidget.h"
 #include "desktop/MenuFrame.h"
 #include "desktop/MessagePanel.h"
-#include "ui/Display.h"
 
 class QLabel;
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/Surface.h"
+#include "base/Surface.h"
 
 namespace zolga::desktop {
 

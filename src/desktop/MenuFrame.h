@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Display.h"
+#include "base/Display.h"
 
 class QLabel;
 

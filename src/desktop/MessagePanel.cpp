@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "desktop/Bevel.h"
-#include "ui/LineBreak.h"
+#include "view/LineBreak.h"
 
 namespace zolga::desktop {
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string>
 
-#include "engine/Ports.h"
+#include "base/Ports.h"
 
 struct Mix_Chunk;
 

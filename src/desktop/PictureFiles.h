@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Game.h"
+#include "base/Game.h"
 
 namespace zolga::desktop {
 

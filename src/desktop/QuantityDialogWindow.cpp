@@ -8,11 +8,12 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "base/Game.h"
 #include "desktop/Bevel.h"
 #include "desktop/Fonts.h"
 #include "desktop/WindowLayout.h"
-#include "engine/Game.h"
-#include "ui/Dialogs.h"
+#include "router/Input.h"
+#include "view/Dialogs.h"
 
 namespace zolga::desktop {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Display.h"
+#include "base/Display.h"
 
 class QLabel;
 class QPushButton;

@@ -16,7 +16,7 @@
 
 #include <fluidsynth/types.h>
 
-#include "engine/Ports.h"
+#include "base/Ports.h"
 
 
 namespace zolga::desktop {

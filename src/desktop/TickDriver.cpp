@@ -2,8 +2,9 @@
 
 #include <QTime>
 
-#include "engine/Game.h"
-#include "engine/PhaseMachine.h"
+#include "base/Game.h"
+#include "base/Primitives.h"
+#include "router/PhaseMachine.h"
 
 namespace zolga::desktop {
 

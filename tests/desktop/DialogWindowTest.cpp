@@ -7,7 +7,7 @@
 
 #include "WindowFixture.h"
 #include "model/NumberText.h"
-#include "ui/Dialogs.h"
+#include "view/Dialogs.h"
 
 namespace zolga {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "WindowFixture.h"
 #include "desktop/MapWidget.h"
-#include "ui/MapView.h"
+#include "view/MapView.h"
 
 namespace zolga {
 namespace {

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <functional>
 
+#include "base/Phases.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/WindowLayout.h"
-#include "engine/Phases.h"
 #include "support/TestGame.h"
 
 // Readable failure messages for Qt's strings.

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "engine/PhaseMachine.h"
-#include "engine/Phases.h"
+#include "base/Phases.h"
+#include "base/Primitives.h"
 #include "flow/StartUp.h"
 #include "model/Invariants.h"
+#include "router/Input.h"
+#include "router/PhaseMachine.h"
 #include "support/ComputerOnly.h"
 #include "support/Drive.h"
 

@@ -10,16 +10,17 @@
 #include <set>
 #include <unistd.h>
 
-#include "engine/PhaseMachine.h"
-#include "engine/Phases.h"
+#include "base/Phases.h"
+#include "base/Primitives.h"
 #include "flow/StartUp.h"
 #include "model/Invariants.h"
 #include "model/Scenarios.h"
+#include "router/Input.h"
+#include "router/PhaseMachine.h"
 #include "save/SaveFormat.h"
 #include "support/TestGame.h"
-#include "ui/Dialogs.h"
-#include "ui/Input.h"
-#include "ui/MapView.h"
+#include "view/Dialogs.h"
+#include "view/MapView.h"
 
 namespace zolga {
 namespace {

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "engine/Phases.h"
+#include "base/Phases.h"
 #include "save/SaveFormat.h"
 #include "support/Drive.h"
 #include "support/ScriptedUser.h"

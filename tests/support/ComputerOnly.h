@@ -3,9 +3,9 @@
 // the tests, the soak and the benchmarks alike.
 #include <cstdint>
 
-#include "engine/Game.h"
-#include "engine/Phases.h"
-#include "engine/TurnCycle.h"
+#include "base/Game.h"
+#include "base/Phases.h"
+#include "flow/Calendar.h"
 #include "model/Scenarios.h"
 
 namespace zolga::test {

@@ -3,12 +3,13 @@
 // battle day, and end each own turn with "時機を待つ".
 #include <functional>
 
-#include "engine/PhaseMachine.h"
-#include "engine/Phases.h"
+#include "base/Phases.h"
+#include "base/Primitives.h"
 #include "flow/StartUp.h"
-#include "ui/MapView.h"
+#include "router/Input.h"
+#include "router/PhaseMachine.h"
 #include "support/TestGame.h"
-#include "ui/Input.h"
+#include "view/MapView.h"
 
 namespace zolga::test {
 

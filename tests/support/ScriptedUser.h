@@ -4,13 +4,14 @@
 // can, fighting while it is not outnumbered. Deterministic, so a seeded game replays.
 #include <string>
 
-#include "engine/PhaseMachine.h"
-#include "engine/Phases.h"
+#include "base/Phases.h"
+#include "base/Primitives.h"
 #include "model/Borders.h"
+#include "router/Input.h"
+#include "router/PhaseMachine.h"
 #include "support/TestGame.h"
-#include "ui/Dialogs.h"
-#include "ui/Input.h"
-#include "ui/MapView.h"
+#include "view/Dialogs.h"
+#include "view/MapView.h"
 
 namespace zolga::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "engine/Random.h"
+#include "base/Game.h"
+#include "base/Random.h"
 
 namespace zolga::test {
 

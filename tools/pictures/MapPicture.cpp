@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "LinePixels.h"
 #include "MapTerrain.h"
 #include "Pictures.h"
 #include "PixelFont.h"
 #include "model/Borders.h"
 #include "model/World.h"
-#include "LinePixels.h"
 
 namespace pictures {
 

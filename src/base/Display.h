@@ -1,0 +1,78 @@
+#pragma once
+// The state of every frame, button, label and dialog of the game's window. The core
+// writes it; a desktop window only mirrors it.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/Surface.h"
+
+namespace zolga {
+
+enum FrameId { fraMODE, fraSENA, fraKAHI, fraLV, fraKUNI, fraSEIZI, fraGUNZI, fraIKUSA, fraFILE, kFrameCount };
+
+struct Button {
+  std::string caption;
+  bool visible = true;
+  bool enabled = true;
+};
+
+struct Frame {
+  std::string caption;
+  bool visible = false;
+  std::vector<Button> buttons;
+};
+
+struct Label {
+  std::string text;
+  bool visible = true;
+};
+
+// One slider row of a quantity dialog, with the label above it.
+struct SliderRow {
+  int max = 9999;
+  int value = 0;
+  std::string label;
+};
+
+enum class DialogId { HEI, KOME, INPUT };
+
+struct QuantityDialog {
+  bool open = false;
+  std::vector<SliderRow> rows;  // one row for frmHEI and frmKOME, three for frmINPUT
+};
+
+struct Display {
+  std::array<Frame, kFrameCount> frames;
+  Label lblMES, lblYEAR, lblMONTH, lblMAPNO;
+  bool okVisible = false;  // comOK
+  bool timAUTO = true;
+  bool timWAIT = false;
+
+  Surface picMAIN;               // the map surface, 320 x 240
+  unsigned mapRefreshes = 0;     // counts "refresh picMAIN": the window redraws when it changes
+  unsigned messageRepaints = 0;  // counts the immediate repaints of lblMES
+
+  QuantityDialog frmHEI, frmKOME, frmINPUT;
+
+  Frame& frame(FrameId f) { return frames[static_cast<std::size_t>(f)]; }
+  const Frame& frame(FrameId f) const { return frames[static_cast<std::size_t>(f)]; }
+  QuantityDialog& dialog(DialogId d) { return d == DialogId::HEI ? frmHEI : d == DialogId::KOME ? frmKOME : frmINPUT; }
+  const QuantityDialog& dialog(DialogId d) const {
+    return d == DialogId::HEI ? frmHEI : d == DialogId::KOME ? frmKOME : frmINPUT;
+  }
+  bool anyDialogOpen() const { return frmHEI.open || frmKOME.open || frmINPUT.open; }
+};
+
+// The window as it stands at start-up: captions, and every frame but fraLV, fraFILE and
+// fraIKUSA shown; OK hidden; the map blank until the picture is handed in.
+Display MakeStartupDisplay();
+
+// The six frames of the menu group; menu switches set all six at once.
+inline constexpr std::array<FrameId, 6> kMenuGroup = {fraMODE, fraSENA, fraKAHI, fraKUNI, fraSEIZI, fraGUNZI};
+
+// Hides the whole menu group and shows `shown` (when it is one of them).
+void ShowOnlyMenu(Display& ui, FrameId shown);
+void HideMenuGroup(Display& ui);
+
+}  // namespace zolga

@@ -1,0 +1,34 @@
+#pragma once
+// One game: its state, the display state a window mirrors, the shipped pictures, and
+// the outside world.
+#include "base/Display.h"
+#include "base/Ports.h"
+#include "base/Surface.h"
+#include "model/GameState.h"
+
+namespace zolga {
+
+struct Pictures {
+  Surface map;          // 320 x 240, the bare map
+  Surface faces;        // 640 x 448, FaceSheet
+  Surface rulerFrame;   // 130 x 80, picFUTI
+  Surface battleFrame;  // 130 x 80, picIKUSA
+};
+
+struct Ports {
+  Clock* clock = nullptr;
+  Random* random = nullptr;
+  MusicDevice* music = nullptr;
+  EffectPlayer* effect = nullptr;
+  MessageBox* messageBox = nullptr;
+  Platform* platform = nullptr;
+};
+
+struct Game {
+  GameState s;
+  Display ui = MakeStartupDisplay();
+  Pictures pics;
+  Ports io;
+};
+
+}  // namespace zolga

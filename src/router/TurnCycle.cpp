@@ -1,0 +1,37 @@
+#include "router/TurnCycle.h"
+
+#include "ai/ComputerTurn.h"
+#include "audio/Music.h"
+#include "base/Game.h"
+#include "base/Phases.h"
+#include "base/Primitives.h"
+#include "commands/Ruler.h"
+#include "flow/Ending.h"
+#include "model/NumberText.h"
+#include "view/MapView.h"
+
+namespace zolga {
+
+void CountryTurn(Game& g) {
+  GameState& s = g.s;
+  HideMenuGroup(g.ui);
+  if (s.playerDefeated) {
+    ShowDefeat(g);
+  } else {
+    ShowMessage(g, Num(s.currentCountry + 1) + "番国戦略中");
+  }
+  Country& a = s.current();
+  if (a.truceMonths > 0) a.truceMonths -= 1;
+
+  if (a.owner == s.playerForce) {
+    s.phase = phase::Command;
+    PlayTurnEffect(g);
+    DrawRulerPanel(g, s.playerForce + 1, a.king);
+    PlayMusic(g, TurnTrack(s));
+    PromptRuler(g);
+  } else {
+    ComputerTurn(g);
+  }
+}
+
+}  // namespace zolga

@@ -1,0 +1,48 @@
+#include "flow/Calendar.h"
+
+#include <algorithm>
+
+#include "base/Game.h"
+#include "base/Phases.h"
+#include "flow/Ending.h"
+#include "view/MapView.h"
+
+namespace zolga {
+
+void RefreshMap(Game& g) {
+  DrawMap(g);
+  CheckGameEnd(g);
+}
+
+void MonthEnd(Game& g) {
+  GameState& s = g.s;
+  s.month += 1;
+  if (s.month == 6) {
+    for (Country& c : s.countries) {
+      const long long harvest = 5LL * c.publicOrder * c.development;
+      c.food = static_cast<int>(std::min<long long>(c.food + harvest, kCapGoldFood));
+    }
+  } else if (s.month == 12) {
+    for (Country& c : s.countries) {
+      const long long tax = 5LL * c.publicOrder;
+      c.gold = static_cast<int>(std::min<long long>(c.gold + tax, kCapGoldFood));
+    }
+    s.year += 1;
+    s.month = 0;
+  }
+}
+
+void AdvanceTurn(Game& g) {
+  GameState& s = g.s;
+  RefreshMap(g);
+  if (s.phase == phase::Victory) return;
+  s.currentCountry += 1;
+  if (s.currentCountry == kCountries) {
+    MonthEnd(g);
+    RefreshMap(g);
+    s.currentCountry = 0;
+  }
+  s.phase = phase::NextTurn;
+}
+
+}  // namespace zolga

@@ -1,0 +1,18 @@
+#pragma once
+// The end of a country's turn: the map redrawn, the next country, and after the
+// twentieth the calendar steps.
+
+namespace zolga {
+
+struct Game;
+
+constexpr int kCapGoldFood = 99999;
+constexpr int kCapSoldiers = 9999;
+
+void AdvanceTurn(Game& g);
+// The map drawing followed by the end-of-game check.
+void RefreshMap(Game& g);
+// The calendar steps after the twentieth country: month, harvest, tax, year.
+void MonthEnd(Game& g);
+
+}  // namespace zolga

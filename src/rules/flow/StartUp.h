@@ -1,0 +1,18 @@
+#pragma once
+// From the launch to the first country turn of a new game.
+
+namespace zolga {
+
+struct Game;
+
+void FormLoad(Game& g);
+void ResetToTitle(Game& g);
+// "はじめから" (index 0) opens the scenario menu; the router sends "データロード" to the file menu.
+void SelectMode(Game& g, int index);
+void SelectScenario(Game& g, int index);
+void ProposeForce(Game& g, int country);
+void AnswerForce(Game& g, int index);
+void SelectLevel(Game& g, int index);
+void FormUnload(Game& g);
+
+}  // namespace zolga

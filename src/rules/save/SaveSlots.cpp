@@ -1,0 +1,56 @@
+#include "save/SaveSlots.h"
+
+#include "base/Game.h"
+#include "base/Phases.h"
+#include "base/Primitives.h"
+#include "flow/Calendar.h"
+#include "flow/StartUp.h"
+#include "save/SaveFormat.h"
+#include "save/SlotFiles.h"
+
+namespace zolga {
+
+namespace {
+constexpr int kCancelSlot = 3;
+
+bool IsSlotButton(int index) { return index >= 0 && index <= kCancelSlot; }
+}  // namespace
+
+void ShowFileMenu(Game& g, const std::string& word) {
+  HideMenuGroup(g.ui);
+  g.ui.frame(fraFILE).visible = true;
+  ShowMessage(g, word + "するファイルを選んでください");
+}
+
+void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
+  if (!IsSlotButton(index)) return;
+  g.ui.frame(fraFILE).visible = false;
+  backToTurn(g);
+  if (index == kCancelSlot) return;
+  const bool written = WriteSlotFile(SlotPath(g.s.appDir, index), WriteSave(g.s));
+  g.io.messageBox->show(written ? "現在のゲームデータを記録しました" : "ゲームデータを記録できませんでした");
+}
+
+void LoadGame(Game& g, int index) {
+  if (!IsSlotButton(index)) return;
+  if (index == kCancelSlot) {
+    ResetToTitle(g);
+    g.ui.frame(fraFILE).visible = false;
+    return;
+  }
+  std::string text;
+  // Whatever is wrong with the file, the state stays as it was and the menu stays open.
+  if (!ReadSlotFile(SlotPath(g.s.appDir, index), text) || !ParseSave(text, g.s)) {
+    g.io.messageBox->show("ファイルが見つかりません");
+    return;
+  }
+  RefreshMap(g);
+  g.s.phase = phase::NextTurn;
+  ShowMessage(g, "それではゲームのスタートです");
+  HideMenuGroup(g.ui);
+  g.ui.frame(fraFILE).visible = false;
+  g.s.waitSeconds = 1;
+  StartWait(g);
+}
+
+}  // namespace zolga

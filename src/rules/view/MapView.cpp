@@ -1,0 +1,91 @@
+#include "view/MapView.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Game.h"
+#include "base/Phases.h"
+#include "model/NumberText.h"
+
+namespace zolga {
+
+void RefreshMapSurface(Game& g) { ++g.ui.mapRefreshes; }
+
+void DrawMap(Game& g) {
+  GameState& s = g.s;
+  if (g.pics.map.width == kMapWidth && g.pics.map.height == kMapHeight) {
+    g.ui.picMAIN = g.pics.map;
+  } else {
+    g.ui.picMAIN = Surface(kMapWidth, kMapHeight, 0);
+  }
+  for (const Country& c : s.countries) {
+    FillBox(g.ui.picMAIN, c.markerX, c.markerY, c.markerX + 8, c.markerY + 8, forceColour(c.owner));
+  }
+  g.ui.lblYEAR.text = Num(s.year) + "年";
+  g.ui.lblMONTH.text = Num(s.month + 1) + "月";
+  RefreshMapSurface(g);
+}
+
+int FindCountryAt(const GameState& s, int x, int y) {
+  int found = -1;
+  for (int i = 0; i < kCountries; ++i) {
+    const Country& c = s.country(i);
+    if (c.markerX - 4 <= x && x <= c.markerX + 11 && c.markerY - 4 <= y && y <= c.markerY + 11) found = i;
+  }
+  return found;
+}
+
+std::string PointerText(int x, int y) { return Num(x) + "," + Num(y); }
+
+namespace {
+// Reads the pointer text back: x as written, y rounded to the nearest whole number
+// with halves to even. A text without a comma gives (-1, -1), which hits nothing.
+void ParsePointer(const std::string& text, int& x, int& y) {
+  const auto comma = text.find(',');
+  if (comma == std::string::npos) {
+    x = y = -1;
+    return;
+  }
+  x = static_cast<int>(std::strtol(text.substr(0, comma).c_str(), nullptr, 10));
+  const double fy = std::strtod(text.substr(comma + 1).c_str(), nullptr);
+  y = static_cast<int>(std::nearbyint(fy));
+}
+}  // namespace
+
+void DrawFace(Game& g, int hero, int x, int y) {
+  const Point o = faceOrigin(hero);
+  CopyRect(g.ui.picMAIN, x, y, g.pics.faces, o.x, o.y, kFaceSize, kFaceSize);
+}
+
+void HoverCountryAt(Game& g, const std::string& pointText) {
+  GameState& s = g.s;
+  if (s.phase == phase::Title) return;
+  int x, y;
+  ParsePointer(pointText, x, y);
+  s.pickedCountry = FindCountryAt(s, x, y);
+  if (s.pickedCountry >= 0) {
+    if (s.phase == phase::PickForce) {
+      DrawFace(g, s.country(s.pickedCountry).owner + 1, 256, 176);
+      RefreshMapSurface(g);
+    }
+    g.ui.lblMAPNO.text = Num(s.pickedCountry + 1) + "番国";
+  } else {
+    g.ui.lblMAPNO.text.clear();
+  }
+}
+
+int PickCountryAt(Game& g, const std::string& pointText) {
+  int x, y;
+  ParsePointer(pointText, x, y);
+  g.s.pickedCountry = FindCountryAt(g.s, x, y);
+  return g.s.pickedCountry;
+}
+
+void DrawRulerPanel(Game& g, int leaderHero, int kingHero) {
+  CopyRect(g.ui.picMAIN, 190, 160, g.pics.rulerFrame, 0, 0, 130, 80);
+  DrawFace(g, leaderHero, 190, 160);
+  DrawFace(g, kingHero, 256, 160);
+  RefreshMapSurface(g);
+}
+
+}  // namespace zolga

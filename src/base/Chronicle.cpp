@@ -11,6 +11,7 @@ constexpr int kHarvestMonth = 6;  // the seventh month begins with the harvest
 }
 
 void Chronicle::add(int year, int month, std::string text) {
+  if (text.empty()) return;
   if (!entries_.empty()) {
     const ChronicleEntry& last = entries_.back();
     if (last.year == year && last.month == month && last.text == text) return;

@@ -24,8 +24,8 @@ class Chronicle {
  public:
   static constexpr std::size_t kKept = 1000;
 
-  // Adds an entry, dropping the oldest beyond kKept. The same text again in the same
-  // month is no new entry: the panel shows nothing new.
+  // Adds an entry, dropping the oldest beyond kKept. An empty text, or the same text
+  // again in the same month, is no new entry: the panel shows nothing new.
   void add(int year, int month, std::string text);
   void clear();
 

@@ -1,6 +1,7 @@
 #pragma once
 // One game: its state, the display state a window mirrors, the shipped pictures, and
 // the outside world.
+#include "base/Chronicle.h"
 #include "base/Display.h"
 #include "base/Ports.h"
 #include "base/Surface.h"
@@ -29,6 +30,8 @@ struct Game {
   Display ui = MakeStartupDisplay();
   Pictures pics;
   Ports io;
+  // Run values: not part of the saved game.
+  Chronicle chronicle;
 };
 
 }  // namespace zolga

@@ -33,7 +33,7 @@ Display MakeStartupDisplay() {
     Frame& f = ui.frame(l.id);
     f.caption = l.caption;
     f.visible = l.visibleAtStart;
-    for (const char* b : l.buttons) f.buttons.push_back(Button{b, true, true});
+    for (const char* b : l.buttons) f.buttons.push_back(Button{b, true, true, {}});
   }
   ui.picMAIN = Surface(kMapWidth, kMapHeight, 0);
   ui.frmHEI.rows.resize(1);

@@ -15,6 +15,7 @@ struct Button {
   std::string caption;
   bool visible = true;
   bool enabled = true;
+  std::string hint;  // shown when the pointer rests on the button; the slots tell what they hold
 };
 
 struct Frame {

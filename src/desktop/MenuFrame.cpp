@@ -31,7 +31,8 @@ MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameI
     w->setVisible(b.visible);
     w->setEnabled(b.enabled);
     connect(w, &QPushButton::clicked, this, [clicked, id, i] { clicked(id, i); });
-    buttons_.push_back(ShownButton{w, b.caption, b.visible, b.enabled});
+    w->setToolTip(QString::fromStdString(b.hint));
+    buttons_.push_back(ShownButton{w, b.caption, b.visible, b.enabled, b.hint});
 
     auto* n = new QLabel(QString::number(i + 1) + QLatin1Char('>'), this);
     const PixelRect nr = MenuNumber(i);
@@ -62,6 +63,10 @@ void MenuFrame::mirror(const Frame& f) {
     if (b.enabled != s.enabled) {
       s.enabled = b.enabled;
       s.widget->setEnabled(b.enabled);
+    }
+    if (b.hint != s.hint) {
+      s.hint = b.hint;
+      s.widget->setToolTip(QString::fromStdString(b.hint));
     }
     if (b.visible != s.visible) {
       s.visible = b.visible;

@@ -7,6 +7,7 @@
 #include "flow/StartUp.h"
 #include "save/SaveFormat.h"
 #include "save/SlotFiles.h"
+#include "save/SlotSummary.h"
 
 namespace zolga {
 
@@ -18,7 +19,10 @@ bool IsSlotButton(int index) { return index >= 0 && index <= kCancelSlot; }
 
 void ShowFileMenu(Game& g, const std::string& word) {
   HideMenuGroup(g.ui);
-  g.ui.frame(fraFILE).visible = true;
+  Frame& menu = g.ui.frame(fraFILE);
+  for (int i = 0; i < kSlotCount; ++i)
+    menu.buttons[static_cast<std::size_t>(i)].hint = SlotTooltip(ReadSlotSummary(SlotPath(g.s.appDir, i)));
+  menu.visible = true;
   ShowMessage(g, word + "するファイルを選んでください");
 }
 

@@ -8,7 +8,10 @@
 
 #include "model/GameState.h"
 #include "model/Scenarios.h"
+#include "router/Input.h"
 #include "save/SaveFormat.h"
+#include "flow/StartUp.h"
+#include "support/TestGame.h"
 #include "SaveFolder.h"
 
 namespace zolga {
@@ -59,6 +62,25 @@ TEST_F(SlotTooltips, ADamagedSlotSaysItCannotBeRead) {
   WriteAll(folder.slot(2), "");
   std::filesystem::create_directory(folder.slot(1));
   for (int slot : {0, 1, 2}) EXPECT_EQ(Tooltip(slot), "このファイルは読み込めません") << slot;
+}
+
+TEST_F(SlotTooltips, TheLoadMenuHintsWhatEachSlotHolds) {
+  GameState s;
+  SetUpScenario(s, 0);
+  s.playerForce = 1;
+  WriteAll(folder.slot(1), WriteSave(s));
+  WriteAll(folder.slot(2), "garbage");
+  test::TestGame t;
+  t.platform.folder = folder.path().string();
+  FormLoad(t.g);
+  ClickButton(t.g, fraMODE, 1);
+  const Frame& menu = t.g.ui.frame(fraFILE);
+  ASSERT_TRUE(menu.visible);
+  EXPECT_EQ(menu.buttons[0].hint, "空き");
+  EXPECT_EQ(menu.buttons[1].hint.rfind("1560年4月\nロクセイの勢力　7か国\n記録　", 0), 0u) << menu.buttons[1].hint;
+  EXPECT_EQ(menu.buttons[2].hint, "このファイルは読み込めません");
+  EXPECT_EQ(menu.buttons[3].hint, "") << "キャンセル holds nothing";
+  EXPECT_EQ(menu.buttons[1].caption, "ファイル２");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ enum class DialogId { HEI, KOME, INPUT };
 struct QuantityDialog {
   bool open = false;
   std::vector<SliderRow> rows;  // one row for frmHEI and frmKOME, three for frmINPUT
+  int focus = 0;                // the row the keyboard moves
 };
 
 struct Display {

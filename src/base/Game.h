@@ -25,6 +25,13 @@ struct Ports {
   Platform* platform = nullptr;
 };
 
+// A country's number being typed on the keyboard: its first digit, and the phase it was
+// typed in (a digit typed in another phase is forgotten).
+struct TypedNumber {
+  int digit = -1;
+  int phase = -1;
+};
+
 struct Game {
   GameState s;
   Display ui = MakeStartupDisplay();
@@ -32,6 +39,7 @@ struct Game {
   Ports io;
   // Run values: not part of the saved game.
   Chronicle chronicle;
+  TypedNumber typed;
 };
 
 }  // namespace zolga

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 
 #include "desktop/SingleInstance.h"
+#include "model/Translate.h"
 
 namespace zolga::desktop {
 
@@ -28,6 +30,22 @@ void QtMessageBox::show(const std::string& text) {
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (afterShow_) afterShow_();
+}
+
+bool QtMessageBox::ask(const std::string& text) {
+  if (beforeShow_) beforeShow_();
+  ++shown_;
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
+                  QMessageBox::NoButton, parent_ ? parent_() : nullptr);
+  // The letters in brackets answer without the Alt key, as the box's own mnemonics.
+  QPushButton* yes = box.addButton(QString::fromStdString(Tr("はい(&Y)")), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QString::fromStdString(Tr("いいえ(&N)")), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (afterShow_) afterShow_();
+  return box.clickedButton() == yes;
 }
 
 DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}

@@ -26,6 +26,7 @@ class QtMessageBox : public MessageBox {
   // once the box is closed.
   QtMessageBox(std::function<QWidget*()> parent, std::function<void()> beforeShow, std::function<void()> afterShow);
   void show(const std::string& text) override;
+  bool ask(const std::string& text) override;
   unsigned shown() const { return shown_; }
 
  private:

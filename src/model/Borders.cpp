@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/GameState.h"
-
 namespace zolga {
 
 const std::array<std::vector<int>, kCountries> BorderTable = {{
@@ -48,7 +46,5 @@ bool bordersOf(int a, int b) {
   if (a < 0 || a >= kCountries || b < 0 || b >= kCountries) return false;
   return (matrix().rows[a] >> b) & 1u;
 }
-
-int IsAdjacent(const GameState& s) { return bordersOf(s.currentCountry, s.pickedCountry) ? 1 : 0; }
 
 }  // namespace zolga

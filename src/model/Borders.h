@@ -8,15 +8,10 @@
 
 namespace zolga {
 
-struct GameState;
-
 // Neighbour indices of each country, ascending.
 extern const std::array<std::vector<int>, kCountries> BorderTable;
 
 // True when countries a and b border each other (indices out of range give false).
 bool bordersOf(int a, int b);
-
-// 1 when pickedCountry borders currentCountry, else 0. Reads only.
-int IsAdjacent(const GameState& s);
 
 }  // namespace zolga

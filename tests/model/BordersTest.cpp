@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "model/Borders.h"
-#include "model/GameState.h"
 
 namespace zolga {
 namespace {
@@ -17,12 +16,7 @@ const std::set<std::pair<int, int>> kBorders = {
     {10, 11}, {11, 12}, {11, 13}, {11, 15}, {12, 13}, {13, 17}, {14, 16}, {14, 18}, {15, 16},
     {16, 17}, {16, 18}, {16, 19}, {17, 19}, {18, 20}, {19, 20}};
 
-int Adjacent(int a, int b) {
-  GameState s;
-  s.currentCountry = a;
-  s.pickedCountry = b;
-  return IsAdjacent(s);
-}
+int Adjacent(int a, int b) { return bordersOf(a, b) ? 1 : 0; }
 
 TEST(Borders, ExactlyTheThirtyThreeBordersBothWays) {
   ASSERT_EQ(kBorders.size(), 33u);
@@ -49,18 +43,11 @@ TEST(Borders, ListsAreAscendingAndTheGraphIsConnected) {
   EXPECT_EQ(BorderTable[15].size(), 6u);  // country 16 has the most
 }
 
-TEST(Borders, OperandsOutsideTheTableGiveZeroAndChangeNothing) {
+TEST(Borders, OperandsOutsideTheTableAndACountryWithItselfGiveZero) {
   struct Case {
-    int current, picked;
+    int a, b;
   } cases[] = {{0, -1}, {-1, 0}, {20, 1}, {1, 20}, {5, 5}};
-  for (const Case& c : cases) {
-    GameState s;
-    s.currentCountry = c.current;
-    s.pickedCountry = c.picked;
-    EXPECT_EQ(IsAdjacent(s), 0);
-    EXPECT_EQ(s.currentCountry, c.current);
-    EXPECT_EQ(s.pickedCountry, c.picked);
-  }
+  for (const Case& c : cases) EXPECT_EQ(Adjacent(c.a, c.b), 0) << c.a << "-" << c.b;
 }
 
 TEST(Borders, CloseMarkersThatAreNoNeighbours) {

@@ -50,11 +50,7 @@ struct Soak {
     int lastMonth = g.s.month;
     while (months < until) {
       ASSERT_FALSE(g.ui.okVisible) << "the computer alone never waits for OK";
-      if (g.ui.timWAIT) {
-        t.clock.tick();
-        WaitTick(g);
-        continue;
-      }
+      if (test::PassSecond(t)) continue;
       ASSERT_TRUE(TickWouldAdvance(g)) << "stuck in phase " << g.s.phase;
       const int before = g.s.phase;
       AutoTick(g);

@@ -9,6 +9,7 @@
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
 #include "support/TestGame.h"
+#include "support/Ticks.h"
 #include "view/MapView.h"
 
 namespace zolga::test {
@@ -17,14 +18,6 @@ namespace zolga::test {
 inline void ClickCountry(Game& g, int c) {
   const MarkerPos m = MarkerTable[static_cast<std::size_t>(c)];
   MapMouseDown(g, true, m.x + 4, m.y + 4);
-}
-
-// Lets the clock run until no wait is pending.
-inline void RunOutWait(TestGame& t) {
-  while (t.g.ui.timWAIT) {
-    t.clock.tick();
-    WaitTick(t.g);
-  }
 }
 
 // Starts a new game from the title with the force that owns `country`.
@@ -41,11 +34,7 @@ inline void StartNewGame(TestGame& t, int scenario, int country, int level) {
 // One step of a user who only waits. Returns false when nothing can move any more.
 inline bool WaitingUserStep(TestGame& t) {
   Game& g = t.g;
-  if (g.ui.timWAIT) {
-    t.clock.tick();
-    WaitTick(g);
-    return true;
-  }
+  if (PassSecond(t)) return true;
   if (g.ui.frame(fraIKUSA).visible) {
     // Fight when defending; retreat at once when, somehow, attacking.
     ClickButton(g, fraIKUSA, g.s.phase == phase::AttackerOrder ? 1 : 0);
@@ -59,9 +48,7 @@ inline bool WaitingUserStep(TestGame& t) {
     ClickButton(g, fraKUNI, 3);
     return true;
   }
-  if (!TickWouldAdvance(g)) return false;
-  AutoTick(g);
-  return true;
+  return TickOn(g);
 }
 
 }  // namespace zolga::test

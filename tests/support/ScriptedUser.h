@@ -10,6 +10,7 @@
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
 #include "support/TestGame.h"
+#include "support/Ticks.h"
 #include "view/Dialogs.h"
 #include "view/MapView.h"
 
@@ -23,11 +24,7 @@ class ScriptedUser {
   bool Step() {
     Game& g = t_.g;
     GameState& s = g.s;
-    if (g.ui.timWAIT) {
-      t_.clock.tick();
-      WaitTick(g);
-      return true;
-    }
+    if (PassSecond(t_)) return true;
     if (g.ui.frmHEI.open) return Dialog(DialogId::HEI, 0);
     if (g.ui.frmKOME.open) return Dialog(DialogId::KOME, 0);
     if (g.ui.frmINPUT.open) return Dialog(DialogId::INPUT, static_cast<int>(turn_ % 3));
@@ -58,9 +55,7 @@ class ScriptedUser {
       case phase::InfoPick: return Click(static_cast<int>((turn_ * 7) % kCountries), true);
       default: break;
     }
-    if (!TickWouldAdvance(g)) return false;
-    AutoTick(g);
-    return true;
+    return TickOn(g);
   }
 
  private:

@@ -7,14 +7,6 @@ namespace zolga {
 
 struct Game;
 
-// v, or cap when v is above it. Sums are taken in 64 bits: the level-two transfers
-// let figures pass the usual limits.
-inline int AtMost(long long v, int cap) { return v > cap ? cap : static_cast<int>(v); }
-
-// Adds a gain from the king's stat plus experience to a figure (at most 100), and
-// gives the king one experience.
-void ImproveFigure(GameState& s, int Country::*figure, int Hero::*stat);
-
 // Costs 2 x development, then development grows with the given stat.
 void Develop(GameState& s, int Hero::*stat);
 // Costs 10 x publicOrder, then public order grows with leadership.
@@ -22,7 +14,8 @@ void RaisePublicOrder(GameState& s);
 // Costs nothing: training grows with combat.
 void Train(GameState& s);
 
-// Sells the food above `keep` at ten for one gold; gold stops at 99999.
+// Sells the food above `keep` at ten for one gold; gold stops at its cap, and a country
+// that held more is brought down to it.
 void SellFoodAbove(GameState& s, long long keep);
 
 // Sells all the food in whole tens (the odd units stay).

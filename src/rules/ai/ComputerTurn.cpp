@@ -10,7 +10,7 @@ namespace zolga {
 
 void ComputerTurn(Game& g) {
   GameState& s = g.s;
-  const TurnNeighbours n = ScanNeighbours(s);
+  const TurnNeighbours n = ScanNeighbours(s, s.currentCountry);
   if (s.aiLevel == 2) {
     Level2Turn(g);
     if (s.phase != phase::BattleDeclared) AdvanceTurn(g);

@@ -4,7 +4,7 @@
 #include "ai/Actions.h"
 #include "ai/Levels.h"
 #include "base/Game.h"
-#include "flow/Calendar.h"
+#include "model/Arithmetic.h"
 
 namespace zolga {
 
@@ -61,11 +61,11 @@ void ManageDomestic(Game& g, const TurnNeighbours& n) {
     Recruit(s, RecruitForm::Uncapped);
     return;
   }
-  if (Chance(g, a.publicOrder) && 10 * a.publicOrder < a.gold && a.soldiers > 1000) {
+  if (Chance(g, a.publicOrder) && InspectionCost(a) < a.gold && a.soldiers > 1000) {
     RaisePublicOrder(s);
     return;
   }
-  if (Chance(g, a.development) && 2 * a.development < a.gold && a.soldiers > 1000) {
+  if (Chance(g, a.development) && DevelopmentCost(a) < a.gold && a.soldiers > 1000) {
     Develop(s, &Hero::politics);
     return;
   }
@@ -92,7 +92,7 @@ TurnEnd Level0Turn(Game& g, const TurnNeighbours& n) {
     return TurnEnd::Advance;
   }
   if (wc.owner != a.owner && wc.truceMonths == 0 && weakest < a.soldiers) {
-    if (a.food > 2LL * a.soldiers) {
+    if (a.food > InvasionFood(a)) {
       Invade(g, w);
       return TurnEnd::Battle;
     }

@@ -2,7 +2,7 @@
 #include "ai/Actions.h"
 #include "ai/Levels.h"
 #include "base/Game.h"
-#include "flow/Calendar.h"
+#include "model/Arithmetic.h"
 
 namespace zolga {
 
@@ -17,7 +17,7 @@ int Fitting(int amount, int have, int cap) {
 
 // The highest-index own neighbour invaded lately (truce still above 1) that borders
 // an enemy, or -1.
-int CountryUnderAttack(GameState& s, const TurnNeighbours& n) {
+int CountryUnderAttack(const GameState& s, const TurnNeighbours& n) {
   const int force = s.current().owner;
   for (int r = kCountries - 1; r >= 0; --r) {
     const Country& c = s.country(r);
@@ -56,7 +56,7 @@ void SendHelp(GameState& s, int r, bool frontier) {
 bool TryRaisePublicOrder(Game& g) {
   Country& a = g.s.current();
   const double r = g.io.random->next();
-  if (!(a.publicOrder < 100 * r && a.gold > 10 * a.publicOrder)) return false;
+  if (!(a.publicOrder < 100 * r && a.gold > InspectionCost(a))) return false;
   RaisePublicOrder(g.s);
   return true;
 }
@@ -65,7 +65,7 @@ bool TryRaisePublicOrder(Game& g) {
 bool TryDevelop(Game& g) {
   Country& a = g.s.current();
   const double r = g.io.random->next();
-  if (!(a.development < 100 * r && a.gold > 2 * a.development)) return false;
+  if (!(a.development < 100 * r && a.gold > DevelopmentCost(a))) return false;
   Develop(g.s, &Hero::leadership);
   return true;
 }
@@ -93,7 +93,7 @@ TurnEnd PlayFront(Game& g, const TurnNeighbours& n) {
     if (r < 0.5 && enemy && c.truceMonths == 0 && seen >= 0 && seen < a.soldiers) target = j;
     if (enemy && seen >= 0 && seen > twice) alarm = true;
   }
-  if (a.food > twice && !alarm && target >= 0) {
+  if (a.food > InvasionFood(a) && !alarm && target >= 0) {
     Invade(g, target);
     return TurnEnd::Battle;
   }

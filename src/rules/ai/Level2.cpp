@@ -3,7 +3,7 @@
 #include "ai/Levels.h"
 #include "ai/NeighbourAnalysis.h"
 #include "base/Game.h"
-#include "flow/Calendar.h"
+#include "model/Arithmetic.h"
 #include "model/Borders.h"
 
 namespace zolga {
@@ -26,19 +26,19 @@ void MoveSoldiers(GameState& s, int to, int count) {
 // Spends all gold in whole tens on soldiers; the gold spent beyond 9999 soldiers is lost.
 void HireWithAllGold(GameState& s) {
   Country& a = s.current();
-  const int y = a.gold / 10 * 10;
+  const int y = a.gold / kHireCost * kHireCost;
   a.gold -= y;
-  a.soldiers = AtMost(static_cast<long long>(a.soldiers) + y / 10, kCapSoldiers);
+  a.soldiers = AtMost(static_cast<long long>(a.soldiers) + y / kHireCost, kCapSoldiers);
 }
 
 // Development first, then public order, each only while it is below 100 and affordable.
 bool TryImprove(GameState& s) {
   const Country& a = s.current();
-  if (a.development < 100 && a.gold >= 2LL * a.development) {
+  if (a.development < kFullFigure && a.gold >= DevelopmentCost(a)) {
     Develop(s, &Hero::politics);
     return true;
   }
-  if (a.publicOrder < 100 && a.gold >= 10LL * a.publicOrder) {
+  if (a.publicOrder < kFullFigure && a.gold >= InspectionCost(a)) {
     RaisePublicOrder(s);
     return true;
   }
@@ -51,13 +51,13 @@ void PlayFront(Game& g, const NeighbourAnalysis& n) {
   if (a.food > 5LL * a.soldiers) SellFoodAbove(s, 5LL * a.soldiers);
 
   if (a.soldiers < kFrontStrength) {
-    if (10LL * a.soldiers + a.gold < 10 * kFrontStrength) SellFoodInTens(s);
+    if (static_cast<long long>(kHireCost) * a.soldiers + a.gold < kHireCost * kFrontStrength) SellFoodInTens(s);
     if (a.gold >= 1000) {
-      int y = a.gold / 10 * 10;
-      const int room = 10 * (kFrontStrength - a.soldiers);
+      int y = a.gold / kHireCost * kHireCost;
+      const int room = kHireCost * (kFrontStrength - a.soldiers);
       if (y > room) y = room;
       a.gold -= y;
-      a.soldiers += y / 10;
+      a.soldiers += y / kHireCost;
       return;
     }
   } else if (!isForceLeader(a.king) && n.frontNeighbour >= 0 &&
@@ -75,7 +75,7 @@ void PlayFront(Game& g, const NeighbourAnalysis& n) {
 
   if ((a.soldiers >= kFrontStrength || !isForceLeader(a.king)) && n.attackTarget >= 0) {
     const Country& t = s.country(n.attackTarget);
-    if (a.food > 2LL * a.soldiers && t.truceMonths == 0 && StrongEnoughToInvade(a, t)) {
+    if (a.food > InvasionFood(a) && t.truceMonths == 0 && StrongEnoughToInvade(a, t)) {
       Invade(g, n.attackTarget);
       return;
     }
@@ -89,15 +89,13 @@ void PlayFront(Game& g, const NeighbourAnalysis& n) {
   }
 }
 
-// A neighbour drawn at random (one draw for every index, the last success wins),
-// never the front neighbour; -1 when no draw succeeded.
-int RandomNeighbour(Game& g, int frontNeighbour) {
-  GameState& s = g.s;
+// A neighbour of `acting` drawn at random (one draw for every index, the last success
+// wins), never the front neighbour; -1 when no draw succeeded.
+int RandomNeighbour(Game& g, int acting, int frontNeighbour) {
   int choice = -1;
   for (int j = 0; j < kCountries; ++j) {
     const double r = g.io.random->next();
-    s.pickedCountry = j;
-    if (IsAdjacent(s) == 1 && j != frontNeighbour && r < 0.5) choice = j;
+    if (bordersOf(acting, j) && j != frontNeighbour && r < 0.5) choice = j;
   }
   return choice;
 }
@@ -141,7 +139,7 @@ void PlayBehindFront(Game& g, const NeighbourAnalysis& n) {
     return;
   }
   if (a.king > 4) {
-    const int p = RandomNeighbour(g, front);
+    const int p = RandomNeighbour(g, s.currentCountry, front);
     if (p >= 0) {
       const int theirs = s.country(p).king;
       if (!isForceLeader(theirs) && (theirs == 0 || s.hero(theirs).combat < s.hero(a.king).combat)) {
@@ -180,7 +178,7 @@ void HandOverAll(GameState& s, int p) {
 void Level2Turn(Game& g) {
   GameState& s = g.s;
   const bool frontier = BordersOtherOwner(s, s.currentCountry);
-  const NeighbourAnalysis n = AnalyseNeighbours(s);
+  const NeighbourAnalysis n = AnalyseNeighbours(s, s.currentCountry);
   if (frontier) {
     PlayFront(g, n);
   } else {

@@ -13,19 +13,16 @@ int LeaderCountry(const GameState& s, int force) {
   return leader;
 }
 
-std::array<int, kCountries> LeaderDistances(GameState& s, int from) {
+std::array<int, kCountries> LeaderDistances(const GameState& s, int from) {
   std::array<int, kCountries> d;
   d.fill(kUnreached);
   d[from] = 0;
-  const int acting = s.currentCountry;
   for (int layer = 0;; ++layer) {
     bool grew = false;
     for (int i = 0; i < kCountries; ++i) {
       if (d[i] != layer) continue;
-      s.currentCountry = i;
       for (int j = 0; j < kCountries; ++j) {
-        s.pickedCountry = j;
-        if (d[j] > layer + 1 && s.country(j).owner == s.country(i).owner && IsAdjacent(s) == 1) {
+        if (d[j] > layer + 1 && s.country(j).owner == s.country(i).owner && bordersOf(i, j)) {
           d[j] = layer + 1;
           grew = true;
         }
@@ -33,19 +30,16 @@ std::array<int, kCountries> LeaderDistances(GameState& s, int from) {
     }
     if (!grew) break;
   }
-  s.currentCountry = acting;
   return d;
 }
 
-NeighbourAnalysis AnalyseNeighbours(GameState& s) {
-  const int acting = s.currentCountry;
-  const int force = s.current().owner;
+NeighbourAnalysis AnalyseNeighbours(const GameState& s, int acting) {
+  const int force = s.country(acting).owner;
   const int leader = LeaderCountry(s, force);
   const std::array<int, kCountries> d = LeaderDistances(s, leader);
   NeighbourAnalysis out;
   for (int v = 0; v < kCountries; ++v) {
-    s.pickedCountry = v;
-    if (v == acting || IsAdjacent(s) != 1) continue;
+    if (v == acting || !bordersOf(acting, v)) continue;
     const Country& c = s.country(v);
     if (c.owner == force) {
       if (BordersOtherOwner(s, v) &&

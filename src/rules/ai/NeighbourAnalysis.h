@@ -20,11 +20,9 @@ struct NeighbourAnalysis {
 int LeaderCountry(const GameState& s, int force);
 
 // Border crossings from `from` through countries of its owner; kUnreached elsewhere.
-// Walks with IsAdjacent, the country of each layer in currentCountry for the moment.
-std::array<int, kCountries> LeaderDistances(GameState& s, int from);
+std::array<int, kCountries> LeaderDistances(const GameState& s, int from);
 
-// For the acting country, currentCountry. Changes nothing but pickedCountry, the
-// loop index of its adjacency tests.
-NeighbourAnalysis AnalyseNeighbours(GameState& s);
+// The three neighbours of country `acting`.
+NeighbourAnalysis AnalyseNeighbours(const GameState& s, int acting);
 
 }  // namespace zolga

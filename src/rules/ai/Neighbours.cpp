@@ -5,12 +5,11 @@
 
 namespace zolga {
 
-TurnNeighbours ScanNeighbours(GameState& s) {
+TurnNeighbours ScanNeighbours(const GameState& s, int acting) {
   TurnNeighbours n;
-  const int force = s.current().owner;
+  const int force = s.country(acting).owner;
   for (int j = 0; j < kCountries; ++j) {
-    s.pickedCountry = j;
-    if (IsAdjacent(s) == 1) {
+    if (bordersOf(acting, j)) {
       n.neighbourSoldiers[j] = s.country(j).soldiers;
       if (n.firstNeighbour < 0) n.firstNeighbour = j;
     } else {
@@ -22,16 +21,10 @@ TurnNeighbours ScanNeighbours(GameState& s) {
   return n;
 }
 
-bool BordersOtherOwner(GameState& s, int v) {
-  const int acting = s.currentCountry;
-  s.currentCountry = v;
-  bool found = false;
-  for (int k = 0; k < kCountries && !found; ++k) {
-    s.pickedCountry = k;
-    found = IsAdjacent(s) == 1 && s.country(k).owner != s.country(v).owner;
-  }
-  s.currentCountry = acting;
-  return found;
+bool BordersOtherOwner(const GameState& s, int v) {
+  for (int k = 0; k < kCountries; ++k)
+    if (bordersOf(v, k) && s.country(k).owner != s.country(v).owner) return true;
+  return false;
 }
 
 }  // namespace zolga

@@ -15,13 +15,10 @@ struct TurnNeighbours {
   bool isFrontier = false;  // some neighbour belongs to another force
 };
 
-// Tests every index against currentCountry through IsAdjacent, with the index in
-// pickedCountry (which keeps the last index tested).
-TurnNeighbours ScanNeighbours(GameState& s);
+// The borders of country `acting`, tested against every index.
+TurnNeighbours ScanNeighbours(const GameState& s, int acting);
 
-// True when country v borders a country of another owner than v. Puts v into
-// currentCountry for the search (stopping at the first such country, which stays in
-// pickedCountry) and puts the acting country back.
-bool BordersOtherOwner(GameState& s, int v);
+// True when country v borders a country of another owner than v.
+bool BordersOtherOwner(const GameState& s, int v);
 
 }  // namespace zolga

@@ -5,9 +5,8 @@
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "base/Primitives.h"
-#include "commands/Figures.h"
 #include "commands/Ruler.h"
-#include "flow/Calendar.h"
+#include "model/Arithmetic.h"
 #include "model/Borders.h"
 #include "model/NumberText.h"
 #include "view/Dialogs.h"
@@ -50,29 +49,25 @@ std::string RiseText(const char* figure, int from, int to) {
 struct Improvement {
   int Country::*figure;
   int Hero::*ability;
-  int costPerPoint;
+  long long (*cost)(const Country&);
   const char* risen;
 };
-constexpr Improvement kLandDevelopment{&Country::development, &Hero::politics, 2, "土地開発度が"};
-constexpr Improvement kCityInspection{&Country::publicOrder, &Hero::leadership, 10, "治安度が"};
+constexpr Improvement kLandDevelopment{&Country::development, &Hero::politics, DevelopmentCost, "土地開発度が"};
+constexpr Improvement kCityInspection{&Country::publicOrder, &Hero::leadership, InspectionCost, "治安度が"};
 
 void Improve(Game& g, int value, const Improvement& how) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  int& figure = c.*how.figure;
-  const int cost = how.costPerPoint * figure;
+  const long long cost = how.cost(c);
   if (c.gold < cost) {
     s.phase = phase::Develop;  // its OK leads back to the domestic menu
     return Tell(g, "金が足りませぬぞ");
   }
-  const Hero& king = s.hero(c.king);
-  const int grown = GrownFigure(figure, king.*how.ability, king.experience);
-  c.gold -= cost;
-  const std::string text = RiseText(how.risen, figure, grown);
-  figure = grown;
-  RaiseExperience(s, c.king, 1);
-  Finish(g, text);
+  const int before = c.*how.figure;
+  c.gold = static_cast<int>(c.gold - cost);
+  ImproveFigure(s, s.currentCountry, how.figure, how.ability);
+  Finish(g, RiseText(how.risen, before, c.*how.figure));
 }
 
 void PickDestination(Game& g, int t) {
@@ -130,7 +125,7 @@ void ChooseSale(Game& g, int food) {
   if (food == kCancel) return BackToMenu(g);
   GameState& s = g.s;
   s.saleFood = food;
-  Ask(g, "食糧" + Num(s.saleFood) + "を　金" + Num(s.saleFood / 10) + "に換金してもよろしいですか？",
+  Ask(g, "食糧" + Num(s.saleFood) + "を　金" + Num(s.saleFood / kFoodPerGold) + "に換金してもよろしいですか？",
       phase::SaleConfirm);
 }
 
@@ -138,7 +133,7 @@ void Sell(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  c.gold = RaiseCapped(c.gold, s.saleFood / 10, kCapGoldFood);
+  c.gold = RaiseCapped(c.gold, s.saleFood / kFoodPerGold, kCapGoldFood);
   c.food -= s.saleFood;
   // A sale does not end the turn: OK leads back to the domestic menu.
   s.phase = phase::Develop;

@@ -4,9 +4,8 @@
 #include "base/Phases.h"
 #include "base/Primitives.h"
 #include "battle/Battle.h"
-#include "commands/Figures.h"
 #include "commands/Ruler.h"
-#include "flow/Calendar.h"
+#include "model/Arithmetic.h"
 #include "model/Borders.h"
 #include "model/NumberText.h"
 
@@ -15,26 +14,19 @@ namespace zolga {
 namespace {
 constexpr int kNo = 1;
 constexpr int kCancel = -1;
-constexpr int kHireCost = 10;       // gold per recruit
-constexpr int kRecruitTraining = 30;
-constexpr int kFoodPerSoldier = 2;  // an invasion eats this much per soldier of the attacker
 
 void BackToMenu(Game& g) {
   g.s.phase = phase::Command;
   ShowMilitaryMenu(g);
 }
 
-long long FoodNeeded(const Country& c) { return static_cast<long long>(kFoodPerSoldier) * c.soldiers; }
-
 void Train(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  const Hero& king = s.hero(c.king);
-  const int grown = GrownFigure(c.training, king.combat, king.experience);
-  ShowMessage(g, "訓練度が" + Num(c.training) + "％から" + Num(grown) + "％にあがりました");
-  c.training = grown;
-  RaiseExperience(s, c.king, 1);
+  const int before = c.training;
+  ImproveFigure(s, s.currentCountry, &Country::training, &Hero::combat);
+  ShowMessage(g, "訓練度が" + Num(before) + "％から" + Num(c.training) + "％にあがりました");
   s.phase = phase::ResultShown;
   ShowOkButton(g);
 }
@@ -53,9 +45,8 @@ void Hire(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  c.gold -= kHireCost * s.hireCount;
   // The training is mixed over every recruit, even those the cap then turns away.
-  c.training = BlendedTraining(c.soldiers, c.training, s.hireCount, kRecruitTraining);
+  EnlistRecruits(c, s.hireCount);
   const int total = RaiseCapped(c.soldiers, s.hireCount, kCapSoldiers);
   ShowMessage(g, "兵士" + Num(s.hireCount) + "人を新たに雇い合計" + Num(total) + "人になりましたが、訓練度は" +
                      Num(c.training) + "％に下がりました");
@@ -67,7 +58,7 @@ void Hire(Game& g, int value) {
 void AnswerFood(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
-  if (s.current().food < FoodNeeded(s.current())) {
+  if (s.current().food < InvasionFood(s.current())) {
     // The phase stays: OK leads back to the military menu.
     ShowMessage(g, "食糧が足りませぬぞ");
     ShowOkButton(g);
@@ -106,7 +97,7 @@ void PickTarget(Game& g, int t) {
 void Invade(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   Country& c = g.s.current();
-  c.food = static_cast<int>(c.food - FoodNeeded(c));
+  c.food = static_cast<int>(c.food - InvasionFood(c));
   StartBattle(g);
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/Primitives.h"
 #include "commands/Info.h"
 #include "flow/Calendar.h"
+#include "model/Arithmetic.h"
 #include "model/NumberText.h"
 #include "save/SaveSlots.h"
 #include "view/Dialogs.h"
@@ -12,8 +13,6 @@
 namespace zolga {
 
 namespace {
-constexpr int kFullFigure = 100;
-
 // A menu stays on screen until the next tick after its turn ended; presses that
 // arrive then must not act on the next country.
 bool InCommandPhase(const Game& g) { return g.s.phase == phase::Command; }
@@ -77,13 +76,13 @@ void OnDomesticCommand(Game& g, int index) {
   const Country& c = s.current();
   switch (index) {
     case 0:
-      ShowMessage(g, "土地開発を実行するには金" + Num(2LL * c.development) + "が必要ですが、土地開発しますか？" +
+      ShowMessage(g, "土地開発を実行するには金" + Num(DevelopmentCost(c)) + "が必要ですが、土地開発しますか？" +
                          kCRLF + "現在　金" + Num(c.gold));
       s.phase = phase::Develop;
       ShowYesNoMenu(g);
       break;
     case 1:
-      ShowMessage(g, "市街視察を実行するには金" + Num(10LL * c.publicOrder) + "が必要ですが、市街視察しますか？" +
+      ShowMessage(g, "市街視察を実行するには金" + Num(InspectionCost(c)) + "が必要ですが、市街視察しますか？" +
                          kCRLF + "現在　金" + Num(c.gold));
       s.phase = phase::Inspect;
       ShowYesNoMenu(g);
@@ -109,7 +108,7 @@ void OnMilitaryCommand(Game& g, int index) {
   const Country& c = s.current();
   switch (index) {
     case 0:
-      ShowMessage(g, "侵攻を実行するには食糧" + Num(2LL * c.soldiers) + "が必要ですが、侵攻しますか？" + kCRLF +
+      ShowMessage(g, "侵攻を実行するには食糧" + Num(InvasionFood(c)) + "が必要ですが、侵攻しますか？" + kCRLF +
                          "現在　食糧" + Num(c.food));
       s.phase = phase::InvadeFood;
       ShowYesNoMenu(g);

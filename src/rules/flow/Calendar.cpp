@@ -5,6 +5,7 @@
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "flow/Ending.h"
+#include "model/Arithmetic.h"
 #include "view/MapView.h"
 
 namespace zolga {

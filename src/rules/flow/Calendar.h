@@ -6,9 +6,6 @@ namespace zolga {
 
 struct Game;
 
-constexpr int kCapGoldFood = 99999;
-constexpr int kCapSoldiers = 9999;
-
 void AdvanceTurn(Game& g);
 // The map drawing followed by the end-of-game check.
 void RefreshMap(Game& g);

@@ -12,6 +12,7 @@
 #include "router/PhaseMachine.h"
 #include "support/ComputerOnly.h"
 #include "support/TestGame.h"
+#include "support/Ticks.h"
 
 namespace zolga::test {
 
@@ -23,20 +24,6 @@ inline void StartHeadless(TestGame& t, int scenario, int level, std::uint64_t se
   FormLoad(g);
   t.random.fallback.seed(seed);
   StartComputerOnlyGame(g, scenario, level, 3, 2);
-}
-
-// One event: a second of the clock while a wait is pending, otherwise a tick. Returns
-// false when the game could not go on by itself (a prompt, an OK, a stuck phase).
-inline bool HeadlessStep(TestGame& t) {
-  Game& g = t.g;
-  if (g.ui.timWAIT) {
-    t.clock.tick();
-    WaitTick(g);
-    return true;
-  }
-  if (!TickWouldAdvance(g)) return false;
-  AutoTick(g);
-  return true;
 }
 
 // A digest of everything a turn can change.

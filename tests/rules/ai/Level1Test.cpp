@@ -142,19 +142,37 @@ TEST(LevelOne, HiresOnlyTheSoldiersThatFitBelow9999) {
   EXPECT_EQ(b.draws(), 2);
 }
 
-TEST(LevelOne, DevelopmentGrowsWithLeadershipBehindTheFront) {
+// Development 20 costs 40 gold, and is bought only with more gold than that.
+struct DevelopCase {
+  const char* name;
+  int gold;
+  int developmentAfter, goldAfter, trainingAfter;
+};
+
+class LevelOneDevelop : public ::testing::TestWithParam<DevelopCase> {};
+
+TEST_P(LevelOneDevelop, DevelopmentGrowsWithLeadershipBehindTheFront) {
+  const DevelopCase c = GetParam();
   Board b(1, 5, kAllOwn);
-  Country& a = b.put(5, 0, 12, 500);  // hero 12: politics 100, leadership 88
+  Country& a = b.put(5, 0, 12, c.gold);  // hero 12: combat 82, politics 100, leadership 88
   a.publicOrder = 80;
   a.development = 20;
   b.s.hero(12).experience = 5;
-  b.queue({0.99, 0.5});  // public order 80 < 99 but gold 500 is not above 800; development 20 < 50
+  b.queue({0.99, 0.5});  // public order 80 < 99 but the gold is not above 800; development 20 < 50
   b.play();
-  EXPECT_EQ(a.development, 20 + 9 + 1);
-  EXPECT_EQ(a.gold, 460);
+  EXPECT_EQ(a.development, c.developmentAfter);
+  EXPECT_EQ(a.gold, c.goldAfter);
+  EXPECT_EQ(a.training, c.trainingAfter);
   EXPECT_EQ(a.publicOrder, 80);
   EXPECT_EQ(b.experience(12), 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Gold, LevelOneDevelop,
+                         ::testing::Values(DevelopCase{"plenty", 500, 20 + 9 + 1, 460, 0},
+                                           DevelopCase{"oneAboveTheCost", 41, 30, 1, 0},
+                                           // Short of gold above the cost, the king trains instead.
+                                           DevelopCase{"exactlyTheCost", 40, 20, 40, 8 + 1}),
+                         test::ByName());
 
 // Help for country 5 (index 4), invaded lately: it borders enemy country 4 (index 3).
 struct HelpBoard : Board {

@@ -332,6 +332,9 @@ struct RandomCase {
   std::vector<int> succeeding;  // indices whose draw succeeds
   int kingOf9;
   int handedTo;  // -1: trains
+  int king = 9;  // index 7's: hero 9, combat 89
+  int draws = 20;
+  int trainedTo = 9;
 };
 
 class LevelTwoRandomNeighbour : public ::testing::TestWithParam<RandomCase> {};
@@ -341,7 +344,7 @@ TEST_P(LevelTwoRandomNeighbour, TheLastSuccessfulDrawAmongTheNeighboursWins) {
   Board b(2, 7, "10000000000000000000");
   b.at(9).king = c.kingOf9;
   b.at(4).king = 13;  // combat 35
-  Country& a = b.put(7, 300, 9, 800, 0);  // combat 89
+  Country& a = b.put(7, 300, c.king, 800, 0);
   a.development = 100;
   a.publicOrder = 100;
   for (int j = 0; j < kCountries; ++j) {
@@ -351,13 +354,13 @@ TEST_P(LevelTwoRandomNeighbour, TheLastSuccessfulDrawAmongTheNeighboursWins) {
   }
   b.play();
   EXPECT_TRUE(b.advanced());
-  EXPECT_EQ(b.draws(), 20);
+  EXPECT_EQ(b.draws(), c.draws);
   if (c.handedTo < 0) {
-    EXPECT_EQ(a.king, 9);
+    EXPECT_EQ(a.king, c.king);
     EXPECT_EQ(a.soldiers, 300);
-    EXPECT_EQ(a.training, 9);
+    EXPECT_EQ(a.training, c.trainedTo);
   } else {
-    EXPECT_EQ(b.at(c.handedTo).king, 9);
+    EXPECT_EQ(b.at(c.handedTo).king, c.king);
     EXPECT_EQ(b.at(c.handedTo).soldiers, 300);
     EXPECT_EQ(b.at(c.handedTo).gold, 800);
     EXPECT_EQ(a.soldiers, 0);
@@ -369,7 +372,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelTwoRandomNeighbour,
                                            RandomCase{"lastNeighbourWins", {4, 9}, 0, 9},
                                            RandomCase{"aNonNeighbourDoesNotCount", {4, 12}, 0, 4},
                                            RandomCase{"strongerKingStays", {4, 9}, 10, -1},
-                                           RandomCase{"equalKingStays", {4, 9}, 16, -1}),
+                                           RandomCase{"equalKingStays", {4, 9}, 16, -1},
+                                           // Hero 4, the leader of force 3, rules index 7 and so
+                                           // makes it the leader's country: he never draws.
+                                           RandomCase{"heroFourNeverTries", {4, 9}, 0, -1, 4, 0, 8}),
                          test::ByName());
 
 TEST(LevelTwo, ARandomNeighbourRuledByAForceLeaderKeepsHim) {

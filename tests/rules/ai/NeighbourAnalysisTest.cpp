@@ -59,7 +59,7 @@ TEST_P(FrontNeighbour, IsTheWeakestOwnNeighbourOnTheFrontTheLowestIndexAmongEqua
   b.put(13, 10);  // weaker, but behind the front
   b.put(17, 0);
   b.put(15, 5000, 1);
-  const NeighbourAnalysis n = AnalyseNeighbours(b.s);
+  const NeighbourAnalysis n = AnalyseNeighbours(b.s, b.acting);
   EXPECT_EQ(n.frontNeighbour, c.frontNeighbour);
   EXPECT_EQ(n.attackTarget, -1);  // no enemy next door
   EXPECT_EQ(n.towardLeader, -1);  // the leader's own country
@@ -78,15 +78,15 @@ TEST(AttackTarget, IsTheWeakestEnemyNeighbourWithoutTruce) {
   b.put(11, 200);
   b.put(12, 100).truceMonths = 1;
   b.put(14, 250);
-  const NeighbourAnalysis n = AnalyseNeighbours(b.s);
+  const NeighbourAnalysis n = AnalyseNeighbours(b.s, b.acting);
   EXPECT_EQ(n.attackTarget, 9);
   EXPECT_EQ(n.frontNeighbour, -1);  // no own neighbour
   EXPECT_EQ(n.towardLeader, -1);
 
   b.at(9).truceMonths = 3;
-  EXPECT_EQ(AnalyseNeighbours(b.s).attackTarget, 11);
+  EXPECT_EQ(AnalyseNeighbours(b.s, b.acting).attackTarget, 11);
   b.at(11).truceMonths = 2;
-  EXPECT_EQ(AnalyseNeighbours(b.s).attackTarget, 14);
+  EXPECT_EQ(AnalyseNeighbours(b.s, b.acting).attackTarget, 14);
 }
 
 struct TowardCase {
@@ -105,7 +105,7 @@ TEST_P(TowardLeader, IsTheOwnNeighbourNearestTheLeadersCountry) {
   if (c.leaderAt[0] >= 0) b.at(c.leaderAt[0]).king = 1;
   if (c.leaderAt[1] >= 0) b.at(c.leaderAt[1]).king = 3;
   std::array<Country, kCountries> before = b.s.countries;
-  EXPECT_EQ(AnalyseNeighbours(b.s).towardLeader, c.towardLeader);
+  EXPECT_EQ(AnalyseNeighbours(b.s, b.acting).towardLeader, c.towardLeader);
   EXPECT_EQ(b.s.currentCountry, c.acting);
   for (int i = 0; i < kCountries; ++i) EXPECT_EQ(b.at(i).king, before[static_cast<std::size_t>(i)].king);
 }

@@ -38,7 +38,7 @@ TEST_P(ComputerOnlyGame, PlaysOnForDecadesKeepingEveryRule) {
   std::array<int, kCountries> owner = startOwner;
   while (s.year < endYear) {
     const int before = s.phase;
-    ASSERT_TRUE(test::HeadlessStep(t)) << "stuck in phase " << s.phase << " in " << s.year;
+    ASSERT_TRUE(test::UnattendedStep(t)) << "stuck in phase " << s.phase << " in " << s.year;
     ASSERT_FALSE(t.g.ui.okVisible);
     if (s.phase == phase::BattleDeclared && before != phase::BattleDeclared) ++battles;
     if (s.phase != phase::NextTurn) continue;
@@ -80,7 +80,7 @@ std::vector<std::uint64_t> TurnHashes(int scenario, int level, std::uint64_t see
   GameState& s = t.g.s;
   std::vector<std::uint64_t> hashes;
   const int endYear = s.year + years;
-  while (s.year < endYear && test::HeadlessStep(t))
+  while (s.year < endYear && test::UnattendedStep(t))
     if (s.phase == phase::NextTurn) hashes.push_back(test::StateHash(s));
   return hashes;
 }

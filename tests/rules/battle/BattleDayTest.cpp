@@ -3,6 +3,7 @@
 #include "battle/Battle.h"
 #include "router/Input.h"
 #include "rules/battle/BattleSetup.h"
+#include "support/CaseName.h"
 
 namespace zolga {
 namespace {
@@ -75,7 +76,7 @@ TEST_P(BattleDay, TakesTheLossesOfTheDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BattleDay, ::testing::ValuesIn(kDays),
-                         [](const ::testing::TestParamInfo<DayCase>& p) { return "case" + std::to_string(p.index); });
+                         [](const ::testing::TestParamInfo<DayCase>& p) { return test::CaseName(p.param.what); });
 
 TEST(BattleDay, BothSidesWipedOutIsARoutAndTheDefenderKeepsTheCountry) {
   test::TestGame t;

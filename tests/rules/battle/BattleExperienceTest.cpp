@@ -6,6 +6,7 @@
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
 #include "rules/battle/BattleSetup.h"
+#include "support/CaseName.h"
 
 namespace zolga {
 namespace {
@@ -70,7 +71,8 @@ TEST_P(BattleExperience, BothKingsGainTwoAtEveryOutcome) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, BattleExperience,
                          ::testing::Combine(::testing::ValuesIn(kOutcomes), ::testing::Values(0, 9)),
                          [](const ::testing::TestParamInfo<std::tuple<OutcomeCase, int>>& p) {
-                           return "case" + std::to_string(p.index);
+                           return test::CaseName(std::get<0>(p.param).what) + "_defendingKing" +
+                                  std::to_string(std::get<1>(p.param));
                          });
 
 TEST(BattleExperience, ComputerBattleRaisesBothKingsToo) {
@@ -81,7 +83,7 @@ TEST(BattleExperience, ComputerBattleRaisesBothKingsToo) {
   s.country(0).owner = 0;
   test::SetUpSides(s, {3, 2, 11, 50}, {4, 1, 9, 60});  // fewer soldiers: retreat at level 1
   StartBattle(g);
-  test::WaitOut(t);
+  test::RunOutWait(t);
   AutoTick(g);
   EXPECT_EQ(g.ui.lblMES.text, "攻撃側のグラムトは撤退しました");
   EXPECT_EQ(s.phase, phase::TurnOver);

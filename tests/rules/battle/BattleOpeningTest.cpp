@@ -104,7 +104,7 @@ TEST_F(BattleOpening, ComputerBattleIsPacedByWaitsAlone) {
 
   AutoTick(g);  // the wait holds the battle
   EXPECT_EQ(s.phase, phase::BattleDeclared);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   // Ten days of floor(18 + 10) = 28 against 4000: a stalemate, decided in one step.
   EXPECT_EQ(s.phase, phase::TurnOver);
@@ -118,7 +118,7 @@ TEST_F(BattleOpening, ComputerBattleIsPacedByWaitsAlone) {
 
   AutoTick(g);
   EXPECT_EQ(s.phase, phase::TurnOver);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   EXPECT_EQ(s.phase, phase::NextTurn);
   EXPECT_EQ(s.currentCountry, 4);

@@ -6,6 +6,7 @@
 #include "base/Phases.h"
 #include "base/Primitives.h"
 #include "support/TestGame.h"
+#include "support/Ticks.h"
 
 namespace zolga::test {
 
@@ -56,17 +57,6 @@ inline void SetUpSides(GameState& s, Side attacker, Side defender) {
   }
   s.currentCountry = attacker.country;
   s.targetCountry = defender.country;
-}
-
-// Lets the wall clock run until the pending wait is over; returns the second changes it took.
-inline int WaitOut(TestGame& t) {
-  int changes = 0;
-  while (t.g.ui.timWAIT && changes < 100) {
-    t.clock.tick();
-    WaitTick(t.g);
-    ++changes;
-  }
-  return changes;
 }
 
 // Pictures in which every pixel differs from every other, so a misplaced copy shows.

@@ -96,18 +96,18 @@ TEST_F(Succession, ComputerLeaderFallGoesOnAfterTheWaitWithoutOk) {
   s.country(5).owner = 0;  // the user watches from elsewhere
   test::SetUpSides(s, {0, 3, 4, 5000, 50}, {1, 2, 3, 1});  // フェブロ kills ガルディン
   StartBattle(g);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   EXPECT_EQ(s.phase, phase::Settlement);
   EXPECT_FALSE(g.ui.okVisible);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   EXPECT_EQ(g.ui.lblMES.text, "大王であったガルディンは死亡し、残された領土は全てフェブロのものとなりました");
   for (int i : {1, 9, 19}) EXPECT_EQ(s.country(i).owner, 3) << i;
   EXPECT_EQ(s.country(5).owner, 0);
   EXPECT_EQ(s.phase, phase::TurnOver);
   EXPECT_FALSE(g.ui.okVisible);
-  EXPECT_EQ(test::WaitOut(t), 2);
+  EXPECT_EQ(test::RunOutWait(t), 2);
   AutoTick(g);
   EXPECT_EQ(s.phase, phase::NextTurn);
   EXPECT_EQ(s.currentCountry, 1);
@@ -117,9 +117,9 @@ TEST_F(Succession, ComputerGeneralConquestEndsTheTurnAfterOneWait) {
   s.country(5).owner = 0;
   test::SetUpSides(s, {0, 3, 4, 5000, 50}, {1, 2, 9, 1});
   StartBattle(g);
-  test::WaitOut(t);
+  test::RunOutWait(t);
   AutoTick(g);
-  test::WaitOut(t);
+  test::RunOutWait(t);
   AutoTick(g);  // the settlement hands the country over and ends the turn
   EXPECT_EQ(s.country(1).owner, 3);
   EXPECT_EQ(s.country(9).owner, 2);
@@ -156,7 +156,7 @@ TEST_F(Succession, UserLeaderFallingWaitsForOkThenEveryTurnShowsTheDefeat) {
     EXPECT_EQ(g.ui.lblMES.text, std::string("ザンバルは志なかばにして息絶えた\r\n ") +
                                     std::to_string(country + 1) + "番国戦略中");
     EXPECT_FALSE(g.ui.okVisible);
-    test::WaitOut(t);
+    test::RunOutWait(t);
   }
   for (const std::string& cmd : t.music.log) defeatTracks += cmd == "open /game/Bgm15.Dat";
   EXPECT_EQ(defeatTracks, 1);

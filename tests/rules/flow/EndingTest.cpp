@@ -163,7 +163,7 @@ TEST_F(Ending, EndStateIgnoresClicksAndKeys) {
   RefreshMap(g);
   for (int i = 0; i < 100 && s.phase != phase::GameOver; ++i) {
     AutoTick(g);
-    test::WaitOut(t);
+    test::RunOutWait(t);
   }
   ASSERT_EQ(s.phase, phase::GameOver);
   const GameState before = s;

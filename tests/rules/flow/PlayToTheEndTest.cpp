@@ -54,7 +54,7 @@ TEST(PlayToTheEnd, InvadeTheLastCountryFromTheMenusAndWatchTheEnding) {
     const int before = s.phase;
     AutoTick(g);
     if (s.phase != before) ++pages;
-    test::WaitOut(t);
+    test::RunOutWait(t);
   }
   EXPECT_EQ(pages, 13);
   EXPECT_EQ(s.phase, phase::GameOver);

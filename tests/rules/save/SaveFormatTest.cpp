@@ -133,7 +133,11 @@ TEST(SaveFormat, ShortOrUnreadableFilesAreRefused) {
   std::string thirtyNine = ExampleFile();
   thirtyNine.erase(thirtyNine.rfind(" 7 \r\n"));
   std::string cut = ExampleFile().substr(0, 100);
-  for (const std::string& text : {thirtyNine, cut, std::string(), std::string("\r\n\r\n")}) {
+  // Blanks do not part fields: only commas and line ends do.
+  std::string blanksForCommas = ExampleFile();
+  for (char& ch : blanksForCommas)
+    if (ch == ',') ch = ' ';
+  for (const std::string& text : {thirtyNine, cut, std::string(), std::string("\r\n\r\n"), blanksForCommas}) {
     GameState s;
     EXPECT_FALSE(ParseSave(text, s));
   }
@@ -184,7 +188,10 @@ TEST(SaveFormat, FieldChecks) {
       {Experience(5), " 32767", true},
       {Experience(5), " 32768", false},
       {Experience(5), "-1", false},
+      {Experience(5), " 65536", false},        // wider than 16 bits, and 0 in its low ones
       {Experience(18), "-32768", false},
+      {Experience(18), " 7x", false},          // a stray character after the very last field
+      {Experience(18), " 7 0", false},         // a blank where a comma would part two numbers
       {Field(0, 1), " 1.5", false},            // not a whole number
       {Field(0, 1), " 1e3", false},
       {Field(0, 1), " abc", false},

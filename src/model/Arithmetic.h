@@ -1,0 +1,50 @@
+#pragma once
+// The game's arithmetic, the same for the user's commands and the computer players: how
+// a king raises a figure, how two bodies of soldiers mix their training, where the caps
+// stop a figure, and what development, inspection, recruits and an invasion cost.
+#include "model/GameState.h"
+
+namespace zolga {
+
+constexpr int kFullFigure = 100;  // development, public order and training stop here
+constexpr int kCapGoldFood = 99999;
+constexpr int kCapSoldiers = 9999;
+
+constexpr int kHireCost = 10;         // gold per recruit
+constexpr int kRecruitTraining = 30;  // the training a recruit brings along
+constexpr int kFoodPerGold = 10;      // a sale gives one gold for this much food
+
+// Gold for one land development or city inspection: 2 a point of development,
+// 10 a point of public order.
+inline long long DevelopmentCost(const Country& c) { return 2LL * c.development; }
+inline long long InspectionCost(const Country& c) { return 10LL * c.publicOrder; }
+
+// Food an invasion eats before the battle: 2 a soldier of the attacker.
+inline long long InvasionFood(const Country& c) { return 2LL * c.soldiers; }
+
+// v, or cap when v is above it; this cap also lowers a figure that stood above it.
+// Sums are taken in 64 bits: level-two transfers let figures pass the usual limits.
+inline int AtMost(long long v, int cap) { return v > cap ? cap : static_cast<int>(v); }
+
+// A figure after `added` arrives: the cap stops the rise but never lowers a figure that
+// already stood above it (a country taken over from a fallen leader may hold more).
+int RaiseCapped(int figure, long long added, int cap);
+
+// The figure after a king with `ability` and `experience` has worked on it: it gains
+// ⌊(ability + experience) / 10⌋ + 1 and stops at 100.
+int GrownFigure(int figure, int ability, int experience);
+
+// Country c's king works on one of its figures, which grows with his `ability` as
+// GrownFigure says, and gains one experience for it.
+void ImproveFigure(GameState& s, int c, int Country::*figure, int Hero::*ability);
+
+// Training of `soldiers` at `training` after `joining` soldiers at `joiningTraining`
+// join them, mixed in double precision in this order and rounded down. With nobody
+// joining the training stays.
+int BlendedTraining(int soldiers, int training, int joining, int joiningTraining);
+
+// Pays for `count` recruits and mixes them into c's training; their number is left to
+// the caller, whose cap rule differs.
+void EnlistRecruits(Country& c, int count);
+
+}  // namespace zolga

@@ -45,6 +45,7 @@ struct NoMessageBox : MessageBox {
 };
 struct NoPlatform : Platform {
   std::string programFolder() override { return "/survey/"; }
+  std::string saveFolder() override { return "/dev/null/"; }  // the computer never saves
   bool otherCopyRunning() override { return false; }
   void centreMainWindow() override {}
   void quit() override {}

@@ -37,6 +37,7 @@ using Clock = std::chrono::steady_clock;
 struct BenchPlatform : Platform {
   std::string folder;
   std::string programFolder() override { return folder; }
+  std::string saveFolder() override { return "/dev/null/"; }  // turns are timed, never saved
   bool otherCopyRunning() override { return false; }
   void centreMainWindow() override {}
   void quit() override {}

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 if [ "${1:-}" = "--run" ]; then
   packages+=(fluidsynth)

@@ -46,8 +46,11 @@ struct MessageBox {
 
 struct Platform {
   virtual ~Platform() = default;
-  // The program's own folder, with or without a trailing separator.
+  // The folder of the game's pictures, music and effect, with or without a trailing separator.
   virtual std::string programFolder() = 0;
+  // The user's folder for the save slots, with or without a trailing separator. It need
+  // not exist: the first save makes it.
+  virtual std::string saveFolder() = 0;
   virtual bool otherCopyRunning() = 0;
   virtual void centreMainWindow() = 0;
   virtual void quit() = 0;

@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include "desktop/SingleInstance.h"
+#include "desktop/UserFolders.h"
 #include "model/Translate.h"
 
 namespace zolga::desktop {
@@ -50,7 +51,9 @@ bool QtMessageBox::ask(const std::string& text) {
 
 DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}
 
-std::string DesktopPlatform::programFolder() { return ExecutableFolder(); }
+std::string DesktopPlatform::programFolder() { return GameDataFolder(ExecutableFolder()); }
+
+std::string DesktopPlatform::saveFolder() { return SaveFolder(); }
 
 bool DesktopPlatform::otherCopyRunning() { return lock_.otherCopyRunning(); }
 

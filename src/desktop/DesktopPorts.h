@@ -1,6 +1,6 @@
 #pragma once
 // The ports the core talks to, on the desktop: the wall clock, the clock-seeded random
-// generator, Qt's modal message box and the platform (folder, second copy, centring, quit).
+// generator, Qt's modal message box and the platform (folders, second copy, centring, quit).
 #include <functional>
 #include <string>
 
@@ -39,6 +39,7 @@ class DesktopPlatform : public Platform {
  public:
   explicit DesktopPlatform(SingleInstance& lock);
   std::string programFolder() override;
+  std::string saveFolder() override;
   bool otherCopyRunning() override;
   void centreMainWindow() override;
   void quit() override;

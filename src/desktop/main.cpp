@@ -10,6 +10,8 @@
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SingleInstance.h"
+#include "desktop/UserFolders.h"
+#include "save/SlotFiles.h"
 
 using namespace zolga;
 using namespace zolga::desktop;
@@ -29,20 +31,26 @@ int main(int argc, char** argv) {
 
   // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  // A default QSettings then lives in $XDG_CONFIG_HOME/zolga/zolga.conf.
-  QCoreApplication::setOrganizationName(QStringLiteral("zolga"));
-  QCoreApplication::setApplicationName(QStringLiteral("zolga"));
-  QGuiApplication::setDesktopFileName(QStringLiteral(ZOLGA_APP_ID));
+  NameTheApplication();
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
 
-  const std::string folder = ExecutableFolder();
+  const std::string folder = GameDataFolder(ExecutableFolder());
   Pictures pictures;
   if (const auto problem = LoadPictures(folder, pictures)) {
     QMessageBox::critical(nullptr, QStringLiteral("ゾルガ"), QString::fromStdString(*problem));
     return 1;
   }
   app.setWindowIcon(LoadIcon(folder));
+
+  // Earlier builds kept the slots beside the program: bring over those the user's folder
+  // lacks. The originals stay where they are, so a failed copy loses nothing.
+  const std::string saves = SaveFolder();
+  if (CopyMissingSlots(ExecutableFolder(), saves) > 0) {
+    QMessageBox::warning(nullptr, QStringLiteral("ゾルガ"),
+                         QString::fromStdString("以前のゲームデータを「" + saves + "」へ写せませんでした。\n元のファイルは「" +
+                                                ExecutableFolder() + "」に残っています。"));
+  }
 
   SdlAudio audio;
   DesktopPlatform platform(lock);

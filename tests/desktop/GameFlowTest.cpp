@@ -123,7 +123,7 @@ TEST_F(GameThroughTheWindow, SavingShowsAModalMessageBoxOverTheWindow) {
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   StartNewGame();
   ASSERT_TRUE(WaitForPhase(phase::Command));
-  g().s.appDir = std::string(tmpl) + "/";
+  platform.saves = tmpl;
   ClickMenu(fraKUNI, 4);  // 記録
   ASSERT_TRUE(FrameShown(fraFILE));
   QString boxText, mesWhileShown;

@@ -168,6 +168,7 @@ TEST(RandomInput, EveryPhaseKeepsTheGameValid) {
     test::TestGame t;
     WriteEndgameSlots(dir);
     t.platform.folder = dir.string();
+    t.platform.saves = dir.string();
     t.random.fallback.seed(static_cast<std::uint64_t>(seed));
     FormLoad(t.g);
     // A third of the runs start from the game about to be won, a third from the one about to be lost.

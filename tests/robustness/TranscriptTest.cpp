@@ -52,6 +52,7 @@ std::string Play(const Replay& r) {
   std::filesystem::create_directories(dir);
   test::TestGame t;
   t.platform.folder = dir.string();
+  t.platform.saves = dir.string();
   t.random.fallback.seed(r.seed);
   test::StartNewGame(t, r.scenario, r.country, r.level);
   test::ScriptedUser user(t);

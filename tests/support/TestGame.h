@@ -68,10 +68,13 @@ struct FakeMessageBox : MessageBox {
 
 struct FakePlatform : Platform {
   std::string folder = "/game";
+  // No folder can ever be made below /dev/null, so a test saves only where it says.
+  std::string saves = "/dev/null/saves";
   bool otherCopy = false;
   int centred = 0;
   int quits = 0;
   std::string programFolder() override { return folder; }
+  std::string saveFolder() override { return saves; }
   bool otherCopyRunning() override { return otherCopy; }
   void centreMainWindow() override { ++centred; }
   void quit() override { ++quits; }

@@ -20,8 +20,9 @@ bool IsSlotButton(int index) { return index >= 0 && index <= kCancelSlot; }
 void ShowFileMenu(Game& g, const std::string& word) {
   HideMenuGroup(g.ui);
   Frame& menu = g.ui.frame(fraFILE);
+  const std::string folder = g.io.platform->saveFolder();
   for (int i = 0; i < kSlotCount; ++i)
-    menu.buttons[static_cast<std::size_t>(i)].hint = SlotTooltip(ReadSlotSummary(SlotPath(g.s.appDir, i)));
+    menu.buttons[static_cast<std::size_t>(i)].hint = SlotTooltip(ReadSlotSummary(SlotPath(folder, i)));
   menu.visible = true;
   ShowMessage(g, word + "するファイルを選んでください");
 }
@@ -31,7 +32,8 @@ void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
   g.ui.frame(fraFILE).visible = false;
   backToTurn(g);
   if (index == kCancelSlot) return;
-  const bool written = WriteSlotFile(SlotPath(g.s.appDir, index), WriteSave(g.s));
+  const std::string folder = g.io.platform->saveFolder();
+  const bool written = MakeSlotFolder(folder) && WriteSlotFile(SlotPath(folder, index), WriteSave(g.s));
   g.io.messageBox->show(written ? "現在のゲームデータを記録しました" : "ゲームデータを記録できませんでした");
 }
 
@@ -43,8 +45,9 @@ void LoadGame(Game& g, int index) {
     return;
   }
   std::string text;
-  // Whatever is wrong with the file, the state stays as it was and the menu stays open.
-  if (!ReadSlotFile(SlotPath(g.s.appDir, index), text) || !ParseSave(text, g.s)) {
+  // Whatever is wrong with the file or its folder, the state stays as it was and the
+  // menu stays open.
+  if (!ReadSlotFile(SlotPath(g.io.platform->saveFolder(), index), text) || !ParseSave(text, g.s)) {
     g.io.messageBox->show("ファイルが見つかりません");
     return;
   }

@@ -1,58 +1,123 @@
 #include "save/SlotFiles.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace zolga {
 
 namespace {
+
 // A save is about 1 KB; far more than that cannot be a slot worth reading whole.
-constexpr std::streamsize kReadLimit = 1 << 20;
+constexpr std::size_t kReadLimit = 1 << 20;
+
+std::string WithSeparator(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
 }
 
-std::string SlotPath(const std::string& appDir, int slot) {
-  return appDir + "SaveData" + static_cast<char>('1' + slot) + ".Dat";
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string TempSlotPath(const std::string& slotPath) { return slotPath + ".tmp"; }
+bool IsFolder(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
-bool WriteSlotFile(const std::string& path, const std::string& text) {
-  // The slot is replaced only by a file that was written whole, so a failure or a
-  // crash half-way leaves the previous save in place.
-  const std::string temp = TempSlotPath(path);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (out.fail()) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return false;
+// Anything at all at the path, even a dangling link.
+bool Exists(const std::string& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool WriteWhole(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// Without this the rename itself may be lost when the power fails soon after.
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+}  // namespace
+
+std::string SlotPath(const std::string& folder, int slot) {
+  return WithSeparator(folder) + "SaveData" + static_cast<char>('1' + slot) + ".Dat";
+}
+
+bool MakeSlotFolder(const std::string& folder) {
+  if (folder.empty()) return false;
+  // Each missing folder on the way down is made private, as the freedesktop base
+  // directory rules ask of a data folder that is not there yet.
+  for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+    const std::string part = folder.substr(0, end);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (end == std::string::npos) break;
+  }
+  return IsFolder(folder);
+}
+
+bool WriteSlotFile(const std::string& path, const std::string& text) {
+  // mkstemp makes the file with mode 0600 under a name no other writer can hold.
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = WriteWhole(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return SyncFolder(FolderOf(path));
 }
 
 bool ReadSlotFile(const std::string& path, std::string& text) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return false;
-  std::string buffer(static_cast<std::size_t>(kReadLimit), '\0');
-  in.read(buffer.data(), kReadLimit);
-  if (in.bad()) return false;
-  buffer.resize(static_cast<std::size_t>(in.gcount()));
+  // Not blocking keeps a pipe in a slot's place from hanging the game; it is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st{};
+  std::string buffer;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  while (ok && buffer.size() < kReadLimit) {
+    char chunk[4096];
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    buffer.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) return false;
+  if (buffer.size() > kReadLimit) buffer.resize(kReadLimit);
   text = std::move(buffer);
   return true;
+}
+
+int CopyMissingSlots(const std::string& from, const std::string& to) {
+  int failed = 0;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const std::string source = SlotPath(from, slot), target = SlotPath(to, slot);
+    std::string text;
+    if (Exists(target) || !ReadSlotFile(source, text)) continue;
+    if (!MakeSlotFolder(to) || !WriteSlotFile(target, text)) ++failed;
+  }
+  return failed;
 }
 
 }  // namespace zolga

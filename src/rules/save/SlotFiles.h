@@ -1,19 +1,30 @@
 #pragma once
-// Where the three slots lie, and reading and writing one slot file whole.
+// The slot files on disk: where they lie, and reading, writing and copying one whole.
 #include <string>
 
 namespace zolga {
 
 inline constexpr int kSlotCount = 3;
 
-// appDir + "SaveData1.Dat" for slot 0, up to "SaveData3.Dat" for slot 2.
-std::string SlotPath(const std::string& appDir, int slot);
-// The file a save is written to before it replaces the slot.
-std::string TempSlotPath(const std::string& slotPath);
+// folder + "SaveData1.Dat" for slot 0, up to "SaveData3.Dat" for slot 2; the folder may
+// end in a separator or not.
+std::string SlotPath(const std::string& folder, int slot);
 
-// Replaces the file at `path` with `text`, or leaves it as it was when that fails.
+// Makes the folder, and any missing folder above it, with mode 0700 (private to the user).
+// False when it cannot be made or something other than a folder stands in its place.
+bool MakeSlotFolder(const std::string& folder);
+
+// Replaces the file at `path` with `text` durably: a private temporary file in the same
+// folder is written and flushed to disk, renamed over the slot, and the folder flushed.
+// On failure the previous file stays as it was and no temporary file is left.
 bool WriteSlotFile(const std::string& path, const std::string& text);
+
 // The file's text (at most a size no save comes near); false when it cannot be read.
 bool ReadSlotFile(const std::string& path, std::string& text);
+
+// Copies every slot that `from` holds and `to` lacks into `to`, making `to` when there is
+// one to copy; a slot already in `to` is never touched. The number of slots that could
+// not be copied.
+int CopyMissingSlots(const std::string& from, const std::string& to);
 
 }  // namespace zolga

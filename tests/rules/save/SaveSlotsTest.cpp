@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "SaveFolder.h"
+#include "SlotsFixture.h"
 #include "base/Primitives.h"
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
-#include "rules/commands/UserTurnFixture.h"
 #include "save/SaveFormat.h"
 #include "save/SaveSlots.h"
 #include "save/SlotFiles.h"
@@ -14,57 +13,12 @@
 namespace zolga {
 namespace {
 
+using test::ExpectSameSavedPart;
 using test::ReadAll;
 using test::SaveFolder;
+using test::kSavedCountry;
+using test::Slots;
 using test::WriteAll;
-
-constexpr int kSavedCountry = 6;  // "7番国", king ドラグノ (hero 9)
-
-// A user's turn whose program folder is a fresh folder for the slots.
-struct Slots : test::UserTurn {
-  SaveFolder folder;
-  void SetUp() override {
-    t.platform.folder = folder.path().string();
-    StartTurnOf(kSavedCountry);
-    ASSERT_EQ(g.s.appDir, folder.appDir());
-  }
-  void Save(int slot) {
-    Press(fraKUNI, 4);
-    Press(fraFILE, slot);
-  }
-  // A second run of the program at its title, opening the load menu.
-  struct Title {
-    test::TestGame t;
-    Game& g = t.g;
-    explicit Title(const SaveFolder& f) {
-      t.platform.folder = f.path().string();
-      FormLoad(g);
-      ClickButton(g, fraMODE, 1);
-    }
-  };
-};
-
-void ExpectSameSavedPart(const GameState& a, const GameState& b) {
-  EXPECT_EQ(a.playerForce, b.playerForce);
-  EXPECT_EQ(a.year, b.year);
-  EXPECT_EQ(a.month, b.month);
-  EXPECT_EQ(a.currentCountry, b.currentCountry);
-  EXPECT_EQ(a.aiLevel, b.aiLevel);
-  for (int i = 0; i < kCountries; ++i) {
-    SCOPED_TRACE(i);
-    const Country &x = a.country(i), &y = b.country(i);
-    EXPECT_EQ(x.owner, y.owner);
-    EXPECT_EQ(x.gold, y.gold);
-    EXPECT_EQ(x.food, y.food);
-    EXPECT_EQ(x.development, y.development);
-    EXPECT_EQ(x.publicOrder, y.publicOrder);
-    EXPECT_EQ(x.soldiers, y.soldiers);
-    EXPECT_EQ(x.training, y.training);
-    EXPECT_EQ(x.king, y.king);
-    EXPECT_EQ(x.truceMonths, y.truceMonths);
-  }
-  for (int h = 0; h < kSavedHeroes; ++h) EXPECT_EQ(a.hero(h).experience, b.hero(h).experience) << h;
-}
 
 TEST_F(Slots, SaveWritesTheSlotAndTheTurnGoesOn) {
   g.s.hero(9).experience = 321;
@@ -73,8 +27,8 @@ TEST_F(Slots, SaveWritesTheSlotAndTheTurnGoesOn) {
   Save(1);
   EXPECT_EQ(t.box.shown, std::vector<std::string>{"現在のゲームデータを記録しました"});
   EXPECT_EQ(ReadAll(folder.slot(1)), WriteSave(g.s));
-  EXPECT_FALSE(test::fs::exists(folder.slot(0)));
-  EXPECT_FALSE(test::fs::exists(TempSlotPath(folder.slot(1).string())));
+  EXPECT_EQ(test::Listing(folder.path()), "SaveData2.Dat") << "no other file, no temporary one left";
+  EXPECT_EQ(test::fs::status(folder.slot(1)).permissions(), test::fs::perms::owner_read | test::fs::perms::owner_write);
   EXPECT_FALSE(Shown(fraFILE));
   EXPECT_TRUE(Shown(fraKUNI));
   EXPECT_EQ(message().rfind("ザンバル様、 7番国", 0), 0u);
@@ -156,17 +110,7 @@ TEST_F(Slots, AFailedLoadChangesNothing) {
     SCOPED_TRACE(file.size());
     if (!file.empty()) WriteAll(folder.slot(0), file);  // the empty case: no file at all
 
-    Title next(folder);
-    next.g.s.country(2).truceMonths = 3;
-    next.g.s.hero(5).experience = 44;
-    next.g.s.year = 0;
-    const GameState before = next.g.s;
-    ClickButton(next.g, fraFILE, 0);
-    EXPECT_EQ(next.t.box.shown, std::vector<std::string>{"ファイルが見つかりません"});
-    ExpectSameSavedPart(next.g.s, before);
-    EXPECT_EQ(next.g.s.phase, phase::Title);
-    EXPECT_TRUE(next.g.ui.frame(fraFILE).visible);
-    EXPECT_FALSE(next.g.ui.timWAIT);
+    test::ExpectRefusedLoad(folder.path().string());
     test::fs::remove(folder.slot(0));
   }
 }
@@ -193,14 +137,15 @@ TEST_F(Slots, AFailedWriteIsReportedAndKeepsTheOldSlot) {
   here().gold = 777;
 
   // The disk is full: the written text never reaches it.
-  const test::fs::path temp = TempSlotPath(folder.slot(0).string());
-  test::fs::create_symlink("/dev/full", temp);
-  Save(0);
+  {
+    test::FullDisk full;
+    Save(0);
+  }
   EXPECT_EQ(t.box.shown.back(), "ゲームデータを記録できませんでした");
   EXPECT_EQ(ReadAll(folder.slot(0)), old);
+  EXPECT_EQ(test::Listing(folder.path()), "SaveData1.Dat");
   EXPECT_TRUE(Shown(fraKUNI));
   EXPECT_EQ(g.s.phase, phase::Command);
-  test::fs::remove(temp);
 
   // Nothing may be created in the folder.
   if (!folder.MakeUnwritable()) GTEST_SKIP() << "this file system cannot refuse new files to this user";

@@ -71,7 +71,7 @@ TEST_F(SlotTooltips, TheLoadMenuHintsWhatEachSlotHolds) {
   WriteAll(folder.slot(1), WriteSave(s));
   WriteAll(folder.slot(2), "garbage");
   test::TestGame t;
-  t.platform.folder = folder.path().string();
+  t.platform.saves = folder.path().string();
   FormLoad(t.g);
   ClickButton(t.g, fraMODE, 1);
   const Frame& menu = t.g.ui.frame(fraFILE);

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The installed game as a user meets it: staged with `cmake --install` under a DESTDIR,
+# its desktop files validated, its options tried without a display, and one run from an
+# unrelated folder with a fresh HOME, driven by a preloaded user that loads an old slot
+# and saves. The save must land in the user's data folder and nowhere else.
+#   check_install.sh BUILD_DIR DRIVER.so OLD_SLOT VERSION APP_ID
+set -euo pipefail
+build="$1" driver="$2" old_slot="$3" version="$4" app_id="$5"
+
+work="$(mktemp -d)"
+trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+stage="$work/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+prefix="$stage/usr"
+
+echo "== the desktop's files"
+desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+grep -q "^Icon=$app_id$" "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry names another icon"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo launches another entry"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "no release entry for $version"
+for size in 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  file "$icon" | grep -q "PNG image data, $size x $size" || fail "no $size x $size icon: $(file "$icon")"
+done
+zcat "$prefix/share/man/man6/zolga.6.gz" | grep -q '^\.SH FILES' || fail "the man page has no FILES section"
+
+echo "== the options, with no display at all"
+elsewhere="$work/elsewhere"
+mkdir "$elsewhere"
+cd "$elsewhere"
+bare() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/zolga" "$@"; }
+[ "$(bare --version)" = "zolga $version" ] || fail "--version printed '$(bare --version)'"
+bare --help | grep -q -- '--zoom N' || fail "--help does not list --zoom"
+set +e
+bare --zoom 9 >"$work/out" 2>"$work/err"
+code=$?
+set -e
+[ "$code" = 2 ] || fail "--zoom 9 ended with $code"
+[ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q -- '--help' "$work/err" ||
+  fail "a bad option should give one line on standard error: $(cat "$work/err")"
+
+echo "== a game loaded and saved, from an unrelated folder"
+export HOME="$work/home"
+export XDG_DATA_HOME="$HOME/data" XDG_CONFIG_HOME="$HOME/config" XDG_CACHE_HOME="$HOME/cache" XDG_STATE_HOME="$HOME/state"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# An earlier build kept its slots beside the program.
+cp "$old_slot" "$prefix/bin/SaveData1.Dat"
+snapshot() { (cd "$stage" && find . -printf '%p %s %m %T@\n' | sort); }
+before="$(snapshot)"
+# The driver is preloaded into the game alone, not into `timeout`; a sanitizer build of
+# the game takes it after its own runtime.
+timeout 60 env LD_PRELOAD="$driver" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  "$prefix/bin/zolga" >"$work/drive" 2>"$work/drive.err" || {
+  cat "$work/drive" "$work/drive.err"
+  fail "the game did not run to its end"
+}
+cat "$work/drive"
+grep -qx "drive: title" "$work/drive" || fail "the title never came"
+grep -qx "drive: box: 現在のゲームデータを記録しました" "$work/drive" || fail "the save was not reported as done"
+grep -qx "drive: closed" "$work/drive" || fail "the window was not closed"
+
+saves="$XDG_DATA_HOME/zolga"
+[ "$(stat -c %a "$saves")" = 700 ] || fail "the data folder has mode $(stat -c %a "$saves")"
+[ "$(ls -A "$saves" | tr '\n' ' ')" = "SaveData1.Dat SaveData2.Dat " ] || fail "the data folder holds: $(ls -A "$saves")"
+cmp -s "$old_slot" "$saves/SaveData1.Dat" || fail "the old slot was not copied as it was"
+[ "$(stat -c %a "$saves/SaveData2.Dat")" = 600 ] || fail "the save has mode $(stat -c %a "$saves/SaveData2.Dat")"
+[ "$(tr -cd '\n' <"$saves/SaveData2.Dat" | wc -c)" = 40 ] || fail "the save is not forty lines"
+[ "$(snapshot)" = "$before" ] || fail "the installed tree changed: $(diff <(echo "$before") <(snapshot))"
+[ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$elsewhere")"
+strays="$(find "$work" -name 'SaveData*' ! -path "$saves/*" ! -path "$prefix/bin/SaveData1.Dat")"
+[ -z "$strays" ] || fail "save files outside the data folder: $strays"
+echo "installed game: ok"

@@ -26,8 +26,8 @@ namespace {
 using namespace zolga;
 
 struct SteppedClock : Clock {
-  int now = 0;
-  int second() override { return now; }
+  int now = 0;  // the second, in the first minute of the day
+  int msecOfDay() override { return now * 1000; }
 };
 struct SilentMusic : MusicDevice {
   void stop() override {}

@@ -94,7 +94,7 @@ int Tracks(const std::string& dir, int changes) {
   std::printf("audio output %s%s\n", audio.outputOpen() ? "open" : "closed",
               audio.silentDriver() ? " (silent dummy driver)" : "");
   Game g;
-  g.s.appDir = dir;
+  g.appDir = dir;
   g.io.music = &audio.music();
   std::vector<double> us;
   for (int i = 0; i < changes; ++i) {

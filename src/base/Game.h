@@ -1,6 +1,8 @@
 #pragma once
 // One game: its state, the display state a window mirrors, the shipped pictures, and
 // the outside world.
+#include <string>
+
 #include "base/Chronicle.h"
 #include "base/Display.h"
 #include "base/Ports.h"
@@ -25,6 +27,13 @@ struct Ports {
   Platform* platform = nullptr;
 };
 
+// A wait of timWAIT: the changes of the clock's second still to come, and the time of
+// day at the last look (StartWait's or WaitTick's).
+struct Wait {
+  int seconds = 0;
+  int lastLook = 0;
+};
+
 // A country's number being typed on the keyboard: its first digit, and the phase it was
 // typed in (a digit typed in another phase is forgotten).
 struct TypedNumber {
@@ -37,8 +46,12 @@ struct Game {
   Display ui = MakeStartupDisplay();
   Pictures pics;
   Ports io;
-  // Run values: not part of the saved game.
-  Chronicle chronicle;
+
+  // Values of this run, never saved.
+  std::string appDir;        // the program's folder, ending in "/"
+  std::string currentTrack;  // the path of the track the music device plays
+  Wait wait;
+  Chronicle chronicle;  // what the message panel has shown, and the month ends' income
   TypedNumber typed;
 };
 

@@ -36,10 +36,4 @@ constexpr int Victory = 1000;
 constexpr int StaffRollLast = 1012;
 constexpr int GameOver = 9999;
 
-// True for the values the game ever sets.
-constexpr bool IsKnown(int p) {
-  return (p >= Title && p <= DefenderOrder) || p == Settlement || (p >= InfoPick && p <= InfoPage3) ||
-         p == TurnOver || p == ResultShown || (p >= Victory && p <= StaffRollLast) || p == GameOver;
-}
-
 }  // namespace zolga::phase

@@ -5,11 +5,16 @@
 
 namespace zolga {
 
-// The second (0 to 59) of the time of day.
+// The time of day on the wall clock.
 struct Clock {
   virtual ~Clock() = default;
-  virtual int second() = 0;
+  // Milliseconds since midnight, 0 to kMsecPerDay - 1.
+  virtual int msecOfDay() = 0;
 };
+
+inline constexpr int kMsecPerDay = 24 * 60 * 60 * 1000;
+// The second (0 to 59) of a time of day.
+constexpr int SecondOf(int msecOfDay) { return msecOfDay / 1000 % 60; }
 
 // The game's one random generator: draws r with 0 <= r < 1.
 struct Random {
@@ -55,5 +60,11 @@ struct Platform {
   virtual void centreMainWindow() = 0;
   virtual void quit() = 0;
 };
+
+// A folder as the names of its files are written from it: ending in one "/".
+inline std::string FolderPath(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
 
 }  // namespace zolga

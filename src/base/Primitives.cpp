@@ -11,8 +11,8 @@ void ShowMessage(Game& g, std::string text) {
 }
 
 void StartWait(Game& g) {
-  g.s.waitSeconds += 1;
-  g.s.lastSecond = g.io.clock->second();
+  g.wait.seconds += 1;
+  g.wait.lastLook = g.io.clock->msecOfDay();
   g.ui.timWAIT = true;
 }
 
@@ -23,14 +23,23 @@ void ShowOkButton(Game& g) {
   g.ui.okVisible = true;
 }
 
+bool WaitCanAdvance(const Game& g) { return g.ui.timWAIT && !g.ui.okVisible; }
+
 void WaitTick(Game& g) {
-  if (!g.ui.timWAIT) return;
-  if (g.ui.okVisible) return;
-  const int now = g.io.clock->second();
-  if (now == g.s.lastSecond) return;
-  g.s.lastSecond = now;
-  g.s.waitSeconds -= 1;
-  if (g.s.waitSeconds <= 0) g.ui.timWAIT = false;
+  if (!WaitCanAdvance(g)) return;
+  const int now = g.io.clock->msecOfDay();
+  const bool changed = SecondOf(now) != SecondOf(g.wait.lastLook);
+  g.wait.lastLook = now;
+  if (!changed) return;
+  g.wait.seconds -= 1;
+  if (g.wait.seconds <= 0) g.ui.timWAIT = false;
+}
+
+int MsecsToWaitTick(const Game& g) {
+  if (!WaitCanAdvance(g)) return -1;
+  const int since = ((g.io.clock->msecOfDay() - g.wait.lastLook) % kMsecPerDay + kMsecPerDay) % kMsecPerDay;
+  const int toChange = 1000 - g.wait.lastLook % 1000;
+  return since < toChange ? toChange - since : 0;
 }
 
 }  // namespace zolga

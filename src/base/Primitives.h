@@ -12,7 +12,14 @@ void StartWait(Game& g);
 void ShowYesNoMenu(Game& g);
 void ShowOkButton(Game& g);
 
+// True while a wait is pending and can count down: not while OK is shown.
+bool WaitCanAdvance(const Game& g);
 // One tick of timWAIT: a second of the wait has passed when the clock's second changed.
 void WaitTick(Game& g);
+// How long from now until WaitTick can count the next second: the time to the first
+// change of the second after the wait's last look at the clock, 0 once it has come,
+// -1 while the wait cannot count. A driver that wakes WaitTick then counts every second,
+// however late it asks after StartWait.
+int MsecsToWaitTick(const Game& g);
 
 }  // namespace zolga

@@ -18,12 +18,12 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
                     if (window_) window_->mirror(g_.ui);
                     if (ticks_) ticks_->pause();
                   },
-                  nullptr) {
-  g_.io = Ports{&clock_, &random_, &music, &effect, &messageBox_, &platform};
+                  nullptr),
+      platform_(platform, [this] { return static_cast<QWidget*>(window_.get()); }) {
+  g_.io = Ports{&clock_, &random_, &music, &effect, &messageBox_, &platform_};
   g_.pics = std::move(pictures);
   window_ = std::make_unique<MainWindow>(g_.ui, *this);
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
-  if (auto* desktop = dynamic_cast<DesktopPlatform*>(&platform)) desktop->setCentring([this] { window_->centreOnScreen(); });
 }
 
 DesktopGame::~DesktopGame() {

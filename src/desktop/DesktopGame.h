@@ -44,6 +44,7 @@ class DesktopGame : public WindowEvents {
   WallClock clock_;
   SeededRandom random_;
   QtMessageBox messageBox_;
+  WindowPlatform platform_;
   Game g_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<TickDriver> ticks_;

@@ -6,13 +6,14 @@
 #include <QPushButton>
 #include <QTime>
 
+#include "desktop/Placing.h"
 #include "desktop/SingleInstance.h"
 #include "desktop/UserFolders.h"
 #include "model/Translate.h"
 
 namespace zolga::desktop {
 
-int WallClock::second() { return QTime::currentTime().second(); }
+int WallClock::msecOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
 SeededRandom MakeClockRandom() {
   return SeededRandom([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
@@ -57,8 +58,12 @@ std::string DesktopPlatform::saveFolder() { return SaveFolder(); }
 
 bool DesktopPlatform::otherCopyRunning() { return lock_.otherCopyRunning(); }
 
-void DesktopPlatform::centreMainWindow() {
-  if (centre_) centre_();
+// The window is centred by the WindowPlatform of the game that shows it.
+void DesktopPlatform::centreMainWindow() {}
+
+void WindowPlatform::centreMainWindow() {
+  if (QWidget* w = window_ ? window_() : nullptr) CentreOnScreen(w);
+  inner_.centreMainWindow();
 }
 
 void DesktopPlatform::quit() {
@@ -66,10 +71,6 @@ void DesktopPlatform::quit() {
   QCoreApplication::exit(0);
 }
 
-std::string ExecutableFolder() {
-  std::string dir = QCoreApplication::applicationDirPath().toStdString();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  return dir;
-}
+std::string ExecutableFolder() { return FolderPath(QCoreApplication::applicationDirPath().toStdString()); }
 
 }  // namespace zolga::desktop

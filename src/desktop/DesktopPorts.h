@@ -1,6 +1,7 @@
 #pragma once
 // The ports the core talks to, on the desktop: the wall clock, the clock-seeded random
-// generator, Qt's modal message box and the platform (folders, second copy, centring, quit).
+// generator, Qt's modal message box and the platform (folders, second copy, quit), with
+// the window's centring.
 #include <functional>
 #include <string>
 
@@ -14,7 +15,7 @@ namespace zolga::desktop {
 class SingleInstance;
 
 struct WallClock : Clock {
-  int second() override;
+  int msecOfDay() override;
 };
 
 // Seeded from the time of day at every title set-up.
@@ -44,13 +45,27 @@ class DesktopPlatform : public Platform {
   void centreMainWindow() override;
   void quit() override;
 
-  void setCentring(std::function<void()> centre) { centre_ = std::move(centre); }
   bool quitRequested() const { return quitRequested_; }
 
  private:
   SingleInstance& lock_;
-  std::function<void()> centre_;
   bool quitRequested_ = false;
+};
+
+// The platform as the core sees it while a window shows the game: `inner` for all but
+// the centring, which moves `window` to the middle of its screen first.
+class WindowPlatform : public Platform {
+ public:
+  WindowPlatform(Platform& inner, std::function<QWidget*()> window) : inner_(inner), window_(std::move(window)) {}
+  std::string programFolder() override { return inner_.programFolder(); }
+  std::string saveFolder() override { return inner_.saveFolder(); }
+  bool otherCopyRunning() override { return inner_.otherCopyRunning(); }
+  void centreMainWindow() override;
+  void quit() override { inner_.quit(); }
+
+ private:
+  Platform& inner_;
+  std::function<QWidget*()> window_;
 };
 
 // The folder of the running executable, with a trailing "/"; never the working folder.

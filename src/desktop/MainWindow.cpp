@@ -1,20 +1,17 @@
 #include "desktop/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 #include "desktop/Fonts.h"
 #include "desktop/Keys.h"
+#include "desktop/Placing.h"
 #include "desktop/WindowLayout.h"
 
 namespace zolga::desktop {
 
 namespace {
-void Place(QWidget* w, const PixelRect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
-
 QString ShownText(const std::string& text, bool lineBreaks) {
   QString s = QString::fromStdString(text);
   if (lineBreaks) s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -104,20 +101,12 @@ void MainWindow::mirror(const Display& ui) {
   }
 }
 
-void MainWindow::centreOnScreen() {
-  const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (s == nullptr) return;
-  const QRect area = s->geometry();
-  const QRect outer = frameGeometry();
-  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-}
-
 void MainWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!centredOnce_) {
     // Centred again once shown, when the frame the window system adds is known.
     centredOnce_ = true;
-    centreOnScreen();
+    CentreOnScreen(this);
   }
 }
 

@@ -34,7 +34,6 @@ class MainWindow : public QWidget {
 
   // Brings every control in line with the core's display state; touches only what changed.
   void mirror(const Display& ui);
-  void centreOnScreen();
 
   MapWidget& map() { return *picMAIN_; }
   MenuFrame& frame(FrameId f) { return *frames_[static_cast<std::size_t>(f)]; }

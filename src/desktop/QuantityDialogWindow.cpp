@@ -1,16 +1,15 @@
 #include "desktop/QuantityDialogWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "base/Game.h"
 #include "desktop/Bevel.h"
 #include "desktop/Fonts.h"
+#include "desktop/Placing.h"
 #include "desktop/WindowLayout.h"
 #include "router/Input.h"
 #include "view/Dialogs.h"
@@ -18,8 +17,6 @@
 namespace zolga::desktop {
 
 namespace {
-void Place(QWidget* w, const PixelRect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
-
 struct DialogLayout {
   PixelRect inner;
   const SliderRowLayout* rows;
@@ -124,17 +121,9 @@ void QuantityDialogWindow::mirror() {
   }
 }
 
-void QuantityDialogWindow::centreOnScreen() {
-  const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (s == nullptr) return;
-  const QRect area = s->geometry();
-  const QRect outer = frameGeometry();
-  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-}
-
 void QuantityDialogWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  centreOnScreen();
+  CentreOnScreen(this);
 }
 
 // Escape and the window system's close request leave the dialog as it is: only OK and

@@ -25,7 +25,6 @@ class QuantityDialogWindow : public QDialog {
   QuantityDialogWindow(Game& g, DialogId d, std::function<void()> afterEvent, QWidget* parent);
 
   void mirror();
-  void centreOnScreen();
   DialogId id() const { return id_; }
 
   QScrollBar& slider(int row) { return *rows_[static_cast<std::size_t>(row)].slider; }

@@ -1,17 +1,10 @@
 #include "desktop/TickDriver.h"
 
-#include <QTime>
-
 #include "base/Game.h"
 #include "base/Primitives.h"
 #include "router/PhaseMachine.h"
 
 namespace zolga::desktop {
-
-int MsecsToNextSecond(int msecOfSecond) {
-  // One millisecond past the change, so the new second is surely there when we look.
-  return 1000 - msecOfSecond + 1;
-}
 
 TickDriver::TickDriver(Game& g, std::function<void()> afterTick) : g_(g), afterTick_(std::move(afterTick)) {
   fast_.setInterval(0);
@@ -31,9 +24,11 @@ void TickDriver::schedule() {
   } else if (fast_.isActive()) {
     stopFast();
   }
-  // WaitTick makes no progress while OK is shown; the OK click schedules again.
-  if (g_.ui.timWAIT && !g_.ui.okVisible) {
-    if (!wait_.isActive()) wait_.start(MsecsToNextSecond(QTime::currentTime().msec()));
+  // Timed from the wait's own look at the clock, so no change of the second is missed
+  // however late this comes. The OK click schedules again.
+  const int toWaitTick = MsecsToWaitTick(g_);
+  if (toWaitTick >= 0) {
+    if (!wait_.isActive()) wait_.start(toWaitTick);
   } else if (wait_.isActive()) {
     wait_.stop();
   }

@@ -26,6 +26,7 @@ class TickDriver : public QObject {
 
   bool fastTicking() const { return fast_.isActive(); }
   bool waitArmed() const { return wait_.isActive(); }
+  int waitInterval() const { return wait_.interval(); }
   unsigned autoTicks() const { return autoTicks_; }
   unsigned waitTicks() const { return waitTicks_; }
   // How long the fast timer has run in all (what computer play costs, waits left out).
@@ -45,8 +46,5 @@ class TickDriver : public QObject {
   std::chrono::steady_clock::time_point fastSince_;
   std::chrono::nanoseconds fastTime_{0};
 };
-
-// Milliseconds from `msecOfSecond` to just after the next change of the second.
-int MsecsToNextSecond(int msecOfSecond);
 
 }  // namespace zolga::desktop

@@ -1,5 +1,6 @@
 #pragma once
-// Everything one game consists of. One instance for the whole run; starts zeroed.
+// One game: what a save holds, and the turn under way. One instance for the whole run;
+// starts zeroed.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -32,36 +33,35 @@ struct Hero {
 
 constexpr int kExperienceLimit = 32767;
 
-struct GameState {
-  std::array<Country, kCountries> countries{};
-  std::array<Hero, kHeroSlots> heroes{};
-
-  // Calendar, turn and choices.
-  int year = 0;
-  int month = 0;  // 0-based
-  int currentCountry = 0;
-  std::int32_t targetCountry = 0;
-  int battleDay = 0;
-  int playerForce = 0;
-  std::int16_t aiLevel = 0;
-
-  // Engine and run values.
-  int phase = 0;
-  int waitSeconds = 0;
-  int lastSecond = 0;
-  std::string appDir;
-  std::string currentTrack;
-  bool playerDefeated = false;
-
-  // Values held between two events.
-  int proposedForce = 0;
+// The figures of a command the user is giving, held from its dialog to its yes/no.
+struct PendingOrder {
   int hireCount = 0;
   int saleFood = 0;
   bool swapKings = false;
   int moveGold = 0;
   int moveFood = 0;
   int moveSoldiers = 0;
-  int pickedCountry = 0;
+};
+
+struct GameState {
+  std::array<Country, kCountries> countries{};
+  std::array<Hero, kHeroSlots> heroes{};
+
+  // The calendar and the choices of the new game.
+  int year = 0;
+  int month = 0;  // 0-based
+  int currentCountry = 0;
+  int playerForce = 0;
+  std::int16_t aiLevel = 0;
+
+  // The turn under way.
+  int phase = 0;
+  std::int32_t targetCountry = 0;
+  int battleDay = 0;
+  bool playerDefeated = false;
+  int proposedForce = 0;  // the force offered in the hero choice
+  int pickedCountry = 0;  // the country last found under the pointer
+  PendingOrder order;
 
   Country& country(int i) { return countries[static_cast<std::size_t>(i)]; }
   const Country& country(int i) const { return countries[static_cast<std::size_t>(i)]; }

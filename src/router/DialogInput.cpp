@@ -1,36 +1,37 @@
 #include "router/Input.h"
 
+#include <array>
+
 #include "base/Game.h"
-#include "commands/Domestic.h"
-#include "commands/Military.h"
+#include "router/PhaseTable.h"
 #include "view/Dialogs.h"
 
 namespace zolga {
 
 namespace {
 // The buttons of a dialog answer only while it is open in its own phase.
-bool Answers(const Game& g, DialogId d) { return g.ui.dialog(d).open && g.s.phase == DialogPhase(d); }
-
-int Value(const Game& g, DialogId d, int row) { return g.ui.dialog(d).rows[static_cast<std::size_t>(row)].value; }
+Answer Answering(const Game& g, DialogId d) {
+  const PhaseRow& row = PhaseRowOf(g.s.phase);
+  return g.ui.dialog(d).open && row.dialog == d ? row.dialogAnswer : nullptr;
+}
 }  // namespace
 
 void DialogOk(Game& g, DialogId d) {
-  if (!Answers(g, d)) return;
-  switch (d) {
-    case DialogId::HEI: MilitaryStep(g, Value(g, d, 0)); break;
-    case DialogId::KOME: DomesticStep(g, 10 * Value(g, d, 0)); break;
-    case DialogId::INPUT: DomesticStep(g, 10 * Value(g, d, 0), 10 * Value(g, d, 1), Value(g, d, 2)); break;
-  }
+  const Answer answer = Answering(g, d);
+  if (answer == nullptr) return;
+  // Each slider step stands for SliderUnit goods.
+  std::array<int, 3> goods{};
+  const std::vector<SliderRow>& rows = g.ui.dialog(d).rows;
+  for (std::size_t i = 0; i < rows.size() && i < goods.size(); ++i)
+    goods[i] = SliderUnit(d, static_cast<int>(i)) * rows[i].value;
+  answer(g, goods[0], goods[1], goods[2]);
   g.ui.dialog(d).open = false;
 }
 
 void DialogCancel(Game& g, DialogId d) {
-  if (!Answers(g, d)) return;
-  if (d == DialogId::HEI) {
-    MilitaryStep(g, -1);
-  } else {
-    DomesticStep(g, -1);
-  }
+  const Answer answer = Answering(g, d);
+  if (answer == nullptr) return;
+  answer(g, -1, 0, 0);
   g.ui.dialog(d).open = false;
 }
 

@@ -1,17 +1,12 @@
 #include "router/KeyPicks.h"
 
 #include "base/Game.h"
-#include "base/Phases.h"
 #include "router/Input.h"
+#include "router/PhaseTable.h"
 
 namespace zolga {
 
 namespace {
-// The phases in which a left click on the map picks a country.
-bool WaitsForCountry(int p) {
-  return p == phase::PickForce || p == phase::TransportPick || p == phase::InvadePick || p == phase::InfoPick;
-}
-
 // The digit of a key of either row, or -1.
 int Digit(int keyCode) {
   if (keyCode >= kKeyDigit0 && keyCode <= kKeyDigit9) return keyCode - kKeyDigit0;
@@ -21,7 +16,8 @@ int Digit(int keyCode) {
 
 // Digits pick only where the mouse could: no menu takes them, and no OK waits first.
 bool Picking(const Game& g) {
-  if (!WaitsForCountry(g.s.phase) || g.ui.okVisible) return false;
+  // The phases in which a left click on the map picks a country.
+  if (PhaseRowOf(g.s.phase).leftClick == nullptr || g.ui.okVisible) return false;
   for (const Frame& f : g.ui.frames)
     if (f.visible) return false;
   return true;

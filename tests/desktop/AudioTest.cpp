@@ -62,7 +62,7 @@ TEST_F(AudioDevice, AMidiFileUnderADatNamePlaysAndLoopsWithoutTheStatusQuery) {
 TEST_F(AudioDevice, TrackChangesFollowTheNoRestartRule) {
   test::TestGame t;
   t.g.io.music = &audio.music();
-  t.g.s.appDir = dir + "/";
+  t.g.appDir = dir + "/";
   const desktop::SynthMusic& m = audio.music();
 
   PlayMusic(t.g, "01");
@@ -120,7 +120,7 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
   };
   test::TestGame t;
   t.g.io.music = &audio.music();
-  t.g.s.appDir = dir + "/";
+  t.g.appDir = dir + "/";
   const desktop::SynthMusic& m = audio.music();
   PlayMusic(t.g, "01");
   ASSERT_TRUE(WaitFor([&] { return m.activity().playing; }));

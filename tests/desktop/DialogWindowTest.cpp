@@ -82,7 +82,7 @@ TEST_F(Dialogs, HireDialogByArrowTroughAllAndOk) {
 
   Click(d->okButton());
   EXPECT_EQ(g().s.phase, phase::HireConfirm);
-  EXPECT_EQ(g().s.hireCount, 123);
+  EXPECT_EQ(g().s.order.hireCount, 123);
   EXPECT_FALSE(g().ui.frmHEI.open);
   EXPECT_TRUE(DialogGone(DialogId::HEI));
   EXPECT_TRUE(FrameShown(fraKAHI)) << "the step's question comes in the main window";
@@ -130,7 +130,7 @@ TEST_F(Dialogs, AZeroMaximumLeavesTheFirstTextUnderAll) {
   Click(d->allButton(0));
   EXPECT_EQ(d->label(0).text(), QStringLiteral("雇う兵士　0/ 0"));
   Click(d->okButton());
-  EXPECT_EQ(g().s.hireCount, 0);
+  EXPECT_EQ(g().s.order.hireCount, 0);
 }
 
 struct Placement {

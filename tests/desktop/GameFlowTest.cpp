@@ -69,7 +69,7 @@ TEST_F(GameThroughTheWindow, FromTheTitleIntoTheFirstTurnByClicks) {
   EXPECT_FALSE(game.ticks().fastTicking()) << "no timer runs while the game waits for the user";
   EXPECT_FALSE(game.ticks().waitArmed());
   EXPECT_EQ(effect.played, std::vector<std::string>{"/game/Sn01.Dat"});
-  EXPECT_EQ(g().s.currentTrack, "/game/Bgm03.Dat");
+  EXPECT_EQ(g().currentTrack, "/game/Bgm03.Dat");
   HoverMap(MapPoint(2, 2));
   EXPECT_EQ(FirstDifference(GrabbedMap(w), g().ui.picMAIN), "") << "the ruler panel as the core drew it";
 }

@@ -12,6 +12,7 @@
 #include "model/Invariants.h"
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
+#include "router/PhaseTable.h"
 #include "support/ComputerOnly.h"
 #include "support/Drive.h"
 

@@ -17,6 +17,7 @@
 #include "model/Scenarios.h"
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
+#include "router/PhaseTable.h"
 #include "save/SaveFormat.h"
 #include "support/TestGame.h"
 #include "view/Dialogs.h"

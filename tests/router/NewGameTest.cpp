@@ -19,7 +19,7 @@ namespace {
 
 // Seen, and the run values a fresh start begins with.
 std::string Fresh(const TestGame& t) {
-  std::string out = Seen(t) + "|track " + t.g.s.currentTrack + "|typed " + std::to_string(t.g.typed.digit) + "|";
+  std::string out = Seen(t) + "|track " + t.g.currentTrack + "|typed " + std::to_string(t.g.typed.digit) + "|";
   for (const ChronicleEntry& e : t.g.chronicle.entries()) out += e.text + ";";
   return out + (t.g.s.playerDefeated ? "defeated" : "");
 }

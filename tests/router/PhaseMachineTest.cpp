@@ -16,16 +16,16 @@ struct PhaseMachine : test::NewGameAtFirstTurn {};
 
 TEST_F(PhaseMachine, OkShownStopsBothTheTickAndTheWait) {
   g.s.phase = phase::NextTurn;
-  g.s.waitSeconds = 1;
+  g.wait.seconds = 1;
   StartWait(g);
   ShowOkButton(g);
-  const int waitBefore = g.s.waitSeconds;
+  const int waitBefore = g.wait.seconds;
   for (int i = 0; i < 5; ++i) {
     t.clock.tick();
     WaitTick(g);
     AutoTick(g);
   }
-  EXPECT_EQ(g.s.waitSeconds, waitBefore);
+  EXPECT_EQ(g.wait.seconds, waitBefore);
   EXPECT_TRUE(g.ui.timWAIT);
   EXPECT_EQ(g.s.phase, phase::NextTurn);
   EXPECT_EQ(g.s.currentCountry, 0);
@@ -45,9 +45,9 @@ TEST_F(PhaseMachine, TitleAndNewGamePhasesNeverDispatch) {
 TEST_F(PhaseMachine, AWaitOfOnePlusOneEndsAtTheSecondChangeOfTheSecond) {
   // Armed at any moment within a second, the wait ends when the second has changed twice.
   t.clock.now = 10;
-  g.s.waitSeconds = 1;
+  g.wait.seconds = 1;
   StartWait(g);
-  EXPECT_EQ(g.s.waitSeconds, 2);
+  EXPECT_EQ(g.wait.seconds, 2);
   for (int i = 0; i < 100; ++i) WaitTick(g);  // the same second, many ticks
   EXPECT_TRUE(g.ui.timWAIT);
   t.clock.now = 11;
@@ -58,7 +58,7 @@ TEST_F(PhaseMachine, AWaitOfOnePlusOneEndsAtTheSecondChangeOfTheSecond) {
   t.clock.now = 12;
   WaitTick(g);
   EXPECT_FALSE(g.ui.timWAIT);
-  EXPECT_EQ(g.s.waitSeconds, 0);
+  EXPECT_EQ(g.wait.seconds, 0);
 }
 
 TEST_F(PhaseMachine, EventsInAForeignPhaseAreIgnored) {

@@ -82,7 +82,7 @@ TEST_F(TurnCycle, TheUsersTurnPlaysTheEffectDrawsThePanelAndChoosesTheTrack) {
   EXPECT_EQ(g.s.phase, phase::Command);
   ASSERT_EQ(t.effect.played.size(), 1u);
   EXPECT_EQ(t.effect.played[0], "/game/Sn01.Dat");
-  EXPECT_EQ(g.s.currentTrack, "/game/Bgm03.Dat");
+  EXPECT_EQ(g.currentTrack, "/game/Bgm03.Dat");
   // The corner panel: frame, then the leader's face and the king's face.
   EXPECT_EQ(g.ui.picMAIN.at(190 + 10, 160 + 10), g.pics.faces.at(64 + 10, 10));  // hero 1
   EXPECT_EQ(g.ui.picMAIN.at(256 + 10, 160 + 10), g.pics.faces.at(0 + 10, 10));   // hero 0 rules country 1
@@ -96,18 +96,18 @@ TEST_F(TurnCycle, TheUsersTurnPlaysTheEffectDrawsThePanelAndChoosesTheTrack) {
 TEST_F(TurnCycle, HeroSevensCountryHasItsOwnTrackAndTheNextTurnRestartsTheForceTrack) {
   // Scenario 1: country 3 (index 2) is ruled by hero 7 for force 0.
   AutoTick(g);
-  ASSERT_EQ(g.s.currentTrack, "/game/Bgm03.Dat");
+  ASSERT_EQ(g.currentTrack, "/game/Bgm03.Dat");
   ClickButton(g, fraKUNI, 3);
   AutoTick(g);  // country 2
   ClickButton(g, fraKUNI, 3);
   t.music.log.clear();
   AutoTick(g);  // country 3
-  EXPECT_EQ(g.s.currentTrack, "/game/Bgm02.Dat");
+  EXPECT_EQ(g.currentTrack, "/game/Bgm02.Dat");
   ClickButton(g, fraKUNI, 3);
   AutoTick(g);  // country 4 belongs to force 3: the computer's turn
   ClickButton(g, fraKUNI, 3);
   AutoTick(g);  // country 5
-  EXPECT_EQ(g.s.currentTrack, "/game/Bgm03.Dat");
+  EXPECT_EQ(g.currentTrack, "/game/Bgm03.Dat");
   EXPECT_EQ(t.music.log, (std::vector<std::string>{"stop", "close", "open /game/Bgm02.Dat", "play", "stop", "close",
                                                    "open /game/Bgm03.Dat", "play"}));
 }

@@ -9,9 +9,12 @@
 
 namespace zolga::test {
 
+// A clock in the first minute of the day: `now` is its second, `msec` the milliseconds
+// into that second.
 struct FakeClock : Clock {
   int now = 0;
-  int second() override { return now; }
+  int msec = 0;
+  int msecOfDay() override { return now * 1000 + msec; }
   void tick() { now = (now + 1) % 60; }
 };
 

@@ -18,12 +18,12 @@ constexpr std::array<HeroTrack, 3> kHeroBattleTrack = {{{6, "07"}, {7, "12"}, {1
 constexpr int kComicHero = 7;
 }  // namespace
 
-std::string TrackPath(const GameState& s, const std::string& track) { return s.appDir + "Bgm" + track + ".Dat"; }
+std::string TrackPath(const Game& g, const std::string& track) { return g.appDir + "Bgm" + track + ".Dat"; }
 
 void PlayMusic(Game& g, const std::string& track) {
-  const std::string path = TrackPath(g.s, track);
-  if (path == g.s.currentTrack) return;
-  g.s.currentTrack = path;
+  const std::string path = TrackPath(g, track);
+  if (path == g.currentTrack) return;
+  g.currentTrack = path;
   MusicDevice& m = *g.io.music;
   m.stop();
   m.close();
@@ -32,11 +32,11 @@ void PlayMusic(Game& g, const std::string& track) {
 }
 
 void KeepMusicPlaying(Game& g) {
-  if (g.s.currentTrack.empty()) return;
+  if (g.currentTrack.empty()) return;
   if (g.io.music->isStopped()) g.io.music->playFromStart();
 }
 
-void PlayTurnEffect(Game& g) { g.io.effect->playAsync(g.s.appDir + "Sn01.Dat"); }
+void PlayTurnEffect(Game& g) { g.io.effect->playAsync(g.appDir + "Sn01.Dat"); }
 
 void CloseMusic(Game& g) {
   g.io.music->stop();

@@ -21,6 +21,6 @@ std::string TurnTrack(const GameState& s);
 std::string BattleTrack(const GameState& s);
 
 // Full path of a track file.
-std::string TrackPath(const GameState& s, const std::string& track);
+std::string TrackPath(const Game& g, const std::string& track);
 
 }  // namespace zolga

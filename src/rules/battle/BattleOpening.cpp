@@ -41,7 +41,7 @@ void StartBattle(Game& g) {
   s.phase = phase::BattleDeclared;
   if (!UserTakesPart(s)) {
     // Nobody watches: a short pause, then the tick fights the whole battle at once.
-    s.waitSeconds = 1;
+    g.wait.seconds = 1;
     StartWait(g);
     return;
   }

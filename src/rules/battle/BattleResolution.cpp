@@ -86,7 +86,7 @@ void EndBattle(Game& g, BattleOutcome outcome) {
     ShowOkButton(g);
   } else {
     s.phase = row.phaseWithoutUser;
-    s.waitSeconds = 1;
+    g.wait.seconds = 1;
     StartWait(g);
   }
 }

@@ -31,7 +31,7 @@ void SettleConquest(Game& g) {
     ShowOkButton(g);
   } else {
     s.phase = phase::TurnOver;
-    s.waitSeconds = 1;
+    g.wait.seconds = 1;
     StartWait(g);
   }
 }

@@ -84,7 +84,7 @@ void PickDestination(Game& g, int t) {
 }
 
 void AnswerSwap(Game& g, int value) {
-  g.s.swapKings = value == 0;
+  g.s.order.swapKings = value == 0;
   g.s.phase = phase::TransportDialog;
   OpenTransportDialog(g);
 }
@@ -92,15 +92,15 @@ void AnswerSwap(Game& g, int value) {
 void ChooseLoads(Game& g, int gold, int food, int soldiers) {
   if (gold == kCancel) return BackToMenu(g);
   GameState& s = g.s;
-  s.moveGold = gold;
-  s.moveFood = food;
-  s.moveSoldiers = soldiers;
+  s.order.moveGold = gold;
+  s.order.moveFood = food;
+  s.order.moveSoldiers = soldiers;
   std::string text;
-  if (s.swapKings) {
+  if (s.order.swapKings) {
     text = s.hero(s.current().king).name + "と" + s.hero(s.country(s.targetCountry).king).name + "の配置交換" + kCRLF +
            "ならびに";
   }
-  text += "金　" + Num(s.moveGold) + "　食糧" + Num(s.moveFood) + kCRLF + "兵士" + Num(s.moveSoldiers) +
+  text += "金　" + Num(s.order.moveGold) + "　食糧" + Num(s.order.moveFood) + kCRLF + "兵士" + Num(s.order.moveSoldiers) +
           "人の輸送を行いますか？";
   Ask(g, text, phase::TransportConfirm);
 }
@@ -110,22 +110,22 @@ void Transport(Game& g, int value) {
   GameState& s = g.s;
   Country& from = s.current();
   Country& to = s.country(s.targetCountry);
-  if (s.swapKings) std::swap(from.king, to.king);
-  from.gold -= s.moveGold;
-  to.gold = RaiseCapped(to.gold, s.moveGold, kCapGoldFood);
-  from.food -= s.moveFood;
-  to.food = RaiseCapped(to.food, s.moveFood, kCapGoldFood);
-  from.soldiers -= s.moveSoldiers;
-  to.training = BlendedTraining(to.soldiers, to.training, s.moveSoldiers, from.training);
-  to.soldiers = RaiseCapped(to.soldiers, s.moveSoldiers, kCapSoldiers);
+  if (s.order.swapKings) std::swap(from.king, to.king);
+  from.gold -= s.order.moveGold;
+  to.gold = RaiseCapped(to.gold, s.order.moveGold, kCapGoldFood);
+  from.food -= s.order.moveFood;
+  to.food = RaiseCapped(to.food, s.order.moveFood, kCapGoldFood);
+  from.soldiers -= s.order.moveSoldiers;
+  to.training = BlendedTraining(to.soldiers, to.training, s.order.moveSoldiers, from.training);
+  to.soldiers = RaiseCapped(to.soldiers, s.order.moveSoldiers, kCapSoldiers);
   Finish(g, "無事、命令どおりの輸送ができました");
 }
 
 void ChooseSale(Game& g, int food) {
   if (food == kCancel) return BackToMenu(g);
   GameState& s = g.s;
-  s.saleFood = food;
-  Ask(g, "食糧" + Num(s.saleFood) + "を　金" + Num(s.saleFood / kFoodPerGold) + "に換金してもよろしいですか？",
+  s.order.saleFood = food;
+  Ask(g, "食糧" + Num(s.order.saleFood) + "を　金" + Num(s.order.saleFood / kFoodPerGold) + "に換金してもよろしいですか？",
       phase::SaleConfirm);
 }
 
@@ -133,8 +133,8 @@ void Sell(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  c.gold = RaiseCapped(c.gold, s.saleFood / kFoodPerGold, kCapGoldFood);
-  c.food -= s.saleFood;
+  c.gold = RaiseCapped(c.gold, s.order.saleFood / kFoodPerGold, kCapGoldFood);
+  c.food -= s.order.saleFood;
   // A sale does not end the turn: OK leads back to the domestic menu.
   s.phase = phase::Develop;
   Tell(g, "商人「毎度ありがとうございました」");

@@ -34,8 +34,8 @@ void Train(Game& g, int value) {
 void ChooseHire(Game& g, int value) {
   if (value == kCancel) return BackToMenu(g);
   GameState& s = g.s;
-  s.hireCount = value;
-  ShowMessage(g, "兵士" + Num(s.hireCount) + "人を　金" + Num(static_cast<long long>(kHireCost) * s.hireCount) +
+  s.order.hireCount = value;
+  ShowMessage(g, "兵士" + Num(s.order.hireCount) + "人を　金" + Num(static_cast<long long>(kHireCost) * s.order.hireCount) +
                      "で雇ってもよろしいでしょうか？");
   s.phase = phase::HireConfirm;
   ShowYesNoMenu(g);
@@ -46,9 +46,9 @@ void Hire(Game& g, int value) {
   GameState& s = g.s;
   Country& c = s.current();
   // The training is mixed over every recruit, even those the cap then turns away.
-  EnlistRecruits(c, s.hireCount);
-  const int total = RaiseCapped(c.soldiers, s.hireCount, kCapSoldiers);
-  ShowMessage(g, "兵士" + Num(s.hireCount) + "人を新たに雇い合計" + Num(total) + "人になりましたが、訓練度は" +
+  EnlistRecruits(c, s.order.hireCount);
+  const int total = RaiseCapped(c.soldiers, s.order.hireCount, kCapSoldiers);
+  ShowMessage(g, "兵士" + Num(s.order.hireCount) + "人を新たに雇い合計" + Num(total) + "人になりましたが、訓練度は" +
                      Num(c.training) + "％に下がりました");
   c.soldiers = total;
   s.phase = phase::ResultShown;

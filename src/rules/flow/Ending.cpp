@@ -86,7 +86,7 @@ void AdvanceStaffRoll(Game& g) {
   const int page = s.phase;
   if (page < phase::Victory || page > phase::StaffRollLast) return;
   ShowMessage(g, StaffRollPage(s, page));
-  s.waitSeconds = kPageSeconds;
+  g.wait.seconds = kPageSeconds;
   StartWait(g);
   s.phase = page == phase::StaffRollLast ? phase::GameOver : page + 1;
 }

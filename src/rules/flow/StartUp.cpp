@@ -28,8 +28,7 @@ void OpenTitle(Game& g) {
 void ResetToTitle(Game& g) {
   GameState& s = g.s;
   g.io.random->seedFromClock();
-  s.appDir = g.io.platform->programFolder();
-  if (s.appDir.empty() || s.appDir.back() != '/') s.appDir += '/';
+  g.appDir = FolderPath(g.io.platform->programFolder());
   g.io.platform->centreMainWindow();
   g.ui.lblYEAR.text.clear();
   g.ui.lblMONTH.text.clear();
@@ -95,7 +94,7 @@ void SelectLevel(Game& g, int index) {
   s.currentCountry = 0;
   s.phase = phase::NextTurn;
   ShowMessage(g, "それではゲームのスタートです");
-  s.waitSeconds = 1;
+  g.wait.seconds = 1;
   StartWait(g);
   RefreshMap(g);
 }

@@ -56,7 +56,7 @@ void LoadGame(Game& g, int index) {
   ShowMessage(g, "それではゲームのスタートです");
   HideMenuGroup(g.ui);
   g.ui.frame(fraFILE).visible = false;
-  g.s.waitSeconds = 1;
+  g.wait.seconds = 1;
   StartWait(g);
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "base/Game.h"
-#include "base/Phases.h"
 #include "model/NumberText.h"
 
 namespace zolga {
@@ -40,15 +39,6 @@ SliderRow* Row(Game& g, DialogId d, int row) {
   return &dlg.rows[static_cast<std::size_t>(row)];
 }
 }  // namespace
-
-int DialogPhase(DialogId d) {
-  switch (d) {
-    case DialogId::HEI: return phase::HireDialog;
-    case DialogId::KOME: return phase::SaleDialog;
-    case DialogId::INPUT: return phase::TransportDialog;
-  }
-  return -1;
-}
 
 int SliderUnit(DialogId d, int row) {
   if (d == DialogId::KOME) return 10;

@@ -20,8 +20,6 @@ void SetSliderValue(Game& g, DialogId d, int row, int value);
 // "全部": the slider of `row` to its maximum.
 void SliderAll(Game& g, DialogId d, int row);
 
-// The phase that stands for dialog d being open.
-int DialogPhase(DialogId d);
 // The goods one slider step of row `row` stands for: 10 gold or food, 1 soldier.
 int SliderUnit(DialogId d, int row);
 // The fixed texts of the dialog windows.

@@ -1,8 +1,5 @@
 #include "view/MapView.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "model/NumberText.h"
@@ -35,33 +32,14 @@ int FindCountryAt(const GameState& s, int x, int y) {
   return found;
 }
 
-std::string PointerText(int x, int y) { return Num(x) + "," + Num(y); }
-
-namespace {
-// Reads the pointer text back: x as written, y rounded to the nearest whole number
-// with halves to even. A text without a comma gives (-1, -1), which hits nothing.
-void ParsePointer(const std::string& text, int& x, int& y) {
-  const auto comma = text.find(',');
-  if (comma == std::string::npos) {
-    x = y = -1;
-    return;
-  }
-  x = static_cast<int>(std::strtol(text.substr(0, comma).c_str(), nullptr, 10));
-  const double fy = std::strtod(text.substr(comma + 1).c_str(), nullptr);
-  y = static_cast<int>(std::nearbyint(fy));
-}
-}  // namespace
-
 void DrawFace(Game& g, int hero, int x, int y) {
   const Point o = faceOrigin(hero);
   CopyRect(g.ui.picMAIN, x, y, g.pics.faces, o.x, o.y, kFaceSize, kFaceSize);
 }
 
-void HoverCountryAt(Game& g, const std::string& pointText) {
+void HoverCountryAt(Game& g, int x, int y) {
   GameState& s = g.s;
   if (s.phase == phase::Title) return;
-  int x, y;
-  ParsePointer(pointText, x, y);
   s.pickedCountry = FindCountryAt(s, x, y);
   if (s.pickedCountry >= 0) {
     if (s.phase == phase::PickForce) {
@@ -74,9 +52,7 @@ void HoverCountryAt(Game& g, const std::string& pointText) {
   }
 }
 
-int PickCountryAt(Game& g, const std::string& pointText) {
-  int x, y;
-  ParsePointer(pointText, x, y);
+int PickCountryAt(Game& g, int x, int y) {
   g.s.pickedCountry = FindCountryAt(g.s, x, y);
   return g.s.pickedCountry;
 }

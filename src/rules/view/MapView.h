@@ -1,8 +1,6 @@
 #pragma once
 // The map: coloured marker squares, the date labels, hovering and picking a country,
 // and the corner panel with two faces.
-#include <string>
-
 namespace zolga {
 
 struct Game;
@@ -14,11 +12,11 @@ void DrawMap(Game& g);
 // Country index under map pixel (x, y), or -1.
 int FindCountryAt(const GameState& s, int x, int y);
 
-// The pointer position as the mouse handlers write it: "<x>,<y>" in the number form.
-std::string PointerText(int x, int y);
-void HoverCountryAt(Game& g, const std::string& pointText);
-// The country under the pointer becomes pickedCountry; returns it (or -1).
-int PickCountryAt(Game& g, const std::string& pointText);
+// The country under map pixel (x, y) becomes pickedCountry and its number is shown;
+// in the hero choice its leader's face appears in the corner.
+void HoverCountryAt(Game& g, int x, int y);
+// The country under map pixel (x, y) becomes pickedCountry; returns it (or -1).
+int PickCountryAt(Game& g, int x, int y);
 
 void DrawRulerPanel(Game& g, int leaderHero, int kingHero);
 

@@ -12,20 +12,20 @@ using Log = std::vector<std::string>;
 
 TEST(Music, TheCurrentTrackIsNotRestarted) {
   test::TestGame t;
-  t.g.s.appDir = "/g/";
+  t.g.appDir = "/g/";
   PlayMusic(t.g, "01");
   PlayMusic(t.g, "01");
   EXPECT_EQ(t.music.log, (Log{"stop", "close", "open /g/Bgm01.Dat", "play"}));
   PlayMusic(t.g, "14");
   EXPECT_EQ(t.music.log.size(), 8u);
-  EXPECT_EQ(t.g.s.currentTrack, "/g/Bgm14.Dat");
+  EXPECT_EQ(t.g.currentTrack, "/g/Bgm14.Dat");
 }
 
 TEST(Music, EveryTickRestartsATrackThatHasStopped) {
   test::TestGame t;
   AutoTick(t.g);  // no track yet: nothing is asked of the device
   EXPECT_TRUE(t.music.log.empty());
-  t.g.s.appDir = "/g/";
+  t.g.appDir = "/g/";
   PlayMusic(t.g, "03");
   t.music.log.clear();
   AutoTick(t.g);
@@ -68,7 +68,7 @@ TEST(Music, TurnAndBattleTracksFollowTheTables) {
 
 TEST(Music, TheTurnEffectIsTheWaveBesideTheProgram) {
   test::TestGame t;
-  t.g.s.appDir = "/g/";
+  t.g.appDir = "/g/";
   PlayTurnEffect(t.g);
   EXPECT_EQ(t.effect.played, (Log{"/g/Sn01.Dat"}));
 }

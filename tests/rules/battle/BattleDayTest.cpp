@@ -49,7 +49,7 @@ TEST_P(BattleDay, TakesTheLossesOfTheDay) {
   test::TestGame t;
   Game& g = t.g;
   GameState& s = g.s;
-  test::SetUpWorld(s, 1, 0);
+  test::SetUpWorld(t.g, 1, 0);
   test::SetUpSides(s, {3, 0, 5, c.soldiersA, c.training}, {4, 1, 9, c.soldiersD, 90});
   s.hero(5).combat = c.combatA;
   s.hero(5).experience = static_cast<std::int16_t>(c.experienceA);
@@ -82,7 +82,7 @@ TEST(BattleDay, BothSidesWipedOutIsARoutAndTheDefenderKeepsTheCountry) {
   test::TestGame t;
   Game& g = t.g;
   GameState& s = g.s;
-  test::SetUpWorld(s, 1, 0);
+  test::SetUpWorld(t.g, 1, 0);
   test::SetUpSides(s, {3, 0, 5, 50, 30}, {4, 1, 9, 40});
   s.battleDay = 1;
   t.random.queued = {0.5};
@@ -99,7 +99,7 @@ TEST(BattleDay, TenUndecidedDaysEndInAStalemate) {
   test::TestGame t;
   Game& g = t.g;
   GameState& s = g.s;
-  test::SetUpWorld(s, 1, 0);
+  test::SetUpWorld(t.g, 1, 0);
   test::SetUpSides(s, {3, 0, 7, 9999}, {4, 1, 13, 9999});  // ベルネク against ヌゥ
   s.aiLevel = 0;
   StartBattle(g);

@@ -43,7 +43,7 @@ TEST_P(BattleExperience, BothKingsGainTwoAtEveryOutcome) {
   test::TestGame t;
   Game& g = t.g;
   GameState& s = g.s;
-  test::SetUpWorld(s, 1, 0);
+  test::SetUpWorld(t.g, 1, 0);
   // The user attacks from index 3, or defends index 3 against a computer attack from index 4.
   if (c.userAttacks) {
     test::SetUpSides(s, {3, 0, 5, c.soldiersA}, {4, 1, defendingKing, c.soldiersD});
@@ -79,7 +79,7 @@ TEST(BattleExperience, ComputerBattleRaisesBothKingsToo) {
   test::TestGame t;
   Game& g = t.g;
   GameState& s = g.s;
-  test::SetUpWorld(s, 1, 0);
+  test::SetUpWorld(t.g, 1, 0);
   s.country(0).owner = 0;
   test::SetUpSides(s, {3, 2, 11, 50}, {4, 1, 9, 60});  // fewer soldiers: retreat at level 1
   StartBattle(g);

@@ -18,7 +18,7 @@ class BattleOpening : public ::testing::Test {
 
   void SetUp() override {
     test::UsePatternPictures(g.pics);
-    test::SetUpWorld(s, 2, 0);
+    test::SetUpWorld(t.g, 2, 0);
     s.country(6).truceMonths = 0;
   }
 };
@@ -40,7 +40,7 @@ TEST_F(BattleOpening, UserInvasionAnnouncesDrawsThePictureAndWaitsForOk) {
   EXPECT_TRUE(g.ui.okVisible);
   EXPECT_FALSE(g.ui.timWAIT);
   for (FrameId f : kMenuGroup) EXPECT_FALSE(g.ui.frame(f).visible);
-  EXPECT_EQ(s.currentTrack, "/game/Bgm13.Dat");  // attacker's owner is force 0
+  EXPECT_EQ(g.currentTrack, "/game/Bgm13.Dat");  // attacker's owner is force 0
   EXPECT_GT(g.ui.mapRefreshes, refreshes);
 
   // The 130 x 80 panel: the frame, hero 16's face at its left, hero 12's 66 pixels on.
@@ -79,9 +79,9 @@ TEST_F(BattleOpening, BattleTrackFollowsTheAttackerNotTheDefender) {
   };
   for (const Case& c : cases) {
     test::SetUpSides(s, {3, c.attackerOwner, c.attackerKing, 800}, {6, c.defenderOwner, c.defenderKing, 700});
-    s.currentTrack.clear();
+    g.currentTrack.clear();
     StartBattle(g);
-    EXPECT_EQ(s.currentTrack, std::string("/game/Bgm") + c.track + ".Dat") << c.attackerOwner << "/" << c.attackerKing;
+    EXPECT_EQ(g.currentTrack, std::string("/game/Bgm") + c.track + ".Dat") << c.attackerOwner << "/" << c.attackerKing;
   }
 }
 

@@ -78,7 +78,7 @@ class UserBattle : public ::testing::Test {
 
   // The user (force 0, hero 1 in index 3) against the computer (force 1, hero 9 in index 4).
   void Open(bool userAttacks, int soldiersA = 3000, int soldiersD = 3000) {
-    test::SetUpWorld(s, 1, 0);
+    test::SetUpWorld(t.g, 1, 0);
     if (userAttacks) {
       test::SetUpSides(s, {3, 0, 1, soldiersA, 20}, {4, 1, 9, soldiersD});
     } else {

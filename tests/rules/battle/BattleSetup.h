@@ -31,11 +31,16 @@ inline void SetUpWorld(GameState& s, int everyOwner, int playerForce) {
     c.markerY = MarkerTable[static_cast<std::size_t>(i)].y;
   }
   s.playerForce = playerForce;
-  s.appDir = "/game/";
   s.year = 1560;
   s.month = 3;
   s.aiLevel = 1;
   s.phase = phase::NextTurn;
+}
+
+// The same for a whole game, whose music and files lie in "/game/".
+inline void SetUpWorld(Game& g, int everyOwner, int playerForce) {
+  SetUpWorld(g.s, everyOwner, playerForce);
+  g.appDir = "/game/";
 }
 
 struct Side {

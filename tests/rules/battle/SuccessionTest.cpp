@@ -17,7 +17,7 @@ class Succession : public ::testing::Test {
   // Force 2 holds the defending country 2 (index 1) and two far ones, 10 and 20; force 3
   // holds everything else; the user plays force 0 or, where the test says, no side at all.
   void SetUp() override {
-    test::SetUpWorld(s, 3, 0);
+    test::SetUpWorld(t.g, 3, 0);
     for (int i : {9, 19}) s.country(i).owner = 2;
     s.country(19).king = 15;
     s.country(19).soldiers = 777;
@@ -130,7 +130,7 @@ TEST_F(Succession, ComputerGeneralConquestEndsTheTurnAfterOneWait) {
 // The user's leader in country 6 (index 5) falls to a computer attack: all the user's
 // lands go, OK is asked for once, and every later turn announces the defeat.
 TEST_F(Succession, UserLeaderFallingWaitsForOkThenEveryTurnShowsTheDefeat) {
-  test::SetUpWorld(s, 1, 0);
+  test::SetUpWorld(t.g, 1, 0);
   s.country(15).owner = 0;
   s.country(15).king = 0;
   test::SetUpSides(s, {4, 1, 2, 5000, 50}, {5, 0, 1, 150});

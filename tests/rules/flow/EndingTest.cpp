@@ -59,7 +59,7 @@ class Ending : public ::testing::Test {
   // The user plays force 1 and owns everything but the country at index `last`.
   void OwnAllBut(int last, int lastOwner, int lastKing) {
     test::UsePatternPictures(g.pics);
-    test::SetUpWorld(s, 1, 1);
+    test::SetUpWorld(t.g, 1, 1);
     s.country(last).owner = lastOwner;
     s.country(last).king = lastKing;
     s.country(last).soldiers = 1;
@@ -78,7 +78,7 @@ class Ending : public ::testing::Test {
     EXPECT_EQ(g.ui.picMAIN.at(4, 3), test::FacePixel(128, 0));
     EXPECT_EQ(g.ui.picMAIN.at(5, 4), test::FacePixel(129, 1));
     EXPECT_EQ(g.ui.picMAIN.at(319, 239), test::FacePixel(191, 63));
-    EXPECT_EQ(s.currentTrack, "/game/Bgm14.Dat");
+    EXPECT_EQ(g.currentTrack, "/game/Bgm14.Dat");
     for (FrameId f : kMenuGroup) EXPECT_FALSE(g.ui.frame(f).visible);
     EXPECT_FALSE(g.ui.okVisible);
   }
@@ -202,7 +202,7 @@ TEST(EndCheck, DefeatIsRecognisedOnlyOncePlayHasStarted) {
   for (const Case& c : cases) {
     test::TestGame t;
     GameState& s = t.g.s;
-    test::SetUpWorld(s, 2, 0);
+    test::SetUpWorld(t.g, 2, 0);
     if (c.ownsOne) s.country(13).owner = 0;
     s.phase = c.phase;
     s.playerDefeated = c.wasDefeated;
@@ -215,11 +215,11 @@ TEST(EndCheck, DefeatIsRecognisedOnlyOncePlayHasStarted) {
 TEST(EndCheck, DefeatTextNamesTheLeaderAndTheCountryAndTheTrackPlaysOnce) {
   test::TestGame t;
   GameState& s = t.g.s;
-  test::SetUpWorld(s, 2, 0);
+  test::SetUpWorld(t.g, 2, 0);
   s.currentCountry = 7;
   ShowDefeat(t.g);
   EXPECT_EQ(t.g.ui.lblMES.text, "ザンバルは志なかばにして息絶えた\r\n 8番国戦略中");
-  EXPECT_EQ(s.currentTrack, "/game/Bgm15.Dat");
+  EXPECT_EQ(t.g.currentTrack, "/game/Bgm15.Dat");
   const std::size_t commands = t.music.log.size();
   s.currentCountry = 8;
   ShowDefeat(t.g);

@@ -22,9 +22,9 @@ TEST(NewGame, FromLoadThroughTheMenusIntoTheFirstTurn) {
   EXPECT_TRUE(g.ui.frame(fraMODE).visible);
   EXPECT_FALSE(g.ui.frame(fraSENA).visible);
   EXPECT_EQ(g.ui.lblMES.text, "モードを選択してください");
-  EXPECT_EQ(g.s.appDir, "/game/");
+  EXPECT_EQ(g.appDir, "/game/");
   EXPECT_EQ(t.music.log.back(), "play");
-  EXPECT_EQ(g.s.currentTrack, "/game/Bgm01.Dat");
+  EXPECT_EQ(g.currentTrack, "/game/Bgm01.Dat");
 
   ClickButton(g, fraMODE, 0);
   EXPECT_TRUE(g.ui.frame(fraSENA).visible);

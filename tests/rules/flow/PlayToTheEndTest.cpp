@@ -17,7 +17,7 @@ TEST(PlayToTheEnd, InvadeTheLastCountryFromTheMenusAndWatchTheEnding) {
   test::TestGame t;
   Game& g = t.g;
   GameState& s = g.s;
-  test::SetUpWorld(s, 0, 0);
+  test::SetUpWorld(t.g, 0, 0);
   const int home = 0;
   const int last = BorderTable[0].front();
   test::SetUpSides(s, {home, 0, 1, 3000, 40}, {last, 2, 9, 250});
@@ -35,7 +35,7 @@ TEST(PlayToTheEnd, InvadeTheLastCountryFromTheMenusAndWatchTheEnding) {
   KeyHandler(g, kKey1);  // 可: invade
   ASSERT_EQ(s.phase, phase::BattleDeclared);
   EXPECT_EQ(s.country(home).food, 9000 - 2 * 3000);
-  EXPECT_EQ(s.currentTrack, "/game/Bgm13.Dat");
+  EXPECT_EQ(g.currentTrack, "/game/Bgm13.Dat");
 
   KeyHandler(g, kEnter);
   int days = 0;
@@ -47,7 +47,7 @@ TEST(PlayToTheEnd, InvadeTheLastCountryFromTheMenusAndWatchTheEnding) {
   EXPECT_EQ(s.hero(1).experience, 2);
   KeyHandler(g, kEnter);  // the country changes hands and the ending begins
   ASSERT_EQ(s.phase, phase::Victory);
-  EXPECT_EQ(s.currentTrack, "/game/Bgm14.Dat");
+  EXPECT_EQ(g.currentTrack, "/game/Bgm14.Dat");
 
   int pages = 0;
   for (int step = 0; step < 200 && s.phase != phase::GameOver; ++step) {

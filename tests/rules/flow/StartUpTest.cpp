@@ -19,7 +19,7 @@ TEST(StartUp, ASecondCopyEndsAtOnceAndTouchesNothing) {
   FormLoad(t.g);
   EXPECT_EQ(t.platform.quits, 1);
   EXPECT_TRUE(t.music.log.empty());
-  EXPECT_EQ(t.g.s.appDir, "");
+  EXPECT_EQ(t.g.appDir, "");
 }
 
 TEST(StartUp, TheTitleShowsThePlainMapEmptyDatesAndOnlyTheModeMenu) {
@@ -44,8 +44,8 @@ TEST(StartUp, TheProgramFolderEndsInExactlyOneSeparator) {
     test::TestGame t;
     t.platform.folder = folder;
     FormLoad(t.g);
-    EXPECT_EQ(t.g.s.appDir.back(), '/');
-    EXPECT_EQ(t.g.s.appDir.find("//"), std::string::npos) << folder;
+    EXPECT_EQ(t.g.appDir.back(), '/');
+    EXPECT_EQ(t.g.appDir.find("//"), std::string::npos) << folder;
   }
 }
 
@@ -79,7 +79,7 @@ TEST(StartUp, TheForceQuestionMayBeAnsweredNoAnyNumberOfTimes) {
   EXPECT_EQ(g.s.currentCountry, 0);
   EXPECT_EQ(g.ui.lblMES.text, "それではゲームのスタートです");
   EXPECT_TRUE(g.ui.timWAIT);
-  EXPECT_EQ(g.s.waitSeconds, 2);
+  EXPECT_EQ(g.wait.seconds, 2);
 }
 
 TEST(StartUp, InTheFourthScenarioForceThreeCannotBePlayed) {

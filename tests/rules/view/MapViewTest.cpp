@@ -2,7 +2,6 @@
 
 #include "base/Phases.h"
 #include "flow/Calendar.h"
-#include "model/NumberText.h"
 #include "router/Input.h"
 #include "support/Drive.h"
 #include "support/TestGame.h"
@@ -115,18 +114,20 @@ TEST_F(MapView, ARightClickCancelsAPendingPick) {
   EXPECT_EQ(g.s.phase, phase::GameOver);
 }
 
-TEST_F(MapView, PointerTextUsesTheNumberForm) {
-  EXPECT_EQ(PointerText(5, 17), " 5, 17");
-  EXPECT_EQ(PointerText(-3, 0), "-3, 0");
-  // Read back: y is rounded to the nearest whole number, halves to even.
+TEST_F(MapView, ThePointerReachesTheHitTestAsWholePixels) {
   SelectMode(g, 0);
   SelectScenario(g, 0);
   const MarkerPos m = MarkerTable[0];
-  ASSERT_EQ(m.y % 2, 1);
-  HoverCountryAt(g, Num(m.x) + "," + std::to_string(m.y + 11.5));  // to the even m.y + 11: inside
-  EXPECT_EQ(g.s.pickedCountry, 0);
-  HoverCountryAt(g, Num(m.x) + "," + std::to_string(m.y - 4.5));  // to the even m.y - 5: outside
-  EXPECT_EQ(g.s.pickedCountry, -1);
+  struct Probe {
+    int x, y, country;
+  } probes[] = {
+      {m.x + 11, m.y + 11, 0}, {m.x - 4, m.y - 4, 0}, {m.x + 12, m.y + 11, -1}, {m.x + 11, m.y - 5, -1}, {-3, 0, -1},
+  };
+  for (const Probe& p : probes) {
+    MapMouseMove(g, p.x, p.y);
+    EXPECT_EQ(g.s.pickedCountry, p.country) << p.x << "," << p.y;
+    EXPECT_EQ(g.ui.lblMAPNO.text, p.country < 0 ? "" : " 1番国") << p.x << "," << p.y;
+  }
 }
 
 }  // namespace

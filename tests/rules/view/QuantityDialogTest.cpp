@@ -3,6 +3,7 @@
 #include "model/NumberText.h"
 #include "router/Input.h"
 #include "router/PhaseMachine.h"
+#include "router/PhaseTable.h"
 #include "rules/commands/UserTurnFixture.h"
 
 namespace zolga {
@@ -92,7 +93,7 @@ TEST_F(Dialogs, AllRewritesTheLabelOnlyWhenTheValueChanges) {
   // OK hires nobody.
   DialogOk(g, DialogId::HEI);
   EXPECT_EQ(g.s.phase, phase::HireConfirm);
-  EXPECT_EQ(g.s.hireCount, 0);
+  EXPECT_EQ(g.s.order.hireCount, 0);
 }
 
 TEST_F(Dialogs, SliderValuesStayWithinTheRangeAndLabelsFollow) {
@@ -129,7 +130,7 @@ TEST_F(Dialogs, OkHandsTheAmountsInGoodsToTheStep) {
   SetSliderValue(g, DialogId::KOME, 0, 12);
   DialogOk(g, DialogId::KOME);
   EXPECT_FALSE(g.ui.frmKOME.open);
-  EXPECT_EQ(g.s.saleFood, 120);
+  EXPECT_EQ(g.s.order.saleFood, 120);
   EXPECT_EQ(g.s.phase, phase::SaleConfirm);
   EXPECT_TRUE(Shown(fraKAHI));
   No();
@@ -142,9 +143,9 @@ TEST_F(Dialogs, OkHandsTheAmountsInGoodsToTheStep) {
   SetSliderValue(g, DialogId::INPUT, 2, 5);
   DialogOk(g, DialogId::INPUT);
   EXPECT_FALSE(g.ui.frmINPUT.open);
-  EXPECT_EQ(g.s.moveGold, 30);
-  EXPECT_EQ(g.s.moveFood, 40);
-  EXPECT_EQ(g.s.moveSoldiers, 5);
+  EXPECT_EQ(g.s.order.moveGold, 30);
+  EXPECT_EQ(g.s.order.moveFood, 40);
+  EXPECT_EQ(g.s.order.moveSoldiers, 5);
   EXPECT_EQ(g.s.phase, phase::TransportConfirm);
 }
 
@@ -170,8 +171,8 @@ TEST_F(Dialogs, OkAndCancelInAForeignPhaseDoNothing) {
     EXPECT_TRUE(g.ui.dialog(c.dialog).open);
     EXPECT_EQ(g.s.phase, c.foreignPhase);
     EXPECT_EQ(message(), shown);
-    EXPECT_EQ(g.s.hireCount, 0);
-    EXPECT_EQ(g.s.saleFood, 0);
+    EXPECT_EQ(g.s.order.hireCount, 0);
+    EXPECT_EQ(g.s.order.saleFood, 0);
   }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// Putting the game's windows and controls where the layout says.
+#include "desktop/WindowLayout.h"
+
+class QWidget;
+
+namespace zolga::desktop {
+
+// A control at its place and size from the layout table.
+void Place(QWidget* w, const PixelRect& r);
+
+// A top-level window, frame included, in the middle of its screen.
+void CentreOnScreen(QWidget* w);
+
+}  // namespace zolga::desktop

@@ -23,18 +23,22 @@ QRect MessagePanel::textArea() const {
   return contentsRect().adjusted(side, 0, -side, 0);
 }
 
-QStringList MessagePanel::shownLines() const {
+QStringList MessagePanel::wrapped(const QString& line) const {
   const QFontMetricsF fm(font());
   const LineRoom room{static_cast<double>(textArea().width()), kMinSqueeze};
   auto advance = [&fm](std::string_view ch) {
     return fm.horizontalAdvance(QString::fromUtf8(ch.data(), static_cast<qsizetype>(ch.size())));
   };
+  const QByteArray utf8 = line.toUtf8();
   QStringList lines;
-  for (const QString& line : text().split(QLatin1Char('\n'))) {
-    const QByteArray utf8 = line.toUtf8();
-    for (std::string_view piece : WrapLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), room, advance))
-      lines.append(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
-  }
+  for (std::string_view piece : WrapLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), room, advance))
+    lines.append(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+  return lines;
+}
+
+QStringList MessagePanel::shownLines() const {
+  QStringList lines;
+  for (const QString& line : text().split(QLatin1Char('\n'))) lines += wrapped(line);
   return lines;
 }
 

@@ -18,6 +18,8 @@ class MessagePanel : public QLabel {
 
   // The lines as drawn, after wrapping.
   QStringList shownLines() const;
+  // The lines one line of the text is drawn as.
+  QStringList wrapped(const QString& line) const;
   // The room the lines are drawn in.
   QRect textArea() const;
 

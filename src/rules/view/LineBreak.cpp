@@ -14,19 +14,46 @@ constexpr std::string_view kOpening = "「『（【〔〈《［｛＜‘“([{<"
 constexpr std::string_view kPhraseEnd = "、。，．！？」』）】!?　";
 constexpr std::string_view kBlanks = " 　";
 
-// What a break costs: lines come first, then these.
-constexpr double kMidPhrase = 1;
+// What a break costs: lines come first, then these. Without a dictionary the phrases are
+// told by the kind of character: a phrase ends with its kana ending or particle, so a
+// break after hiragana before another kind is a phrase's end; one inside a run of
+// katakana splits a name, one inside kanji a compound.
 constexpr double kAgainstTheRules = 1000;
 constexpr double kLoneCharacter = 100;
+constexpr double kInsideKatakana = 3;
+constexpr double kInsideKanji = 2;
+constexpr double kBeforeAnEnding = 2;  // between a word and its kana ending or particle
+constexpr double kInsideKana = 1.5;
+constexpr double kMidPhrase = 1;
+constexpr double kAfterNo = 0.75;  // の binds two nouns into one phrase more often than it ends one
+constexpr double kPhraseBoundary = 0.25;
 constexpr double kSqueezed = 0.25;
+
+enum class Kind { Hiragana, Katakana, Kanji, Latin, Other };
+
+char32_t CodePoint(std::string_view ch) {
+  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(ch[i])); };
+  switch (ch.size()) {
+    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    default: return ch.empty() ? 0 : b(0);
+  }
+}
+
+Kind KindOf(std::string_view ch) {
+  const char32_t c = CodePoint(ch);
+  if (c >= 0x3041 && c <= 0x309F) return Kind::Hiragana;
+  if ((c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC) return Kind::Katakana;
+  if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == 0x3005) return Kind::Kanji;
+  const bool ascii = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  const bool wide = (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+  return ascii || wide ? Kind::Latin : Kind::Other;
+}
 
 bool In(std::string_view set, std::string_view ch) { return !ch.empty() && set.find(ch) != std::string_view::npos; }
 bool IsBlank(std::string_view ch) { return In(kBlanks, ch); }
-bool IsLatin(std::string_view ch) {
-  if (ch.size() != 1) return false;
-  const char c = ch[0];
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsDigitOrSign(std::string_view ch) { return ch.size() == 1 && ((ch[0] >= '0' && ch[0] <= '9') || ch[0] == '-'); }
 bool NoLineStartsWith(std::string_view ch) { return In(kClosing, ch) || In(kSmallKanaAndMarks, ch) || IsBlank(ch); }
 // Characters that carry the line; punctuation and blanks alone do not.
 bool IsSubstance(std::string_view ch) { return !In(kClosing, ch) && !IsBlank(ch); }
@@ -39,13 +66,24 @@ std::size_t SequenceLength(unsigned char lead) {
   return 1;
 }
 
-// The cost of breaking between `before` and `after`.
-double BreakCost(std::string_view before, std::string_view after) {
-  // The blank of the number form is the number's sign position: it stays with the digits.
-  const bool numberSign = before == " " && after.size() == 1 && ((after[0] >= '0' && after[0] <= '9') || after[0] == '-');
-  if (NoLineStartsWith(after) || In(kOpening, before) || (IsLatin(before) && IsLatin(after)) || numberSign)
+// The cost of breaking before character j.
+double BreakCost(const std::vector<std::string_view>& ch, std::size_t j) {
+  const std::string_view before = ch[j - 1], after = ch[j];
+  const Kind b = KindOf(before), a = KindOf(after);
+  if (NoLineStartsWith(after) || In(kOpening, before) || (b == Kind::Latin && a == Kind::Latin))
     return kAgainstTheRules;
-  return In(kPhraseEnd, before) ? 0 : kMidPhrase;
+  if (before == " " && IsDigitOrSign(after)) {
+    // The blank of the number form is the number's sign position: it stays with the
+    // digits, and they with the word they count unless a phrase ends before the blank.
+    return j >= 2 && KindOf(ch[j - 2]) == Kind::Hiragana ? kPhraseBoundary : kAgainstTheRules;
+  }
+  if (In(kPhraseEnd, before)) return 0;
+  if (before == " " || In(kOpening, after)) return kPhraseBoundary;
+  if (b == Kind::Hiragana) return a == Kind::Hiragana ? kInsideKana : before == "の" ? kAfterNo : kPhraseBoundary;
+  if (b == a && b == Kind::Katakana) return kInsideKatakana;
+  if (b == a && b == Kind::Kanji) return kInsideKanji;
+  if (a == Kind::Hiragana) return kBeforeAnEnding;
+  return kMidPhrase;
 }
 
 struct Cost {
@@ -98,7 +136,7 @@ std::vector<std::string_view> WrapLine(std::string_view utf8, LineRoom room,
       if (w > squeezable && j > i + 1) continue;
       Cost c = best[j];
       c.lines += 1;
-      if (j < n) c.badness += BreakCost(ch[j - 1], ch[j]);
+      if (j < n) c.badness += BreakCost(ch, j);
       if (w > room.width) c.badness += kSqueezed;
       if (held[j] - held[i] < 2) c.badness += kLoneCharacter;
       if (!found || c < best[i]) {
@@ -114,7 +152,8 @@ std::vector<std::string_view> WrapLine(std::string_view utf8, LineRoom room,
     std::size_t end = next[i];
     while (end > i && IsBlank(ch[end - 1])) --end;
     const std::size_t from = static_cast<std::size_t>(ch[i].data() - utf8.data());
-    const std::size_t to = end > i ? static_cast<std::size_t>(ch[end - 1].data() + ch[end - 1].size() - utf8.data()) : from;
+    const std::size_t to =
+        end > i ? static_cast<std::size_t>(ch[end - 1].data() + ch[end - 1].size() - utf8.data()) : from;
     lines.push_back(utf8.substr(from, to - from));
   }
   return lines;

@@ -18,8 +18,8 @@ class ChronicleWindow : public QWidget {
  public:
   ChronicleWindow(const Chronicle& chronicle, QWidget* parent);
 
-  // Shows the window, scrolled to the newest entry.
-  void open();
+  // F2: shows the window beside the game, scrolled to the newest entry; closes it when shown.
+  void toggle();
   // After every game event: while the window is shown, the list catches up a moment
   // later, so that fast computer play lays the list out a few times a second at most.
   void follow();
@@ -29,8 +29,9 @@ class ChronicleWindow : public QWidget {
   bool catchingUp() const { return later_.isActive(); }
 
   QTreeWidget& list() { return *list_; }
-  // The text of row i: its date and its text, as shown.
+  // Row i: its entry's date, the date as shown (only where the month changes), its text.
   QString dateAt(int i) const;
+  QString shownDateAt(int i) const;
   QString textAt(int i) const;
   int rows() const;
 
@@ -39,6 +40,7 @@ class ChronicleWindow : public QWidget {
 
  private:
   bool behind() const;
+  void placeBeside(const QWidget* game);
 
   const Chronicle& chronicle_;
   QTreeWidget* list_;

@@ -1,7 +1,10 @@
 #include "desktop/DesktopGame.h"
 
+#include <QApplication>
+
 #include "flow/StartUp.h"
 #include "router/Input.h"
+#include "router/TurnMarker.h"
 
 namespace zolga::desktop {
 
@@ -24,9 +27,11 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   g_.pics = std::move(pictures);
   window_ = std::make_unique<MainWindow>(g_.ui, *this);
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
+  chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
 }
 
 DesktopGame::~DesktopGame() {
+  chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
   ticks_.reset();
 }
@@ -39,7 +44,12 @@ void DesktopGame::load() {
 void DesktopGame::refresh() {
   if (closing_) return;
   window_->mirror(g_.ui);
+  const int marked = MarkedCountry(g_);
+  window_->map().showRing(
+      marked < 0 ? std::nullopt
+                 : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
   syncDialogs();
+  chronicle_->follow();
   ticks_->schedule();
 }
 
@@ -49,7 +59,8 @@ void DesktopGame::syncDialogs() {
     const bool open = g_.ui.dialog(d).open;
     if (open && !w) {
       // Every use starts from a fresh window, as the core starts from fresh rows.
-      w = std::make_unique<QuantityDialogWindow>(g_, d, [this] { refresh(); }, window_.get());
+      w = std::make_unique<QuantityDialogWindow>(
+          g_, d, [this] { refresh(); }, window_.get());
       w->show();
     } else if (!open && w) {
       w->hide();
@@ -82,6 +93,15 @@ void DesktopGame::mapMoved(int x, int y) {
 
 void DesktopGame::mapPressed(bool left, int x, int y) {
   MapMouseDown(g_, left, x, y);
+  refresh();
+}
+
+void DesktopGame::chronicleRequested() { chronicle_->toggle(); }
+
+void DesktopGame::newGameRequested() {
+  // Never while a dialog or a message box waits for its answer.
+  if (QApplication::activeModalWidget() != nullptr) return;
+  AskNewGame(g_);
   refresh();
 }
 

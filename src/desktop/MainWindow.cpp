@@ -20,9 +20,8 @@ QString ShownText(const std::string& text, bool lineBreaks) {
 }  // namespace
 
 MainWindow::MainWindow(const Display& initial, WindowEvents& events)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       events_(events) {
   // No title text; a blank keeps the platform from putting the program's name there.
   setWindowTitle(QStringLiteral(" "));
@@ -49,7 +48,8 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events)
 
   for (int f = 0; f < kFrameCount; ++f) {
     const auto id = static_cast<FrameId>(f);
-    auto* frame = new MenuFrame(id, initial.frame(id), [this](FrameId fr, int i) { events_.buttonClicked(fr, i); }, this);
+    auto* frame = new MenuFrame(
+        id, initial.frame(id), [this](FrameId fr, int i) { events_.buttonClicked(fr, i); }, this);
     Place(frame, kMenuFrame);
     frames_[static_cast<std::size_t>(f)] = frame;
   }
@@ -111,8 +111,12 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
-  if (!e->isAutoRepeat()) pressed_.insert(e->key());
   e->accept();
+  if (e->isAutoRepeat()) return;
+  // The player's aids act on the press, as the window system's shortcuts do.
+  if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) return events_.chronicleRequested();
+  if (e->key() == Qt::Key_N && e->modifiers() == Qt::ControlModifier) return events_.newGameRequested();
+  pressed_.insert(e->key());
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* e) {

@@ -26,6 +26,9 @@ struct WindowEvents {
   virtual void mapMoved(int x, int y) = 0;
   virtual void mapPressed(bool left, int x, int y) = 0;
   virtual void windowClosing() = 0;
+  // F2 and Ctrl+N.
+  virtual void chronicleRequested() = 0;
+  virtual void newGameRequested() = 0;
 };
 
 class MainWindow : public QWidget {

@@ -31,7 +31,8 @@ QStringList MessagePanel::wrapped(const QString& line) const {
   };
   const QByteArray utf8 = line.toUtf8();
   QStringList lines;
-  for (std::string_view piece : WrapLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), room, advance))
+  for (std::string_view piece :
+       WrapLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), room, advance))
     lines.append(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
   return lines;
 }

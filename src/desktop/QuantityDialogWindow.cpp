@@ -1,7 +1,9 @@
 #include "desktop/QuantityDialogWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -9,6 +11,7 @@
 #include "base/Game.h"
 #include "desktop/Bevel.h"
 #include "desktop/Fonts.h"
+#include "desktop/Keys.h"
 #include "desktop/Placing.h"
 #include "desktop/WindowLayout.h"
 #include "router/Input.h"
@@ -28,10 +31,27 @@ DialogLayout LayoutOf(DialogId d) {
   switch (d) {
     case DialogId::HEI: return {kSmallDialog, &kSmallDialogRow, kHeiButtons, Qt::AlignCenter};
     case DialogId::KOME: return {kSmallDialog, &kSmallDialogRow, kKomeButtons, Qt::AlignCenter};
-    case DialogId::INPUT: return {kTransportDialog, kTransportRows.data(), kInputButtons, Qt::AlignLeft | Qt::AlignVCenter};
+    case DialogId::INPUT:
+      return {kTransportDialog, kTransportRows.data(), kInputButtons, Qt::AlignLeft | Qt::AlignVCenter};
   }
   return {kSmallDialog, &kSmallDialogRow, kHeiButtons, Qt::AlignCenter};
 }
+
+// A dotted line round the slider the keys move, drawn over it and letting the mouse through.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
 
 QPushButton* MakeButton(const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
@@ -98,6 +118,7 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
     DialogCancel(g_, id_);
     afterEvent_();
   });
+  focusFrame_ = new FocusFrame(this);
   mirror();
 }
 
@@ -119,6 +140,10 @@ void QuantityDialogWindow::mirror() {
       row.slider->setValue(s.value);
     }
   }
+  if (state.focus >= 0 && state.focus < static_cast<int>(rows_.size())) {
+    focusFrame_->setGeometry(rows_[static_cast<std::size_t>(state.focus)].slider->geometry());
+    focusFrame_->raise();
+  }
 }
 
 void QuantityDialogWindow::showEvent(QShowEvent* e) {
@@ -126,10 +151,25 @@ void QuantityDialogWindow::showEvent(QShowEvent* e) {
   CentreOnScreen(this);
 }
 
-// Escape and the window system's close request leave the dialog as it is: only OK and
-// 中止 close it.
+// The window system's close request leaves the dialog as it is: only OK and 中止 close
+// it (Escape reaches 中止 through the key handler, not through here).
 void QuantityDialogWindow::reject() {}
 
 void QuantityDialogWindow::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+void QuantityDialogWindow::keyPressEvent(QKeyEvent* e) {
+  const int code = DialogKeyCode(e->key());
+  // A held arrow or page key keeps moving the slider; OK and 中止 answer once.
+  if (code < 0 || (e->isAutoRepeat() && (code == kKeyEnter || code == kKeyEscape || code == kKeyTab))) {
+    e->accept();
+    return;
+  }
+  e->accept();
+  DialogKey(g_, id_, code, e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
+  afterEvent_();
+}
+
+// Tab moves the core's focus, not Qt's.
+bool QuantityDialogWindow::focusNextPrevChild(bool) { return false; }
 
 }  // namespace zolga::desktop

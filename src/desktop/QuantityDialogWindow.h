@@ -1,8 +1,9 @@
 #pragma once
 // The Qt side of frmHEI, frmKOME and frmINPUT: a modal window over the core's dialog
-// state. Slider moves, "全部", OK and 中止 go to the core; the labels and slider values
-// are mirrored back from it. The window offers no other way out: no close button, and
-// Escape or a close request from the window system do nothing.
+// state. Slider moves, "全部", OK and 中止 go to the core, and so do the keys (Escape is
+// 中止, Enter is OK); the labels and slider values are mirrored back from it. The window
+// offers no other way out: no close button, and a close request from the window system
+// does nothing.
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -34,6 +35,8 @@ class QuantityDialogWindow : public QDialog {
   QPushButton& cancelButton() { return *cancel_; }
   QLabel& heading() { return *heading_; }
   int rowCount() const { return static_cast<int>(rows_.size()); }
+  // The dotted frame round the slider the keyboard moves.
+  QWidget& focusFrame() { return *focusFrame_; }
 
  public slots:
   void reject() override;
@@ -41,6 +44,10 @@ class QuantityDialogWindow : public QDialog {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  // Keys go to the core's dialog: Tab among the sliders, the arrows, the pages, Home,
+  // End, Enter and Escape.
+  void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct Row {
@@ -56,6 +63,7 @@ class QuantityDialogWindow : public QDialog {
   std::vector<Row> rows_;
   QPushButton* ok_;
   QPushButton* cancel_;
+  QWidget* focusFrame_;
 };
 
 }  // namespace zolga::desktop

@@ -20,8 +20,9 @@ std::string LocalTime(long long secondsSince1970) {
   const auto t = static_cast<std::time_t>(secondsSince1970);
   std::tm local{};
   if (localtime_r(&t, &local) == nullptr) return {};
-  return Fill(Tr("%1年%2月%3日 %4:%5"), {std::to_string(local.tm_year + 1900), std::to_string(local.tm_mon + 1),
-                                         std::to_string(local.tm_mday), TwoDigits(local.tm_hour), TwoDigits(local.tm_min)});
+  return Fill(Tr("%1年%2月%3日 %4:%5"),
+              {std::to_string(local.tm_year + 1900), std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday),
+               TwoDigits(local.tm_hour), TwoDigits(local.tm_min)});
 }
 }  // namespace
 
@@ -53,9 +54,8 @@ std::string SlotTooltip(const SlotSummary& s) {
     case SlotSummary::Kind::Damaged: return Tr("このファイルは読み込めません");
     case SlotSummary::Kind::Saved: break;
   }
-  return CalendarText(s.year, s.month) + "\n" +
-         Fill(Tr("%1の勢力　%2か国"), {s.leader, std::to_string(s.countries)}) + "\n" +
-         Fill(Tr("記録　%1"), {LocalTime(s.written)});
+  return CalendarText(s.year, s.month) + "\n" + Fill(Tr("%1の勢力　%2か国"), {s.leader, std::to_string(s.countries)}) +
+         "\n" + Fill(Tr("記録　%1"), {LocalTime(s.written)});
 }
 
 }  // namespace zolga

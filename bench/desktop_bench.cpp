@@ -7,6 +7,9 @@
 //   desktop_bench tracks GAME_DIR [changes, default 200]
 //       The time the event thread spends in each change of music track (PlayMusic with
 //       a new track), on the real device, the soundfont loaded.
+//   desktop_bench zoom GAME_DIR [changes, default 60]
+//       The time the event thread spends in each change of zoom (1x, 2x, 3x, 2x, 1x, …)
+//       in the shown window of a game under way: the layout, then a whole repaint.
 //
 // GAME_DIR is the game folder (build/.../game) with the pictures and music.
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,21 +50,34 @@ struct BenchPlatform : Platform {
 
 long TurnNumber(const GameState& s) { return (12L * s.year + s.month) * kCountries + s.currentCountry; }
 
-int Turns(const std::string& dir, int seconds) {
-  Pictures pictures;
-  if (auto problem = LoadPictures(dir, pictures)) {
-    std::fprintf(stderr, "%s\n", problem->c_str());
-    return 1;
-  }
+// The shown window of a computer-only game with the real pictures and audio device: the
+// user's force 3 is out before the first turn, its countries gone to force 2.
+struct ShownGame {
   SdlAudio audio;
   BenchPlatform platform;
-  platform.folder = dir;
-  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
-  game.load();
-  game.window().show();
-  // The user's force 3 is out before the first turn: its countries go to force 2.
-  test::StartComputerOnlyGame(game.game(), 0, 1, 3, 2);
-  game.refresh();
+  std::unique_ptr<DesktopGame> desktop;
+
+  // False when the pictures cannot be loaded.
+  bool start(const std::string& dir) {
+    Pictures pictures;
+    if (auto problem = LoadPictures(dir, pictures)) {
+      std::fprintf(stderr, "%s\n", problem->c_str());
+      return false;
+    }
+    platform.folder = dir;
+    desktop = std::make_unique<DesktopGame>(std::move(pictures), audio.music(), audio.effect(), platform);
+    desktop->load();
+    desktop->window().show();
+    test::StartComputerOnlyGame(desktop->game(), 0, 1, 3, 2);
+    desktop->refresh();
+    return true;
+  }
+};
+
+int Turns(const std::string& dir, int seconds) {
+  ShownGame shown;
+  if (!shown.start(dir)) return 1;
+  DesktopGame& game = *shown.desktop;
   const long firstTurn = TurnNumber(game.game().s);
   unsigned waits = 0;
   bool waiting = false;
@@ -117,14 +134,45 @@ int Tracks(const std::string& dir, int changes) {
   return 0;
 }
 
+int Zoom(const std::string& dir, int changes) {
+  ShownGame shown;
+  if (!shown.start(dir)) return 1;
+  DesktopGame& game = *shown.desktop;
+  // The game holds still: only the zoom changes are timed.
+  game.ticks().pause();
+  const auto settle = [] {
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  };
+  settle();
+  const int cycle[] = {2, 3, 2, 1};
+  std::vector<double> ms;
+  for (int i = 0; i < changes; ++i) {
+    const auto t0 = Clock::now();
+    game.window().setZoom(cycle[i % 4]);
+    game.window().repaint();
+    QCoreApplication::processEvents();
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    settle();
+  }
+  std::sort(ms.begin(), ms.end());
+  double sum = 0;
+  for (double v : ms) sum += v;
+  std::printf("%d zoom changes: event thread mean %.2f ms, median %.2f ms, longest %.2f ms\n", changes,
+              sum / static_cast<double>(ms.size()), ms[ms.size() / 2], ms.back());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  KeepLargeTypeBold();
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
   if (argc < 3) {
-    std::fprintf(stderr, "usage: desktop_bench turns|tracks GAME_DIR [n]\n");
+    std::fprintf(stderr, "usage: desktop_bench turns|tracks|zoom GAME_DIR [n]\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -132,6 +180,7 @@ int main(int argc, char** argv) {
   if (dir.back() != '/') dir += '/';
   if (mode == "turns") return Turns(dir, argc > 3 ? std::atoi(argv[3]) : 20);
   if (mode == "tracks") return Tracks(dir, argc > 3 ? std::atoi(argv[3]) : 200);
+  if (mode == "zoom") return Zoom(dir, argc > 3 ? std::atoi(argv[3]) : 60);
   std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
   return 2;
 }

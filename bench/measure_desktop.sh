@@ -9,7 +9,9 @@
 #
 #   bench/measure_desktop.sh GAME_DIR [seconds idle, default 20] [path of desktop_bench]
 #
-# Without DISPLAY it starts its own Xvfb. Needs xdotool.
+# Without DISPLAY it starts its own Xvfb, of the size in SCREEN (default 1024x768x24).
+# ZOLGA_ARGS are given to the game, e.g. ZOLGA_ARGS="--zoom 3" SCREEN=1920x1200x24 to
+# measure the waiting at 3x. Needs xdotool.
 set -euo pipefail
 game_dir="$(cd "$1" && pwd)"
 idle_s="${2:-20}"
@@ -18,7 +20,7 @@ exe="$game_dir/zolga"
 
 if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:97
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
+  Xvfb "$DISPLAY" -screen 0 "${SCREEN:-1024x768x24}" >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
   sleep 1
@@ -26,6 +28,9 @@ fi
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+# Settings of the measurement's own: a first start, nothing of the user's changed.
+export XDG_CONFIG_HOME="$runtime/config"
+read -r -a game_args <<< "${ZOLGA_ARGS:-}"
 
 now_ns() { date +%s%N; }
 
@@ -44,7 +49,7 @@ echo "== launch to window shown =="
 times=()
 for i in 1 2 3 4 5; do
   t0=$(now_ns)
-  "$exe" >/dev/null 2>&1 &
+  "$exe" "${game_args[@]}" >/dev/null 2>&1 &
   pid=$!
   until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do :; done
   t1=$(now_ns)
@@ -56,9 +61,10 @@ sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 echo "launches (ms): ${times[*]}; median ${sorted[2]} ms"
 
 echo "== waiting at the title for $idle_s s, the title music playing =="
-"$exe" >/dev/null 2>&1 &
+"$exe" "${game_args[@]}" >/dev/null 2>&1 &
 pid=$!
 until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
+xdotool getwindowgeometry "$(xdotool search --onlyvisible --pid "$pid" | head -1)" | sed -n 's/^ *Geometry: /window: /p'
 sleep 3  # the soundfont loaded, the first track going
 hz=$(getconf CLK_TCK)
 main0=$(thread_ns "$pid" "$pid")
@@ -81,5 +87,7 @@ if [ -n "$bench" ]; then
   "$bench" tracks "$game_dir" 200
   echo "== computer-only play =="
   "$bench" turns "$game_dir" 60
+  echo "== a change of zoom =="
+  "$bench" zoom "$game_dir" 60
 fi
 rm -rf "$runtime"

@@ -46,8 +46,7 @@ ChronicleWindow::ChronicleWindow(const Chronicle& chronicle, QWidget* parent)
   later_.setInterval(kCatchUpMs);
   connect(&later_, &QTimer::timeout, this, [this] { sync(); });
   setWindowTitle(QString::fromStdString(Tr("これまでの出来事")));
-  setFont(GothicFont(kWindowFontPx));
-  resize(kWidth, kHeight);
+  layout_.setFont(this, GothicFont(kWindowFontPx));
   list_ = new QTreeWidget(this);
   list_->setColumnCount(2);
   list_->setHeaderHidden(true);

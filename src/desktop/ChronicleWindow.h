@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "desktop/ZoomLayout.h"
+
 class QTreeWidget;
 
 namespace zolga {
@@ -20,6 +22,8 @@ class ChronicleWindow : public QWidget {
 
   // F2: shows the window beside the game, scrolled to the newest entry; closes it when shown.
   void toggle();
+  // Grows the window and its type with the game's zoom.
+  void setZoom(int zoom);
   // After every game event: while the window is shown, the list catches up a moment
   // later, so that fast computer play lays the list out a few times a second at most.
   void follow();
@@ -43,6 +47,7 @@ class ChronicleWindow : public QWidget {
   void placeBeside(const QWidget* game);
 
   const Chronicle& chronicle_;
+  ZoomLayout layout_{*this};
   QTreeWidget* list_;
   QTimer later_;
   std::uint64_t shownAdded_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "desktop/ZoomLevels.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
 #include "router/TurnMarker.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr std::array<DialogId, 3> kDialogs = {DialogId::HEI, DialogId::KOME, DialogId::INPUT};
 }
 
-DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform)
+DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform, int zoom)
     : random_(MakeClockRandom()),
       messageBox_([this] { return static_cast<QWidget*>(window_.get()); },
                   [this] {
@@ -22,12 +23,16 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
                     if (ticks_) ticks_->pause();
                   },
                   nullptr),
-      platform_(platform, [this] { return static_cast<QWidget*>(window_.get()); }) {
+      // A full-screen window stays where it is when the title centres the window.
+      platform_(platform,
+                [this]() -> QWidget* { return window_ && !window_->fullScreen() ? window_.get() : nullptr; }) {
   g_.io = Ports{&clock_, &random_, &music, &effect, &messageBox_, &platform_};
   g_.pics = std::move(pictures);
-  window_ = std::make_unique<MainWindow>(g_.ui, *this);
+  window_ = std::make_unique<MainWindow>(g_.ui, *this, zoom);
+  messageBox_.setZoom(window_->zoom());
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
   chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
+  chronicle_->setZoom(window_->zoom());
 }
 
 DesktopGame::~DesktopGame() {
@@ -59,8 +64,7 @@ void DesktopGame::syncDialogs() {
     const bool open = g_.ui.dialog(d).open;
     if (open && !w) {
       // Every use starts from a fresh window, as the core starts from fresh rows.
-      w = std::make_unique<QuantityDialogWindow>(
-          g_, d, [this] { refresh(); }, window_.get());
+      w = std::make_unique<QuantityDialogWindow>(g_, d, [this] { refresh(); }, window_->zoom(), window_.get());
       w->show();
     } else if (!open && w) {
       w->hide();
@@ -94,6 +98,15 @@ void DesktopGame::mapMoved(int x, int y) {
 void DesktopGame::mapPressed(bool left, int x, int y) {
   MapMouseDown(g_, left, x, y);
   refresh();
+}
+
+void DesktopGame::zoomChanged(int zoom, bool chosen) {
+  // Only the look changes: the game and its timers go on as they were.
+  for (auto& d : dialogs_)
+    if (d) d->setZoom(zoom);
+  messageBox_.setZoom(zoom);
+  chronicle_->setZoom(zoom);
+  if (chosen) SaveZoom(zoom);
 }
 
 void DesktopGame::chronicleRequested() { chronicle_->toggle(); }

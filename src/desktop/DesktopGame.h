@@ -16,7 +16,8 @@ namespace zolga::desktop {
 
 class DesktopGame : public WindowEvents {
  public:
-  DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform);
+  // The window opens at `zoom`; every zoom the user picks for it later is saved.
+  DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform, int zoom = 1);
   ~DesktopGame() override;
 
   // The window's load event: the second-copy test and the title (FormLoad).
@@ -39,6 +40,7 @@ class DesktopGame : public WindowEvents {
   void mapMoved(int x, int y) override;
   void mapPressed(bool left, int x, int y) override;
   void windowClosing() override;
+  void zoomChanged(int zoom, bool chosen) override;
   void chronicleRequested() override;
   void newGameRequested() override;
 

@@ -2,13 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTime>
 
+#include "desktop/Fonts.h"
 #include "desktop/Placing.h"
 #include "desktop/SingleInstance.h"
 #include "desktop/UserFolders.h"
+#include "desktop/ZoomStyle.h"
 #include "model/Translate.h"
 
 namespace zolga::desktop {
@@ -24,19 +27,13 @@ QtMessageBox::QtMessageBox(std::function<QWidget*()> parent, std::function<void(
     : parent_(std::move(parent)), beforeShow_(std::move(beforeShow)), afterShow_(std::move(afterShow)) {}
 
 void QtMessageBox::show(const std::string& text) {
-  if (beforeShow_) beforeShow_();
-  ++shown_;
   // The caption is the platform's default for the application.
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
                   QMessageBox::Ok, parent_ ? parent_() : nullptr);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  if (afterShow_) afterShow_();
+  run(box);
 }
 
 bool QtMessageBox::ask(const std::string& text) {
-  if (beforeShow_) beforeShow_();
-  ++shown_;
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
                   QMessageBox::NoButton, parent_ ? parent_() : nullptr);
   // The letters in brackets answer without the Alt key, as the box's own mnemonics.
@@ -44,10 +41,36 @@ bool QtMessageBox::ask(const std::string& text) {
   QPushButton* no = box.addButton(QString::fromStdString(Tr("いいえ(&N)")), QMessageBox::NoRole);
   box.setDefaultButton(no);
   box.setEscapeButton(no);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  if (afterShow_) afterShow_();
+  run(box);
   return box.clickedButton() == yes;
+}
+
+void QtMessageBox::run(QMessageBox& box) {
+  if (beforeShow_) beforeShow_();
+  ++shown_;
+  box.setWindowModality(Qt::ApplicationModal);
+  open_ = &box;
+  setZoom(zoom_);
+  box.exec();
+  open_ = nullptr;
+  if (afterShow_) afterShow_();
+}
+
+void QtMessageBox::setZoom(int zoom) {
+  zoom_ = zoom;
+  if (open_ == nullptr) return;
+  const QFont font = GothicFont(kWindowFontPx * zoom);
+  open_->setFont(font);
+  UseZoomStyle(*open_, zoom);
+  // The box breaks its text past a width of its own (500 pixels), the same at every
+  // zoom; the text is given room for its lines as at 1x, grown.
+  constexpr int kBreakWidth = 500;
+  if (auto* label = open_->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    int widest = 0;
+    for (const QString& line : open_->text().split(QLatin1Char('\n')))
+      widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    label->setMinimumWidth(zoom > 1 ? std::min(widest + 1, kBreakWidth * zoom) : 0);
+  }
 }
 
 DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}

@@ -8,6 +8,7 @@
 #include "base/Ports.h"
 #include "base/Random.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace zolga::desktop {
@@ -29,11 +30,20 @@ class QtMessageBox : public MessageBox {
   void show(const std::string& text) override;
   bool ask(const std::string& text) override;
   unsigned shown() const { return shown_; }
+  // Boxes are shown at the game's zoom, the open one too.
+  void setZoom(int zoom);
+  // The box being shown, or nullptr.
+  QMessageBox* open() const { return open_; }
 
  private:
+  // Shows the box modally at the game's zoom and waits for it.
+  void run(QMessageBox& box);
+
   std::function<QWidget*()> parent_;
   std::function<void()> beforeShow_, afterShow_;
   unsigned shown_ = 0;
+  int zoom_ = 1;
+  QMessageBox* open_ = nullptr;
 };
 
 class DesktopPlatform : public Platform {

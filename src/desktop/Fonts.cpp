@@ -1,5 +1,6 @@
 #include "desktop/Fonts.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 namespace zolga::desktop {
@@ -15,6 +16,10 @@ QFont Face(const char* family, int pixelSize, bool bold, bool italic) {
   return f;
 }
 }  // namespace
+
+void KeepLargeTypeBold() {
+  qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+}
 
 QFont GothicFont(int pixelSize, bool bold, bool italic) { return Face("IPAPGothic", pixelSize, bold, italic); }
 QFont MinchoFont(int pixelSize, bool bold) { return Face("IPAPMincho", pixelSize, bold, false); }

@@ -12,6 +12,11 @@ inline constexpr int kNumberFontPx = 19;    // 14.25 point
 inline constexpr int kScenarioFontPx = 13;  // 9.75 point
 inline constexpr int kMessageFontPx = 27;   // 20.25 point
 
+// Call before the application starts. The faces have no bold cut, so Qt emboldens them,
+// but by default only below 64 device pixels: the grown window's large type (the message
+// panel at 3x) would lose its bold.
+void KeepLargeTypeBold();
+
 QFont GothicFont(int pixelSize, bool bold = false, bool italic = false);
 QFont MinchoFont(int pixelSize, bool bold = false);
 

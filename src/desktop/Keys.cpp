@@ -6,6 +6,11 @@
 
 namespace zolga::desktop {
 
+namespace {
+constexpr quint32 kScanDigit1 = 10;  // "1" of the top row
+constexpr quint32 kScanDigit0 = 19;  // "0", after "9"
+}  // namespace
+
 int GameKeyCode(int qtKey, bool keypad) {
   if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) return kKeyEnter;
   if (qtKey == Qt::Key_Escape) return kKeyEscape;
@@ -14,7 +19,30 @@ int GameKeyCode(int qtKey, bool keypad) {
   return -1;
 }
 
-int GameKeyCode(const QKeyEvent& e) { return GameKeyCode(e.key(), (e.modifiers() & Qt::KeypadModifier) != 0); }
+int TopRowDigit(quint32 nativeScanCode) {
+#if defined(Q_OS_LINUX)
+  if (nativeScanCode >= kScanDigit1 && nativeScanCode < kScanDigit0) return static_cast<int>(nativeScanCode - kScanDigit1) + 1;
+  if (nativeScanCode == kScanDigit0) return 0;
+#else
+  (void)nativeScanCode;
+#endif
+  return -1;
+}
+
+int GameKeyCode(const QKeyEvent& e) {
+  const bool keypad = (e.modifiers() & Qt::KeypadModifier) != 0;
+  if (!keypad) {
+    const int digit = TopRowDigit(e.nativeScanCode());
+    if (digit >= 0) return kKeyDigit1 - 1 + digit;
+  }
+  return GameKeyCode(e.key(), keypad);
+}
+
+qint64 PhysicalKey(const QKeyEvent& e) {
+  // Scan codes as negative numbers, kept apart from Qt's keys.
+  if (e.nativeScanCode() != 0) return -static_cast<qint64>(e.nativeScanCode());
+  return e.key();
+}
 
 int DialogKeyCode(int qtKey) {
   switch (qtKey) {

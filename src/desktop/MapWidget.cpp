@@ -7,6 +7,7 @@
 #include "desktop/Bevel.h"
 #include "desktop/Fonts.h"
 #include "desktop/WindowLayout.h"
+#include "desktop/ZoomLayout.h"
 
 namespace zolga::desktop {
 
@@ -20,25 +21,32 @@ QImage ImageFromSurface(const Surface& s) {
   return img;
 }
 
-MapWidget::MapWidget(MapMouse mouse, QWidget* parent) : QWidget(parent), mouse_(std::move(mouse)) {
+MapWidget::MapWidget(MapMouse mouse, ZoomLayout& layout, QWidget* parent) : QWidget(parent), mouse_(std::move(mouse)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   lblMAPNO_ = new QLabel(this);
-  lblMAPNO_->setGeometry(kPicBorder + kLblMapNo.x, kPicBorder + kLblMapNo.y, kLblMapNo.w, kLblMapNo.h);
+  layout.place(lblMAPNO_, {kPicBorder + kLblMapNo.x, kPicBorder + kLblMapNo.y, kLblMapNo.w, kLblMapNo.h});
   lblMAPNO_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblMAPNO_->setTextFormat(Qt::PlainText);
-  lblMAPNO_->setFont(GothicFont(kWindowFontPx, true));
+  layout.setFont(lblMAPNO_, GothicFont(kWindowFontPx, true));
   QPalette pal = lblMAPNO_->palette();
   pal.setColor(QPalette::WindowText, Qt::white);
   lblMAPNO_->setPalette(pal);
   lblMAPNO_->setAutoFillBackground(false);
   // The label lies over the map but the mouse belongs to the map.
   lblMAPNO_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  layout.follow([this](int zoom) { setZoom(zoom); });
+}
+
+void MapWidget::setZoom(int zoom) {
+  zoom_ = zoom;  // the ring grows with the map
+  update();
 }
 
 void MapWidget::showSurface(const Surface& s) {
   image_ = ImageFromSurface(s);
-  update(kPicBorder, kPicBorder, image_.width(), image_.height());
+  const int border = kPicBorder * zoom_;
+  update(border, border, image_.width() * zoom_, image_.height() * zoom_);
 }
 
 namespace {
@@ -66,13 +74,15 @@ QRect MapWidget::ringRect() const {
 
 void MapWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  DrawSunkenBevel(p, rect());
-  const QRect target(kPicBorder, kPicBorder, width() - 2 * kPicBorder, height() - 2 * kPicBorder);
+  DrawSunkenBevel(p, rect(), zoom_);
+  const int border = kPicBorder * zoom_;
+  const QRect target(border, border, width() - 2 * border, height() - 2 * border);
   if (image_.isNull()) {
     p.fillRect(target, Qt::black);
     return;
   }
-  // Nearest neighbour: at a whole device pixel ratio every map pixel is a sharp square.
+  // Nearest neighbour: at a whole zoom and device pixel ratio every map pixel is a sharp
+  // square.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(target, image_);
   if (ring_) {
@@ -91,12 +101,13 @@ void MapWidget::paintEvent(QPaintEvent*) {
 }
 
 bool MapWidget::mapPixelAt(const QPointF& pos, int& x, int& y) const {
-  const int w = image_.isNull() ? width() - 2 * kPicBorder : image_.width();
-  const int h = image_.isNull() ? height() - 2 * kPicBorder : image_.height();
+  const int border = kPicBorder * zoom_;
+  const int w = image_.isNull() ? (width() - 2 * border) / zoom_ : image_.width();
+  const int h = image_.isNull() ? (height() - 2 * border) / zoom_ : image_.height();
   // Positions come in logical pixels, fractional at some device pixel ratios; the map
-  // pixel is the one the point lies in.
-  x = static_cast<int>(std::floor(pos.x() - kPicBorder));
-  y = static_cast<int>(std::floor(pos.y() - kPicBorder));
+  // pixel is the block the point lies in.
+  x = static_cast<int>(std::floor((pos.x() - border) / zoom_));
+  y = static_cast<int>(std::floor((pos.y() - border) / zoom_));
   return x >= 0 && y >= 0 && x < w && y < h;
 }
 

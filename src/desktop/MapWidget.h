@@ -1,6 +1,7 @@
 #pragma once
-// picMAIN: the core's map surface inside its border, scaled by whole pixels, with the
-// hovered country's label over it. Mouse positions are handed on in whole map pixels.
+// picMAIN: the core's map surface inside its border, every map pixel an exact block of
+// zoom x zoom, with the hovered country's label over it. Mouse positions are handed on
+// in whole map pixels at every zoom.
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
@@ -8,6 +9,10 @@
 #include <optional>
 
 #include "base/Surface.h"
+
+namespace zolga::desktop {
+class ZoomLayout;
+}
 
 namespace zolga::desktop {
 
@@ -18,7 +23,7 @@ struct MapMouse {
 
 class MapWidget : public QWidget {
  public:
-  MapWidget(MapMouse mouse, QWidget* parent);
+  MapWidget(MapMouse mouse, ZoomLayout& layout, QWidget* parent);
 
   void showSurface(const Surface& s);
   // Rings the marker whose square has its top left corner at map pixel `marker`, over the
@@ -38,11 +43,13 @@ class MapWidget : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  void setZoom(int zoom);
+
   MapMouse mouse_;
   QImage image_;
   std::optional<QPoint> ring_;
-  int zoom_ = 1;
   QLabel* lblMAPNO_;
+  int zoom_ = 1;
 };
 
 // The surface as an opaque image, pixel for pixel.

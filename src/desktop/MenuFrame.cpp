@@ -5,26 +5,35 @@
 
 #include "desktop/Fonts.h"
 #include "desktop/WindowLayout.h"
+#include "desktop/ZoomLayout.h"
 
 namespace zolga::desktop {
 
 namespace {
 constexpr int kCaptionLeft = 8;
 
+// The outline of r, `t` pixels thick, inside r.
+void EtchedRect(QPainter& p, const QRect& r, int t, const QColor& c) {
+  p.fillRect(r.x(), r.y(), r.width(), t, c);
+  p.fillRect(r.x(), r.y() + r.height() - t, r.width(), t, c);
+  p.fillRect(r.x(), r.y(), t, r.height(), c);
+  p.fillRect(r.x() + r.width() - t, r.y(), t, r.height(), c);
+}
+
 QFont ButtonFont(FrameId id) {
   return GothicFont(id == fraSENA ? kScenarioFontPx : kWindowFontPx);
 }
 }  // namespace
 
-MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameId, int)> clicked, QWidget* parent)
+MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameId, int)> clicked, ZoomLayout& layout,
+                     QWidget* parent)
     : QWidget(parent), id_(id) {
-  setFont(GothicFont(kWindowFontPx, true, true));
+  layout.setFont(this, GothicFont(kWindowFontPx, true, true));
   for (int i = 0; i < static_cast<int>(initial.buttons.size()); ++i) {
     const Button& b = initial.buttons[static_cast<std::size_t>(i)];
     auto* w = new QPushButton(QString::fromStdString(b.caption), this);
-    const PixelRect r = MenuButton(i);
-    w->setGeometry(r.x, r.y, r.w, r.h);
-    w->setFont(ButtonFont(id));
+    layout.place(w, MenuButton(i));
+    layout.setFont(w, ButtonFont(id));
     // Keys reach the game only through the key handler: no button takes the focus.
     w->setFocusPolicy(Qt::NoFocus);
     w->setAutoDefault(false);
@@ -35,15 +44,18 @@ MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameI
     buttons_.push_back(ShownButton{w, b.caption, b.visible, b.enabled, b.hint});
 
     auto* n = new QLabel(QString::number(i + 1) + QLatin1Char('>'), this);
-    const PixelRect nr = MenuNumber(i);
-    n->setGeometry(nr.x, nr.y, nr.w, nr.h);
-    n->setFont(GothicFont(kNumberFontPx, true));
+    layout.place(n, MenuNumber(i));
+    layout.setFont(n, GothicFont(kNumberFontPx, true));
     n->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     numbers_.push_back(n);
   }
   captionText_ = initial.caption;
   caption_ = QString::fromStdString(initial.caption);
   setVisible(initial.visible);
+  layout.follow([this](int zoom) {
+    zoom_ = zoom;
+    update();
+  });
 }
 
 void MenuFrame::mirror(const Frame& f) {
@@ -79,18 +91,18 @@ void MenuFrame::mirror(const Frame& f) {
 void MenuFrame::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QFontMetrics fm(font());
-  const int lineY = fm.height() / 2;
+  const int z = zoom_;
+  // The lines run through the middle of the caption, in whole grown pixels.
+  const int lineY = fm.height() / 2 / z * z;
   // An etched border: a shadow line with a highlight line inside and below it.
-  const QRect r(0, lineY, width() - 2, height() - lineY - 2);
-  p.setPen(QColor(128, 128, 128));
-  p.drawRect(r);
-  p.setPen(Qt::white);
-  p.drawRect(r.translated(1, 1));
+  const QRect r(0, lineY, width() - z, height() - lineY - z);
+  EtchedRect(p, r, z, QColor(128, 128, 128));
+  EtchedRect(p, r.translated(z, z), z, Qt::white);
   const int textWidth = fm.horizontalAdvance(caption_);
-  const QRect textRect(kCaptionLeft, 0, textWidth + 4, fm.height());
+  const QRect textRect(kCaptionLeft * z, 0, textWidth + 4 * z, fm.height());
   p.fillRect(textRect, palette().window());
   p.setPen(palette().windowText().color());
-  p.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
+  p.drawText(textRect.adjusted(2 * z, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
 }
 
 }  // namespace zolga::desktop

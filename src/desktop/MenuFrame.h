@@ -13,9 +13,12 @@ class QLabel;
 
 namespace zolga::desktop {
 
+class ZoomLayout;
+
 class MenuFrame : public QWidget {
  public:
-  MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameId, int)> clicked, QWidget* parent);
+  MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameId, int)> clicked, ZoomLayout& layout,
+            QWidget* parent);
 
   // Brings the frame in line with the core's frame; touches only what changed.
   void mirror(const Frame& f);
@@ -40,6 +43,7 @@ class MenuFrame : public QWidget {
   QString caption_;
   std::vector<ShownButton> buttons_;
   std::vector<QLabel*> numbers_;
+  int zoom_ = 1;
 };
 
 }  // namespace zolga::desktop

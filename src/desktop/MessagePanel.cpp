@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "desktop/Bevel.h"
+#include "desktop/FittedText.h"
 #include "view/LineBreak.h"
 
 namespace zolga::desktop {
@@ -14,8 +15,14 @@ constexpr double kSideMargin = 0.15;
 }  // namespace
 
 MessagePanel::MessagePanel(QWidget* parent) : QLabel(parent) {
-  setContentsMargins(kBevelWidth, kBevelWidth, kBevelWidth, kBevelWidth);
   setTextFormat(Qt::PlainText);
+  setZoom(1);
+}
+
+void MessagePanel::setZoom(int zoom) {
+  zoom_ = zoom;
+  const int m = kBevelWidth * zoom;
+  setContentsMargins(m, m, m, m);
 }
 
 QRect MessagePanel::textArea() const {
@@ -46,7 +53,7 @@ QStringList MessagePanel::shownLines() const {
 void MessagePanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
-  DrawSunkenBevel(p, rect());
+  DrawSunkenBevel(p, rect(), zoom_);
   const QRect area = textArea();
   p.setClipRect(contentsRect());
   p.setPen(palette().color(QPalette::WindowText));
@@ -58,12 +65,7 @@ void MessagePanel::paintEvent(QPaintEvent*) {
   const double width = area.width();
   double y = area.top();
   for (const QString& line : shownLines()) {
-    const double natural = fm.horizontalAdvance(line);
-    p.save();
-    p.translate(area.left(), y);
-    if (natural > width) p.scale(width / natural, 1.0);
-    p.drawText(QPointF(0, fm.ascent()), line);
-    p.restore();
+    DrawSqueezed(p, QPointF(area.left(), y + fm.ascent()), line, FitSqueeze(fm.horizontalAdvance(line), width));
     y += pitch;
   }
 }

@@ -15,6 +15,8 @@ class MessagePanel : public QLabel {
 
   // The narrowest a line is drawn before it wraps instead, as a share of its width.
   static constexpr double kMinSqueeze = 0.8;
+  // The border and its margins at `zoom`.
+  void setZoom(int zoom);
 
   // The lines as drawn, after wrapping.
   QStringList shownLines() const;
@@ -25,6 +27,9 @@ class MessagePanel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  int zoom_ = 1;
 };
 
 }  // namespace zolga::desktop

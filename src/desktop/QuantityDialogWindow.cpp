@@ -5,11 +5,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "base/Game.h"
-#include "desktop/Bevel.h"
 #include "desktop/Fonts.h"
 #include "desktop/Keys.h"
 #include "desktop/Placing.h"
@@ -37,6 +35,13 @@ DialogLayout LayoutOf(DialogId d) {
   return {kSmallDialog, &kSmallDialogRow, kHeiButtons, Qt::AlignCenter};
 }
 
+// The label reaches from its place to just short of its "全部" button; a text wider
+// than that is drawn narrower.
+PixelRect AmountLabelPlace(const SliderRowLayout& rl) {
+  constexpr int kGap = 2;
+  return {rl.label.x, rl.label.y, rl.all.x - kGap - rl.label.x, rl.label.h};
+}
+
 // A dotted line round the slider the keys move, drawn over it and letting the mouse through.
 class FocusFrame : public QWidget {
  public:
@@ -44,13 +49,23 @@ class FocusFrame : public QWidget {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
   }
+  void setZoom(int zoom) {
+    zoom_ = zoom;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    QPen pen(palette().color(QPalette::WindowText), zoom_, Qt::DotLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    const qreal half = zoom_ / 2.0;
+    p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
   }
+
+ private:
+  int zoom_ = 1;
 };
 
 QPushButton* MakeButton(const QString& text, QWidget* parent) {
@@ -62,7 +77,8 @@ QPushButton* MakeButton(const QString& text, QWidget* parent) {
 }
 }  // namespace
 
-QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<void()> afterEvent, QWidget* parent)
+QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<void()> afterEvent, int zoom,
+                                           QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       g_(g),
       id_(d),
@@ -70,32 +86,26 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
   const DialogLayout layout = LayoutOf(d);
   setWindowTitle(QString::fromUtf8(kDialogTitle));
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(layout.inner.w, layout.inner.h);
-  setFont(GothicFont(kWindowFontPx));
+  layout_.follow([this, inner = layout.inner](int z) { setFixedSize(inner.w * z, inner.h * z); });
+  layout_.setFont(this, GothicFont(kWindowFontPx));
   setSizeGripEnabled(false);
 
-  auto* heading = new BevelLabel(palette().window().color(), this);
-  heading->setText(QString::fromStdString(DialogHeading(d)));
-  heading->setAlignment(layout.headingAlignment);
-  Place(heading, kDialogHeading);
-  heading_ = heading;
+  heading_ = new BevelLabel(palette().window().color(), this);
+  heading_->setText(QString::fromStdString(DialogHeading(d)));
+  heading_->setAlignment(layout.headingAlignment);
+  layout_.place(heading_, kDialogHeading);
+  layout_.follow([this](int z) { heading_->setZoom(z); });
 
   const QuantityDialog& state = g.ui.dialog(d);
   for (int i = 0; i < static_cast<int>(state.rows.size()); ++i) {
     const SliderRowLayout& rl = layout.rows[i];
     Row row{};
-    row.label = new QLabel(this);
-    row.label->setTextFormat(Qt::PlainText);
-    row.label->move(rl.label.x, rl.label.y);
+    row.label = new FittedLabel(this);
+    layout_.place(row.label, AmountLabelPlace(rl));
     row.all = MakeButton(QStringLiteral("全部"), this);
-    Place(row.all, rl.all);
-    row.slider = new QScrollBar(Qt::Horizontal, this);
-    Place(row.slider, rl.slider);
-    row.slider->setFocusPolicy(Qt::NoFocus);
-    row.slider->setSingleStep(1);
-    row.slider->setPageStep(10);
-    // While the thumb is dragged the label keeps its text; letting go sets the value.
-    row.slider->setTracking(false);
+    layout_.place(row.all, rl.all);
+    row.slider = new StepSlider(this);
+    layout_.place(row.slider, rl.slider);
     connect(row.slider, &QScrollBar::valueChanged, this, [this, i](int v) {
       SetSliderValue(g_, id_, i, v);
       afterEvent_();
@@ -107,9 +117,9 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
     rows_.push_back(row);
   }
   ok_ = MakeButton(QStringLiteral("ＯＫ"), this);
-  Place(ok_, layout.buttons.ok);
+  layout_.place(ok_, layout.buttons.ok);
   cancel_ = MakeButton(QStringLiteral("中止"), this);
-  Place(cancel_, layout.buttons.cancel);
+  layout_.place(cancel_, layout.buttons.cancel);
   connect(ok_, &QPushButton::clicked, this, [this] {
     DialogOk(g_, id_);
     afterEvent_();
@@ -120,6 +130,21 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
   });
   focusFrame_ = new FocusFrame(this);
   mirror();
+  setZoom(zoom);
+}
+
+void QuantityDialogWindow::setZoom(int zoom) {
+  layout_.setZoom(zoom);
+  static_cast<FocusFrame*>(focusFrame_)->setZoom(layout_.zoom());
+  placeFocusFrame();
+  if (isVisible()) CentreOnScreen(this);
+}
+
+void QuantityDialogWindow::placeFocusFrame() {
+  const int focus = g_.ui.dialog(id_).focus;
+  if (focus < 0 || focus >= static_cast<int>(rows_.size())) return;
+  focusFrame_->setGeometry(rows_[static_cast<std::size_t>(focus)].slider->geometry());
+  focusFrame_->raise();
 }
 
 void QuantityDialogWindow::mirror() {
@@ -131,7 +156,6 @@ void QuantityDialogWindow::mirror() {
     if (s.label != row.text || row.label->text().isNull()) {
       row.text = s.label;
       row.label->setText(QString::fromStdString(s.label));
-      row.label->adjustSize();
     }
     if (s.max != row.slider->maximum() || s.value != row.slider->value()) {
       // The core's values are the truth; setting them must not echo back as a move.
@@ -140,10 +164,7 @@ void QuantityDialogWindow::mirror() {
       row.slider->setValue(s.value);
     }
   }
-  if (state.focus >= 0 && state.focus < static_cast<int>(rows_.size())) {
-    focusFrame_->setGeometry(rows_[static_cast<std::size_t>(state.focus)].slider->geometry());
-    focusFrame_->raise();
-  }
+  placeFocusFrame();
 }
 
 void QuantityDialogWindow::showEvent(QShowEvent* e) {

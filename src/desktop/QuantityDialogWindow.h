@@ -3,17 +3,19 @@
 // state. Slider moves, "全部", OK and 中止 go to the core, and so do the keys (Escape is
 // 中止, Enter is OK); the labels and slider values are mirrored back from it. The window
 // offers no other way out: no close button, and a close request from the window system
-// does nothing.
+// does nothing. It grows with the game's zoom. Its labels narrow their text rather than
+// run under "全部".
 #include <QDialog>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/Display.h"
+#include "desktop/Bevel.h"
+#include "desktop/StepSlider.h"
+#include "desktop/ZoomLayout.h"
 
-class QLabel;
 class QPushButton;
-class QScrollBar;
 
 namespace zolga {
 struct Game;
@@ -23,17 +25,19 @@ namespace zolga::desktop {
 
 class QuantityDialogWindow : public QDialog {
  public:
-  QuantityDialogWindow(Game& g, DialogId d, std::function<void()> afterEvent, QWidget* parent);
+  QuantityDialogWindow(Game& g, DialogId d, std::function<void()> afterEvent, int zoom, QWidget* parent);
 
   void mirror();
+  int zoom() const { return layout_.zoom(); }
+  void setZoom(int zoom);
   DialogId id() const { return id_; }
 
-  QScrollBar& slider(int row) { return *rows_[static_cast<std::size_t>(row)].slider; }
-  QLabel& label(int row) { return *rows_[static_cast<std::size_t>(row)].label; }
+  StepSlider& slider(int row) { return *rows_[static_cast<std::size_t>(row)].slider; }
+  FittedLabel& label(int row) { return *rows_[static_cast<std::size_t>(row)].label; }
   QPushButton& allButton(int row) { return *rows_[static_cast<std::size_t>(row)].all; }
   QPushButton& okButton() { return *ok_; }
   QPushButton& cancelButton() { return *cancel_; }
-  QLabel& heading() { return *heading_; }
+  BevelLabel& heading() { return *heading_; }
   int rowCount() const { return static_cast<int>(rows_.size()); }
   // The dotted frame round the slider the keyboard moves.
   QWidget& focusFrame() { return *focusFrame_; }
@@ -50,16 +54,19 @@ class QuantityDialogWindow : public QDialog {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  void placeFocusFrame();
+
   struct Row {
-    QLabel* label;
+    FittedLabel* label;
     QPushButton* all;
-    QScrollBar* slider;
+    StepSlider* slider;
     std::string text;
   };
   Game& g_;
   DialogId id_;
   std::function<void()> afterEvent_;
-  QLabel* heading_;
+  ZoomLayout layout_{*this};
+  BevelLabel* heading_;
   std::vector<Row> rows_;
   QPushButton* ok_;
   QPushButton* cancel_;

@@ -35,7 +35,7 @@ constexpr PixelRect kTransportDialog = Twips(0, 0, 3540, 3495);  // frmINPUT
 constexpr PixelRect kDialogHeading = Twips(0, 0, 3540, 300);
 
 struct SliderRowLayout {
-  PixelRect label;  // the label sizes itself to its text from here
+  PixelRect label;  // the label reaches from here to just short of "全部"
   PixelRect all;    // "全部"
   PixelRect slider;
 };

@@ -11,6 +11,7 @@
 #include "desktop/SdlAudio.h"
 #include "desktop/SingleInstance.h"
 #include "desktop/UserFolders.h"
+#include "desktop/ZoomLevels.h"
 #include "save/SlotFiles.h"
 
 using namespace zolga;
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
 
   // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  KeepLargeTypeBold();
   NameTheApplication();
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
 
   SdlAudio audio;
   DesktopPlatform platform(lock);
-  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform);
+  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform,
+                   StartingZoom(command.options.zoom, QGuiApplication::primaryScreen()));
   game.load();
   if (platform.quitRequested()) return 0;
   game.window().show();

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTimer>
 
 #include "WindowFixture.h"
 #include "model/NumberText.h"
@@ -139,6 +140,58 @@ TEST_F(Dialogs, AZeroMaximumLeavesTheFirstTextUnderAll) {
   EXPECT_EQ(d->label(0).text(), QStringLiteral("雇う兵士　0/ 0"));
   Click(d->okButton());
   EXPECT_EQ(g().s.order.hireCount, 0);
+}
+
+TEST_F(Dialogs, ARightClickOnTheSliderOpensNoMenu) {
+  g().s.current().gold = 5000;
+  QuantityDialogWindow* d = OpenHire();
+  ASSERT_NE(d, nullptr);
+  QScrollBar& bar = d->slider(0);
+  bool menuShown = false;
+  // Should a menu open, it runs a loop of its own: close it from there.
+  QTimer::singleShot(100, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      menuShown = true;
+      popup->close();
+    }
+  });
+  const QPoint at = PartOf(bar, QStyle::SC_ScrollBarAddPage);
+  QTest::mouseClick(&bar, Qt::RightButton, {}, at);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, bar.mapToGlobal(at));
+  QApplication::sendEvent(&bar, &menu);
+  QTest::qWait(150);
+  EXPECT_FALSE(menuShown);
+  EXPECT_EQ(bar.value(), 0);
+  EXPECT_EQ(g().ui.frmHEI.rows[0].value, 0);
+}
+
+TEST_F(Dialogs, AWheelNotchMovesTheSliderOneStep) {
+  g().s.current().gold = 5000;
+  QuantityDialogWindow* d = OpenHire();
+  ASSERT_NE(d, nullptr);
+  QScrollBar& bar = d->slider(0);
+  const auto wheel = [&](QPoint delta, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QPointF at(bar.width() / 2.0, bar.height() / 2.0);
+    QWheelEvent e(at, bar.mapToGlobal(at), QPoint(), delta, Qt::NoButton, mods, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &e);
+  };
+  wheel({0, -120});  // towards the user
+  EXPECT_EQ(g().ui.frmHEI.rows[0].value, 1);
+  EXPECT_EQ(d->label(0).text(), QStringLiteral("雇う兵士　 1/ 500"));
+  wheel({0, -120}, Qt::ControlModifier);
+  EXPECT_EQ(g().ui.frmHEI.rows[0].value, 2) << "a step, whatever the keys held";
+  // A fine-grained wheel: half notches add up to one step.
+  wheel({0, -60});
+  EXPECT_EQ(g().ui.frmHEI.rows[0].value, 2);
+  wheel({0, -60});
+  EXPECT_EQ(g().ui.frmHEI.rows[0].value, 3);
+  wheel({0, 120});
+  EXPECT_EQ(g().ui.frmHEI.rows[0].value, 2);
+  wheel({-120, 0});  // a tilt to the right
+  EXPECT_EQ(g().ui.frmHEI.rows[0].value, 3);
+  for (int i = 0; i < 5; ++i) wheel({0, 120});
+  EXPECT_EQ(g().ui.frmHEI.rows[0].value, 0) << "no further than the end";
+  EXPECT_EQ(bar.value(), 0);
 }
 
 struct Placement {

@@ -27,6 +27,27 @@ TEST_F(HighDpi, TheWindowIsTwiceTheSizeAndTheMapScaledByWholePixels) {
           ASSERT_EQ(map.pixel(2 * x + dx, 2 * y + dy) & 0xFFFFFFu, s.at(x, y)) << x << "," << y;
 }
 
+TEST_F(HighDpi, TheZoomMultipliesWithTheDevicePixelRatio) {
+  w.setZoom(2);
+  EXPECT_EQ(w.size(), QSize(966, 772));
+  EXPECT_EQ(w.grab().toImage().size(), QSize(1932, 1544));
+  ClickMenu(fraMODE, 0);
+  ClickMenu(fraSENA, 0);
+  const QImage map = w.map().grab(QRect(2 * desktop::kPicBorder, 2 * desktop::kPicBorder, 2 * kMapWidth, 2 * kMapHeight)).toImage();
+  ASSERT_EQ(map.size(), QSize(1280, 960));
+  const Surface& s = g().ui.picMAIN;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x)
+      for (int d = 0; d < 16; ++d)
+        ASSERT_EQ(map.pixel(4 * x + d % 4, 4 * y + d / 4) & 0xFFFFFFu, s.at(x, y)) << x << "," << y;
+  // A click in the last device pixel of a country's box.
+  const MarkerPos m = MarkerTable[3];
+  const QPointF at(2 * desktop::kPicBorder + 2 * (m.x + 11) + 1.75, 2 * desktop::kPicBorder + 2 * (m.y + 11) + 1.75);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w.map().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w.map(), &press);
+  EXPECT_EQ(g().s.pickedCountry, 3);
+}
+
 TEST_F(HighDpi, TextIsRenderedAtTheFinerResolution) {
   const QImage mes = w.message().grab().toImage();
   EXPECT_EQ(mes.devicePixelRatio(), 2.0);

@@ -5,15 +5,22 @@
 #include <cstdlib>
 
 #include "desktop/Fonts.h"
+#include "desktop/UserFolders.h"
 
 int main(int argc, char** argv) {
   // Test discovery runs this program too, outside ctest's environment.
+#ifdef ZOLGA_TEST_SCREEN_CONFIG
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZOLGA_TEST_SCREEN_CONFIG, 1);
+#endif
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 #ifdef ZOLGA_TEST_SCALE_FACTOR
   setenv("QT_SCALE_FACTOR", "2", 1);
 #endif
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  zolga::desktop::KeepLargeTypeBold();
+  // As the game names itself, so the settings lie where the game keeps them.
+  zolga::desktop::NameTheApplication();
   QApplication app(argc, argv);
   QApplication::setFont(zolga::desktop::GothicFont(zolga::desktop::kWindowFontPx));
   testing::InitGoogleTest(&argc, argv);

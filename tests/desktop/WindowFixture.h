@@ -13,6 +13,8 @@
 #include "desktop/DesktopGame.h"
 #include "desktop/WindowLayout.h"
 #include "support/TestGame.h"
+#include "router/PhaseTable.h"
+#include "view/Dialogs.h"
 
 // Readable failure messages for Qt's strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -66,6 +68,20 @@ class WindowFixture : public ::testing::Test {
     ClickMap(MarkerCentre(0));
     ClickMenu(fraKAHI, 0);
     ClickMenu(fraLV, 1);
+  }
+  // The first scenario's map, its first country current, without playing up to a turn.
+  void PickFirstScenario() {
+    ClickMenu(fraMODE, 0);
+    ClickMenu(fraSENA, 0);
+  }
+  // A quantity dialog opened by the core as a command would, for the current country.
+  desktop::QuantityDialogWindow* OpenDialog(DialogId d) {
+    g().s.phase = DialogPhase(d);
+    if (d == DialogId::HEI) OpenHireDialog(g());
+    if (d == DialogId::KOME) OpenSaleDialog(g());
+    if (d == DialogId::INPUT) OpenTransportDialog(g());
+    game.refresh();
+    return game.dialogWindow(d);
   }
   bool WaitForPhase(int phase, int limitMs = 6000) {
     return RunUntil([&] { return g().s.phase == phase; }, limitMs);

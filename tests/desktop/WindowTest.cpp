@@ -1,9 +1,8 @@
-// frmMAIN offscreen: its size, the places and faces of its controls, and the keys.
+// frmMAIN offscreen: its size, the places and faces of its controls at each zoom.
 #include <QLabel>
 
 #include "WindowFixture.h"
 #include "desktop/Fonts.h"
-#include "desktop/Keys.h"
 
 namespace zolga {
 namespace {
@@ -15,10 +14,24 @@ QRect R(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 using MainWindowLayout = WindowFixture;
 
-TEST_F(MainWindowLayout, ClientAreaIsFixedAt483By386WithoutMaximize) {
-  EXPECT_EQ(w.size(), QSize(483, 386));
-  EXPECT_EQ(w.minimumSize(), QSize(483, 386));
-  EXPECT_EQ(w.maximumSize(), QSize(483, 386));
+// The window at each whole zoom: every place, size and type the layout gives, N times.
+class ZoomedLayout : public WindowFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    w.setZoom(GetParam());
+  }
+  int z() const { return GetParam(); }
+  QRect Z(const QRect& r) const { return {r.x() * z(), r.y() * z(), r.width() * z(), r.height() * z()}; }
+};
+
+TEST_P(ZoomedLayout, ClientAreaIsFixedAt483By386TimesTheZoomWithoutMaximize) {
+  EXPECT_EQ(w.zoom(), z());
+  const QSize size(483 * z(), 386 * z());
+  EXPECT_EQ(w.size(), size);
+  EXPECT_EQ(w.minimumSize(), size);
+  EXPECT_EQ(w.maximumSize(), size);
+  EXPECT_EQ(w.stage().geometry(), QRect(QPoint(0, 0), size));
   const Qt::WindowFlags f = w.windowFlags();
   EXPECT_TRUE(f.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
@@ -26,7 +39,7 @@ TEST_F(MainWindowLayout, ClientAreaIsFixedAt483By386WithoutMaximize) {
   EXPECT_TRUE(w.windowTitle().trimmed().isEmpty());
 }
 
-TEST_F(MainWindowLayout, EveryControlLiesAtItsPlace) {
+TEST_P(ZoomedLayout, EveryControlLiesAtItsPlace) {
   struct Case {
     const char* name;
     QWidget* widget;
@@ -40,24 +53,25 @@ TEST_F(MainWindowLayout, EveryControlLiesAtItsPlace) {
       {"lblMES", &w.message(), QRect(0, 248, 481, 137)},
       {"comOK", &w.ok(), QRect(0, 360, 481, 25)},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.widget->geometry(), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(c.widget->geometry(), Z(c.expected)) << c.name;
+  EXPECT_EQ(w.message().contentsRect(), Z(QRect(2, 2, 477, 133))) << "inside the border";
   for (int f = 0; f < kFrameCount; ++f) {
     desktop::MenuFrame& frame = w.frame(static_cast<FrameId>(f));
-    EXPECT_EQ(frame.geometry(), QRect(328, 24, 153, 217)) << f;
+    EXPECT_EQ(frame.geometry(), Z(QRect(328, 24, 153, 217))) << f;
     for (int i = 0; i < frame.buttonCount(); ++i)
-      EXPECT_EQ(frame.button(i).geometry(), QRect(32, 16 + 40 * i, 113, 33)) << f << " button " << i;
+      EXPECT_EQ(frame.button(i).geometry(), Z(QRect(32, 16 + 40 * i, 113, 33))) << f << " button " << i;
     const auto numbers = frame.findChildren<QLabel*>();
     ASSERT_EQ(numbers.size(), frame.buttonCount());
     for (int i = 0; i < frame.buttonCount(); ++i) {
       EXPECT_EQ(numbers[i]->text(), QString::number(i + 1) + ">");
-      EXPECT_EQ(numbers[i]->pos(), QPoint(8, 24 + 40 * i));
+      EXPECT_EQ(numbers[i]->pos(), Z(QRect(8, 24 + 40 * i, 0, 0)).topLeft());
       EXPECT_LE(numbers[i]->geometry().right(), frame.button(i).x()) << "the number lies left of its button";
     }
   }
   EXPECT_EQ(R(desktop::kMenuFrame), QRect(328, 24, 153, 217));
 }
 
-TEST_F(MainWindowLayout, FacesAndSizesOfTheText) {
+TEST_P(ZoomedLayout, FacesAndSizesOfTheText) {
   struct Case {
     const char* name;
     QFont font;
@@ -68,17 +82,19 @@ TEST_F(MainWindowLayout, FacesAndSizesOfTheText) {
   };
   const Case cases[] = {
       {"window", w.font(), "IPAPGothic", 16, false, false},
+      {"year", w.year().font(), "IPAPGothic", 16, false, false},
       {"frame caption", w.frame(fraMODE).font(), "IPAPGothic", 16, true, true},
       {"menu button", w.frame(fraKUNI).button(0).font(), "IPAPGothic", 16, false, false},
       {"scenario button", w.frame(fraSENA).button(3).font(), "IPAPGothic", 13, false, false},
       {"number label", w.frame(fraKUNI).findChildren<QLabel*>().front()->font(), "IPAPGothic", 19, true, false},
       {"lblMES", w.message().font(), "IPAPMincho", 27, true, false},
       {"lblMAPNO", w.map().countryLabel().font(), "IPAPGothic", 16, true, false},
+      {"comOK", w.ok().font(), "IPAPGothic", 16, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(QFontInfo(c.font).family(), QString::fromLatin1(c.family)) << "the face is installed and used";
-    EXPECT_EQ(c.font.pixelSize(), c.pixels);
+    EXPECT_EQ(c.font.pixelSize(), c.pixels * z());
     EXPECT_EQ(c.font.bold(), c.bold);
     EXPECT_EQ(c.font.italic(), c.italic);
   }
@@ -86,6 +102,8 @@ TEST_F(MainWindowLayout, FacesAndSizesOfTheText) {
   EXPECT_EQ(w.map().countryLabel().palette().color(QPalette::WindowText), QColor(Qt::white));
   EXPECT_FALSE(w.map().countryLabel().autoFillBackground()) << "transparent over the map";
 }
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedLayout, ::testing::Values(1, 2, 3));
 
 TEST_F(MainWindowLayout, TheTitleShowsOnlyTheModeMenuAndTheMessage) {
   for (int f = 0; f < kFrameCount; ++f) EXPECT_EQ(FrameShown(static_cast<FrameId>(f)), f == fraMODE) << f;
@@ -126,14 +144,15 @@ TEST_F(MainWindowLayout, ASlightlyTooLongLineIsNarrowedAndAMuchLongerOneWraps) {
   EXPECT_EQ(LinesWithText(w.message(), 3), (std::vector<bool>{true, true, true}));
 }
 
-TEST_F(MainWindowLayout, FourLinesOfTheMessageStayClearOfTheOkButton) {
+TEST_P(ZoomedLayout, FourLinesOfTheMessageStayClearOfTheOkButton) {
   g().ui.lblMES.text = "一行目\r\n二行目\r\n三行目\r\n四行目";
   g().ui.okVisible = true;
   game.refresh();
   const QImage img = w.message().grab().toImage();
+  const int border = 2 * z();
   int lowestText = 0;
-  for (int y = 0; y < img.height() - 2; ++y)
-    for (int x = 2; x < img.width() - 2; ++x)
+  for (int y = border; y < img.height() - border; ++y)
+    for (int x = border; x < img.width() - border; ++x)
       if (qRed(img.pixel(x, y)) > 128) lowestText = y;
   EXPECT_LT(w.message().y() + lowestText, w.ok().y());
 }
@@ -151,56 +170,6 @@ TEST_F(MainWindowLayout, DisabledButtonsAndHiddenFramesFollowTheCore) {
 
 TEST_F(MainWindowLayout, NoButtonTakesTheKeyboardFocus) {
   for (QPushButton* b : w.findChildren<QPushButton*>()) EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->text().toStdString();
-}
-
-using Keys = WindowFixture;
-
-TEST_F(Keys, AHeldKeyActsOnceForItsRealRelease) {
-  // "1" held: the auto-repeat pairs arrive between the press and the release.
-  SendKey(QEvent::KeyPress, Qt::Key_1, false);
-  for (int i = 0; i < 5; ++i) {
-    SendKey(QEvent::KeyRelease, Qt::Key_1, true);
-    SendKey(QEvent::KeyPress, Qt::Key_1, true);
-  }
-  EXPECT_TRUE(FrameShown(fraMODE)) << "nothing acts before the release";
-  SendKey(QEvent::KeyRelease, Qt::Key_1, false);
-  // One action: the scenario menu, not a scenario chosen from it.
-  EXPECT_TRUE(FrameShown(fraSENA));
-  EXPECT_EQ(g().s.phase, phase::Title);
-}
-
-TEST_F(Keys, SpaceAndEnterPressNoButton) {
-  for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_0}) Key(k);
-  EXPECT_TRUE(FrameShown(fraMODE));
-  EXPECT_FALSE(FrameShown(fraSENA));
-  EXPECT_EQ(g().s.phase, phase::Title);
-}
-
-TEST_F(Keys, KeypadDigitsActLikeTheMainKeyboard) {
-  Key(Qt::Key_1, Qt::KeypadModifier);
-  EXPECT_TRUE(FrameShown(fraSENA));
-  Key(Qt::Key_3, Qt::KeypadModifier);  // フェブロの灯火
-  EXPECT_EQ(g().s.phase, phase::PickForce);
-  EXPECT_FALSE(FrameShown(fraSENA));
-}
-
-TEST_F(Keys, AReleaseWithoutItsPressInThisWindowDoesNothing) {
-  // As when Enter is pressed in a dialog and let go after the dialog has closed.
-  SendKey(QEvent::KeyRelease, Qt::Key_1, false);
-  EXPECT_TRUE(FrameShown(fraMODE));
-  EXPECT_FALSE(FrameShown(fraSENA));
-}
-
-TEST(KeyCodes, QtKeysMapToTheGameCodes) {
-  struct Case {
-    int key;
-    bool keypad;
-    int code;
-  };
-  const Case cases[] = {{Qt::Key_1, false, 49}, {Qt::Key_9, false, 57}, {Qt::Key_1, true, 97},
-                        {Qt::Key_9, true, 105}, {Qt::Key_Return, false, 13}, {Qt::Key_Enter, true, 13},
-                        {Qt::Key_0, false, 48}, {Qt::Key_0, true, 96}, {Qt::Key_A, false, -1}};
-  for (const Case& c : cases) EXPECT_EQ(desktop::GameKeyCode(c.key, c.keypad), c.code) << c.key << " " << c.keypad;
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The keys that work the window rather than the game: zoom, full screen and help. They
+// act on their press in every window of the game (the main window, a dialog, a message
+// box, the help), so they are caught before any of them sees the key.
+#include <QObject>
+#include <functional>
+
+class QKeyEvent;
+
+namespace zolga::desktop {
+
+enum class WindowCommand { None, ZoomIn, ZoomOut, ZoomReset, FullScreen, Help };
+
+// Ctrl++, Ctrl+= and keypad + zoom in; Ctrl+- and keypad - zoom out; Ctrl+0 goes back
+// to 1x; F11 toggles full screen; F1 opens the help.
+WindowCommand WindowCommandOf(const QKeyEvent& e);
+
+class WindowCommands : public QObject {
+ public:
+  // Watches the application's key presses until destroyed.
+  explicit WindowCommands(std::function<void(WindowCommand)> act);
+  ~WindowCommands() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  std::function<void(WindowCommand)> act_;
+};
+
+}  // namespace zolga::desktop

@@ -1,0 +1,215 @@
+// Every text of the window, the dialogs and the help, rendered in its widget's type and
+// measured against the room its widget gives it, at each zoom. A widget that narrows a
+// too-wide text may hold one up to a fifth wider than its room; any other must hold it
+// whole. The texts are gathered from the live widgets, so a translated game is checked
+// by the same table.
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+
+#include "WindowFixture.h"
+#include "desktop/FittedText.h"
+#include "desktop/Fonts.h"
+#include "desktop/HelpWindow.h"
+#include "desktop/MessagePanel.h"
+#include "view/Dialogs.h"
+
+namespace zolga {
+namespace {
+
+using desktop::QuantityDialogWindow;
+
+struct ShownText {
+  std::string where;
+  QString text;
+  QFont font;
+  int room;      // the width of the widget's content area
+  bool narrows;  // the widget draws a too-wide text narrower
+};
+
+// The width a text covers when drawn: its advance, or its ink where that reaches further.
+int RenderedWidth(const QString& text, const QFont& font) {
+  const QFontMetrics fm(font);
+  const int pad = fm.height();
+  QImage img(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  {
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QPoint(pad, pad + fm.ascent()), text);
+  }
+  int left = img.width(), right = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qRed(img.pixel(x, y)) > 32) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  if (right < 0) return 0;
+  return std::max(fm.horizontalAdvance(text), right + 1 - pad) - std::min(0, left - pad);
+}
+
+int ButtonRoom(QPushButton& b) {
+  QStyleOptionButton opt;
+  opt.initFrom(&b);
+  opt.text = b.text();
+  return b.style()->subElementRect(QStyle::SE_PushButtonContents, &opt, &b).width();
+}
+
+void AddButton(std::vector<ShownText>& out, const std::string& where, QPushButton& b) {
+  out.push_back({where, b.text(), b.font(), ButtonRoom(b), false});
+}
+
+void AddLabel(std::vector<ShownText>& out, const std::string& where, QLabel& l, bool narrows = false) {
+  out.push_back({where, l.text(), l.font(), l.contentsRect().width(), narrows});
+}
+
+class TextsFit : public test::WindowFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  int z() const { return GetParam(); }
+
+  void AddMainWindow(std::vector<ShownText>& out) {
+    for (int f = 0; f < kFrameCount; ++f) {
+      desktop::MenuFrame& frame = w.frame(static_cast<FrameId>(f));
+      const std::string name = "frame " + frame.caption().toStdString();
+      // The caption starts 10 px in and must end before the border on the right.
+      out.push_back({name, frame.caption(), frame.font(), frame.width() - 12 * z(), false});
+      for (int i = 0; i < frame.buttonCount(); ++i) AddButton(out, name + " button", frame.button(i));
+      for (QLabel* n : frame.findChildren<QLabel*>()) AddLabel(out, name + " number", *n);
+    }
+    AddButton(out, "comOK", w.ok());
+    // The largest texts the labels show.
+    for (const char* year : {" 1560年", " 9999年"}) out.push_back({"lblYEAR", QString::fromUtf8(year), w.year().font(), w.year().width(), false});
+    for (const char* month : {" 4月", " 12月"}) out.push_back({"lblMONTH", QString::fromUtf8(month), w.month().font(), w.month().width(), false});
+    out.push_back({"lblMAPNO", QStringLiteral(" 20番国"), w.map().countryLabel().font(), w.map().countryLabel().width(), false});
+  }
+
+  void AddDialog(std::vector<ShownText>& out, QuantityDialogWindow& d, const std::string& name) {
+    AddLabel(out, name + " heading", d.heading(), true);
+    for (int r = 0; r < d.rowCount(); ++r) {
+      AddLabel(out, name + " amount", d.label(r), true);
+      AddButton(out, name + " 全部", d.allButton(r));
+    }
+    AddButton(out, name + " OK", d.okButton());
+    AddButton(out, name + " 中止", d.cancelButton());
+  }
+
+  // Each dialog with its rows at their largest amounts.
+  QuantityDialogWindow& Opened(DialogId d) {
+    Country& c = g().s.current();
+    c.gold = 999999;
+    c.food = 999999;
+    c.soldiers = 99999;
+    QuantityDialogWindow* dialog = OpenDialog(d);
+    EXPECT_NE(dialog, nullptr);
+    for (int r = 0; r < dialog->rowCount(); ++r) Click(dialog->allButton(r));
+    return *dialog;
+  }
+  void Close(QuantityDialogWindow& d) {
+    Click(d.cancelButton());
+    ASSERT_TRUE(test::RunUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 2000));
+  }
+
+  void Check(const std::vector<ShownText>& texts) {
+    ASSERT_FALSE(texts.empty());
+    for (const ShownText& t : texts) {
+      if (t.text.isEmpty()) continue;
+      const int width = RenderedWidth(t.text, t.font);
+      const double allowed = t.narrows ? t.room / desktop::MessagePanel::kMinSqueeze : t.room;
+      EXPECT_LE(width, allowed) << t.where << " \"" << t.text.toStdString() << "\": " << width << " px for a room of "
+                                << t.room << " px at " << z() << "x";
+    }
+  }
+};
+
+TEST_P(TextsFit, InTheMainWindow) {
+  w.setZoom(z());
+  std::vector<ShownText> texts;
+  AddMainWindow(texts);
+  Check(texts);
+}
+
+TEST_P(TextsFit, InTheDialogsAtTheirLargestAmounts) {
+  PickFirstScenario();
+  w.setZoom(z());
+  const std::pair<DialogId, const char*> dialogs[] = {{DialogId::HEI, "frmHEI"}, {DialogId::KOME, "frmKOME"}, {DialogId::INPUT, "frmINPUT"}};
+  for (const auto& [id, name] : dialogs) {
+    SCOPED_TRACE(name);
+    QuantityDialogWindow& d = Opened(id);
+    std::vector<ShownText> texts;
+    AddDialog(texts, d, name);
+    Check(texts);
+    for (int r = 0; r < d.rowCount(); ++r) {
+      desktop::FittedLabel& label = d.label(r);
+      EXPECT_LT(label.geometry().right(), d.allButton(r).x()) << "the amount ends short of 全部";
+      // Drawn whole and narrowed, reaching the end of its room and no further.
+      const QImage img = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int inkRight = -1;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+          if (qGray(img.pixel(x, y)) < 128) inkRight = std::max(inkRight, x);
+      const int natural = RenderedWidth(label.text(), label.font());
+      if (natural > label.width()) {
+        EXPECT_LT(label.squeeze(), 1.0) << label.text().toStdString();
+        EXPECT_GE(inkRight, label.width() - 4 * z()) << label.text().toStdString();
+      }
+      EXPECT_LT(inkRight, label.width()) << label.text().toStdString();
+    }
+    Close(d);
+  }
+}
+
+TEST_P(TextsFit, InTheHelp) {
+  w.setZoom(z());
+  Key(Qt::Key_F1);
+  ASSERT_NE(w.help(), nullptr);
+  std::vector<ShownText> texts;
+  for (QLabel* l : w.help()->labels()) AddLabel(texts, "help", *l);
+  AddButton(texts, "help", *qobject_cast<QPushButton*>(&w.help()->closeButton()));
+  Check(texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, TextsFit, ::testing::Values(1, 2, 3));
+
+// A label too narrow for its text by a sixth: the text is drawn narrower, its last
+// character still there. The text is strokes across ending in a stroke down, so that a
+// cut text would show no stroke down near its end.
+TEST(NarrowingLabels, DrawTheWholeTextNarrower) {
+  const QString text = QStringLiteral("一一一一一一一一一｜");
+  const QFont font = desktop::GothicFont(desktop::kWindowFontPx);
+  const int natural = QFontMetrics(font).horizontalAdvance(text);
+  desktop::FittedLabel plain(nullptr);
+  desktop::BevelLabel bevelled(Qt::white, nullptr);
+  for (desktop::FittedLabel* label : std::initializer_list<desktop::FittedLabel*>{&plain, &bevelled}) {
+    SCOPED_TRACE(label == &plain ? "label" : "heading");
+    label->setFont(font);
+    label->setText(text);
+    const int margins = label->contentsMargins().left() + label->contentsMargins().right();
+    label->setGeometry(0, 0, natural * 5 / 6 + margins, 24);
+    ASSERT_LT(label->squeeze(), 0.9);
+    const QImage img = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area = label->contentsRect();
+    int tallest = 0;  // the most dark pixels in one column of the last sixth
+    for (int x = area.right() - area.width() / 6; x <= area.right(); ++x) {
+      int dark = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y) dark += qGray(img.pixel(x, y)) < 128;
+      tallest = std::max(tallest, dark);
+    }
+    EXPECT_GE(tallest, QFontMetrics(font).ascent() / 2) << "the stroke down is drawn";
+  }
+}
+
+TEST(TheTransportHeading, IsALittleTooWideAndIsNarrowedNoFurtherThanTheMessagesAre) {
+  desktop::BevelLabel heading(Qt::white, nullptr);
+  heading.setGeometry(0, 0, 236, 20);
+  heading.setFont(desktop::GothicFont(desktop::kWindowFontPx));
+  heading.setText(QString::fromStdString(DialogHeading(DialogId::INPUT)));
+  EXPECT_GT(RenderedWidth(heading.text(), heading.font()), heading.contentsRect().width());
+  EXPECT_LT(heading.squeeze(), 1.0);
+  EXPECT_GT(heading.squeeze(), desktop::MessagePanel::kMinSqueeze);
+}
+
+}  // namespace
+}  // namespace zolga

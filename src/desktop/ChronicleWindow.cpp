@@ -63,14 +63,19 @@ ChronicleWindow::ChronicleWindow(const Chronicle& chronicle, QWidget* parent)
   list_->setFocusPolicy(Qt::NoFocus);
   // The game keeps the keyboard while the chronicle is shown beside it.
   setAttribute(Qt::WA_ShowWithoutActivating);
-  // The date column holds the widest date the calendar writes.
-  const QString widest = QString::fromStdString(ChronicleDate(ChronicleEntry{8888, 11, {}}));
-  list_->setColumnWidth(0,
-                        QFontMetrics(font()).horizontalAdvance(widest) + QFontMetrics(font()).averageCharWidth() * 2);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
+  layout_.follow([this](int zoom) {
+    resize(kWidth * zoom, kHeight * zoom);
+    // The date column holds the widest date the calendar writes.
+    const QFontMetrics fm(font());
+    const QString widest = QString::fromStdString(ChronicleDate(ChronicleEntry{8888, 11, {}}));
+    list_->setColumnWidth(0, fm.horizontalAdvance(widest) + fm.averageCharWidth() * 2);
+  });
 }
+
+void ChronicleWindow::setZoom(int zoom) { layout_.setZoom(zoom); }
 
 bool ChronicleWindow::behind() const {
   return chronicle_.added() != shownAdded_ ||

@@ -202,7 +202,8 @@ void MainWindow::showHelp() {
   }
   // A child of an open modal dialog, else the dialog would block it.
   QWidget* modal = QApplication::activeModalWidget();
-  help_ = new HelpWindow(layout_.zoom(), modal != nullptr ? modal : this);
+  help_ = new HelpWindow(
+      layout_.zoom(), [this] { events_.chronicleRequested(); }, modal != nullptr ? modal : this);
   // The keys stay with the game while the help is shown.
   help_->setAttribute(Qt::WA_ShowWithoutActivating);
   placeHelp();

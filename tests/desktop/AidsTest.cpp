@@ -7,6 +7,7 @@
 
 #include "WindowFixture.h"
 #include "desktop/ChronicleWindow.h"
+#include "desktop/HelpWindow.h"
 #include "view/Dialogs.h"
 
 namespace zolga::test {
@@ -44,6 +45,29 @@ TEST_F(Aids, TheRingMarksTheCurrentCountryOverTheMapOnly) {
   EXPECT_EQ(w.map().ring(), QPoint(MarkerTable[1].x, MarkerTable[1].y));
   EXPECT_NE(MapColour(onRing), QColor(Qt::white)) << "the old ring is gone";
 }
+
+class RingAtZoom : public Aids, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RingAtZoom, GrowsWithTheMap) {
+  const int z = GetParam();
+  FirstTurn();
+  w.setZoom(z);
+  const MarkerPos m = MarkerTable[0];
+  const QImage shown = w.map().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // Map pixel (x, y) is the block of z x z widget pixels after the border.
+  auto at = [&](int x, int y) { return QColor(shown.pixel((desktop::kPicBorder + x) * z, (desktop::kPicBorder + y) * z)); };
+  auto core = [&](int x, int y) { return QColor(QRgb(g().ui.picMAIN.at(x, y))); };
+  // White ten map pixels out from the marker's middle, on every side; black either side.
+  for (auto [dx, dy] : {std::pair{10, 0}, std::pair{-10, 0}, std::pair{0, 10}, std::pair{0, -10}}) {
+    EXPECT_EQ(at(m.x + 4 + dx, m.y + 4 + dy), QColor(Qt::white)) << dx << "," << dy;
+    EXPECT_EQ(at(m.x + 4 + dx + dx / 10, m.y + 4 + dy + dy / 10), QColor(Qt::black)) << dx << "," << dy;
+  }
+  // Inside the ring and beyond it the map is the core's.
+  EXPECT_EQ(at(m.x + 4, m.y + 4), core(m.x + 4, m.y + 4));
+  EXPECT_EQ(at(m.x + 4 + 13, m.y + 4), core(m.x + 4 + 13, m.y + 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, RingAtZoom, ::testing::Values(1, 2));
 
 TEST_F(Aids, NoRingAtTheTitleOrWhileTheComputerMoves) {
   EXPECT_FALSE(w.map().ring().has_value());
@@ -136,6 +160,19 @@ TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
   EXPECT_FALSE(c.isVisible()) << "F2 again closes it";
   EXPECT_EQ(g().ui.lblMES.text, before);
   EXPECT_EQ(g().s.phase, phaseBefore);
+}
+
+TEST_F(Aids, TheHelpNamesTheAidsAndOpensTheChronicle) {
+  Key(Qt::Key_F1);
+  desktop::HelpWindow* help = w.help();
+  ASSERT_NE(help, nullptr);
+  QStringList keys;
+  for (std::size_t i = 0; i < help->labels().size(); i += 2) keys << help->labels()[i]->text();
+  for (const char* k : {"国の番号", "Esc", "Tab", "←→↑↓", "End・Home", "F2", "Ctrl＋N"})
+    EXPECT_TRUE(keys.contains(QString::fromUtf8(k))) << k;
+  Click(help->chronicleButton());
+  EXPECT_TRUE(game.chronicle().isVisible());
+  EXPECT_EQ(game.chronicle().rows(), 1) << "the title's one text";
 }
 
 TEST_F(Aids, CtrlNAsksAndNoChangesNothing) {

@@ -14,7 +14,7 @@
 namespace zolga::desktop {
 
 namespace {
-constexpr int kWidth = 480;
+constexpr int kWidth = 440;
 constexpr int kHeight = 300;
 constexpr int kCatchUpMs = 200;
 

@@ -6,7 +6,15 @@
 //       battles hold are left out and reported apart).
 //   desktop_bench tracks GAME_DIR [changes, default 200]
 //       The time the event thread spends in each change of music track (PlayMusic with
-//       a new track), on the real device, the soundfont loaded.
+//       a new track), on the real device, the soundfont loaded, and the time from the
+//       change to the first sound of the new track handed to the output.
+//   desktop_bench play GAME_DIR TRACK [seconds, default 60]
+//       One track ("01" to "15") from its start on the real device, to listen to or to
+//       record.
+//   desktop_bench turn GAME_DIR [seconds, default 60]
+//       A new game started in the shown window and carried by the timers into the
+//       user's first turn, where it waits; prints "user's turn" once there, for
+//       bench/measure_desktop.sh to measure the waiting process from outside.
 //   desktop_bench zoom GAME_DIR [changes, default 60]
 //       The time the event thread spends in each change of zoom (1x, 2x, 3x, 2x, 1x, …)
 //       in the shown window of a game under way: the layout, then a whole repaint.
@@ -21,6 +29,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/Music.h"
@@ -30,6 +39,8 @@
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
 #include "model/Scenarios.h"
+#include "model/World.h"
+#include "router/Input.h"
 #include "support/ComputerOnly.h"
 
 namespace {
@@ -48,17 +59,24 @@ struct BenchPlatform : Platform {
 };
 
 
+double Mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (double x : v) sum += x;
+  return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
 long TurnNumber(const GameState& s) { return (12L * s.year + s.month) * kCountries + s.currentCountry; }
 
-// The shown window of a computer-only game with the real pictures and audio device: the
-// user's force 3 is out before the first turn, its countries gone to force 2.
+// The shown window of a game with the real pictures and audio device, at the title, or
+// computer-only: the user's force 3 is out before the first turn, its countries gone to
+// force 2.
 struct ShownGame {
   SdlAudio audio;
   BenchPlatform platform;
   std::unique_ptr<DesktopGame> desktop;
 
   // False when the pictures cannot be loaded.
-  bool start(const std::string& dir) {
+  bool start(const std::string& dir, bool computerOnly = true) {
     Pictures pictures;
     if (auto problem = LoadPictures(dir, pictures)) {
       std::fprintf(stderr, "%s\n", problem->c_str());
@@ -68,8 +86,10 @@ struct ShownGame {
     desktop = std::make_unique<DesktopGame>(std::move(pictures), audio.music(), audio.effect(), platform);
     desktop->load();
     desktop->window().show();
-    test::StartComputerOnlyGame(desktop->game(), 0, 1, 3, 2);
-    desktop->refresh();
+    if (computerOnly) {
+      test::StartComputerOnlyGame(desktop->game(), 0, 1, 3, 2);
+      desktop->refresh();
+    }
     return true;
   }
 };
@@ -113,24 +133,46 @@ int Tracks(const std::string& dir, int changes) {
   Game g;
   g.appDir = dir;
   g.io.music = &audio.music();
-  std::vector<double> us;
+  // The output's stream gets going first, as it has long before a user changes anything.
+  QElapsedTimer warmUp;
+  warmUp.start();
+  while (warmUp.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  std::vector<double> us, firstSoundMs;
+  unsigned silent = 0;
   for (int i = 0; i < changes; ++i) {
     char track[3];
     std::snprintf(track, sizeof track, "%02d", 2 + i % 14);
+    const unsigned startsBefore = audio.music().activity().starts;
     const auto t0 = Clock::now();
     PlayMusic(g, track);
     KeepMusicPlaying(g);
-    us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    const auto t1 = Clock::now();
+    us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    // The first sound: the output has taken samples of the new track.
+    bool sounded = false;
+    while (!sounded && Clock::now() - t1 < std::chrono::milliseconds(500)) {
+      const MusicActivity a = audio.music().activity();
+      sounded = a.starts > startsBefore && a.played > 0;
+      if (!sounded) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (sounded)
+      firstSoundMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    else
+      ++silent;
     QElapsedTimer pause;
     pause.start();
     while (pause.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   std::sort(us.begin(), us.end());
-  double sum = 0;
-  for (double v : us) sum += v;
   std::printf("%d track changes: event thread blocked mean %.1f us, median %.1f us, longest %.1f us\n", changes,
-              sum / static_cast<double>(us.size()), us[us.size() / 2], us.back());
-  std::printf("player starts on the audio thread: %u\n", audio.music().activity().starts);
+              Mean(us), us[us.size() / 2], us.back());
+  if (!firstSoundMs.empty()) {
+    std::sort(firstSoundMs.begin(), firstSoundMs.end());
+    std::printf("first sound of the new track taken by the output: mean %.1f ms, median %.1f ms, longest %.1f ms",
+                Mean(firstSoundMs), firstSoundMs[firstSoundMs.size() / 2], firstSoundMs.back());
+  }
+  std::printf("; %u changes silent after 500 ms\n", silent);
+  std::printf("track starts: %u, renderings: %u\n", audio.music().activity().starts, audio.music().activity().renderings);
   return 0;
 }
 
@@ -164,6 +206,45 @@ int Zoom(const std::string& dir, int changes) {
   return 0;
 }
 
+int Play(const std::string& dir, const std::string& track, int seconds) {
+  SdlAudio audio;
+  audio.waitUntilReady();
+  Game g;
+  g.appDir = dir;
+  g.io.music = &audio.music();
+  PlayMusic(g, track);
+  QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
+  QApplication::exec();
+  return 0;
+}
+
+int UserTurn(const std::string& dir, int seconds) {
+  ShownGame shown;
+  if (!shown.start(dir, false)) return 1;
+  DesktopGame& game = *shown.desktop;
+  // From the title: the first scenario, the force of country 1, level 1.
+  Game& g = game.game();
+  ClickButton(g, fraMODE, 0);
+  ClickButton(g, fraSENA, 0);
+  const MarkerPos m = MarkerTable[0];
+  MapMouseDown(g, true, m.x + 4, m.y + 4);
+  ClickButton(g, fraKAHI, 0);
+  ClickButton(g, fraLV, 1);
+  game.refresh();
+  QTimer watch;
+  watch.setInterval(50);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (g.s.phase != phase::Command) return;
+    watch.stop();
+    std::printf("user's turn, track %s\n", g.currentTrack.c_str());
+    std::fflush(stdout);
+    QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
+  });
+  watch.start();
+  QApplication::exec();
+  return g.s.phase == phase::Command ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +253,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(GothicFont(kWindowFontPx));
   if (argc < 3) {
-    std::fprintf(stderr, "usage: desktop_bench turns|tracks|zoom GAME_DIR [n]\n");
+    std::fprintf(stderr, "usage: desktop_bench turns|tracks|zoom|turn GAME_DIR [n], desktop_bench play GAME_DIR TRACK [seconds]\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -181,6 +262,8 @@ int main(int argc, char** argv) {
   if (mode == "turns") return Turns(dir, argc > 3 ? std::atoi(argv[3]) : 20);
   if (mode == "tracks") return Tracks(dir, argc > 3 ? std::atoi(argv[3]) : 200);
   if (mode == "zoom") return Zoom(dir, argc > 3 ? std::atoi(argv[3]) : 60);
+  if (mode == "turn") return UserTurn(dir, argc > 3 ? std::atoi(argv[3]) : 60);
+  if (mode == "play" && argc > 3) return Play(dir, argv[3], argc > 4 ? std::atoi(argv[4]) : 60);
   std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
   return 2;
 }

@@ -2,35 +2,71 @@
 # Measures the game as a user runs it, from its game folder, on an X display:
 #   - the time from launch to the window shown (median of 5 launches),
 #   - the CPU taken while the game waits at the title menu with its music playing,
-#     of the event thread and of the whole process,
+#     of the event thread, of every thread and of the whole process,
 #   - the peak memory,
-# then, when desktop_bench is given, the pace of computer turns and the cost of a change
-# of music track.
+# then, when desktop_bench is given, the same while it waits on the user's first turn,
+# the pace of computer turns and the cost of a change of music track.
 #
-#   bench/measure_desktop.sh GAME_DIR [seconds idle, default 20] [path of desktop_bench]
+#   bench/measure_desktop.sh [--pulse] GAME_DIR [seconds idle] [path of desktop_bench]
+#
+# --pulse sends the sound to a PulseAudio server of the bench's own (a null sink on a
+# private socket; needs the Debian packages pulseaudio and pulseaudio-utils), records
+# five seconds of what reaches it and prints its level, so that a silent build shows
+# as one. Idle waits default to 60 s with --pulse and 20 s without.
 #
 # Without DISPLAY it starts its own Xvfb, of the size in SCREEN (default 1024x768x24).
 # ZOLGA_ARGS are given to the game, e.g. ZOLGA_ARGS="--zoom 3" SCREEN=1920x1200x24 to
 # measure the waiting at 3x. Needs xdotool.
 set -euo pipefail
+pulse=0
+if [ "${1:-}" = "--pulse" ]; then
+  pulse=1
+  shift
+fi
 game_dir="$(cd "$1" && pwd)"
-idle_s="${2:-20}"
+idle_s="${2:-$((pulse ? 60 : 20))}"
 bench="${3:-}"
 exe="$game_dir/zolga"
 
-if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:97
-  Xvfb "$DISPLAY" -screen 0 "${SCREEN:-1024x768x24}" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  sleep 1
-fi
+cleanups=()
+cleanup() {
+  for c in "${cleanups[@]}"; do eval "$c" || true; done
+}
+trap cleanup EXIT
+
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+cleanups+=("rm -rf '$runtime'")
 # Settings of the measurement's own: a first start, nothing of the user's changed.
 export XDG_CONFIG_HOME="$runtime/config"
 read -r -a game_args <<< "${ZOLGA_ARGS:-}"
+
+if [ -z "${DISPLAY:-}" ]; then
+  # A display number nobody else uses, as Xvfb itself picks it.
+  Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768x24}" 3>"$runtime/display" >/dev/null 2>&1 &
+  cleanups+=("kill $!")
+  for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$runtime/display")"
+fi
+
+if [ "$pulse" = 1 ]; then
+  pulse_dir="$runtime/pulse-server"
+  mkdir -p "$pulse_dir"
+  HOME="$pulse_dir" XDG_RUNTIME_DIR="$pulse_dir" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    -L "module-null-sink sink_name=out" \
+    -L "module-native-protocol-unix socket=$pulse_dir/native auth-anonymous=1" >"$pulse_dir/log" 2>&1 &
+  server_pid=$!
+  # Stopped first of all: the cleanups run in order.
+  cleanups=("kill $server_pid; wait $server_pid 2>/dev/null" "${cleanups[@]}")
+  export PULSE_SERVER="unix:$pulse_dir/native"
+  export SDL_AUDIODRIVER=pulseaudio
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+  pactl info >/dev/null || { echo "the PulseAudio server did not start:"; cat "$pulse_dir/log"; exit 1; }
+  echo "sound: a PulseAudio null sink at $PULSE_SERVER"
+else
+  echo "sound: the default output (${SDL_AUDIODRIVER:-any driver SDL finds})"
+fi
 
 now_ns() { date +%s%N; }
 
@@ -38,11 +74,50 @@ now_ns() { date +%s%N; }
 thread_ns() { awk '{print $1}' "/proc/$1/task/$2/schedstat"; }
 # Jiffies of the whole process, threads that ended included.
 process_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat"; }
-# Nanoseconds of every thread now alive, with its name.
+# Nanoseconds of every thread now alive: id, time, name.
 threads_ns() {
   for t in /proc/"$1"/task/*; do
-    printf '%s %s\n' "$(awk '{print $1}' "$t/schedstat")" "$(cat "$t/comm")"
+    printf '%s %s %s\n' "${t##*/}" "$(awk '{print $1}' "$t/schedstat")" "$(tr ' ' '_' <"$t/comm")"
   done
+}
+
+# The level of five seconds of what reaches the null sink, in dB of full scale.
+record_level() {
+  local raw="$runtime/recording.raw"
+  timeout 10 parec -d out.monitor --format=s16le --rate=44100 --channels=2 --raw 2>/dev/null \
+    | head -c $((44100 * 4 * 5)) >"$raw" || true
+  od -An -v -t d2 -w2 "$raw" | awk '{s += $1 * $1; n++}
+    END {if (n == 0 || s == 0) {print "music level over 5 s: silence"; exit}
+         r = sqrt(s / n); printf "music level over 5 s: RMS %.0f of 32768 = %.1f dBFS\n", r, 20 * log(r / 32768) / log(10)}'
+}
+
+# CPU of process $1 over $2 s while it waits, its event thread being thread $1.
+measure_waiting() {
+  local pid="$1" secs="$2"
+  local hz main0 main1 proc0 proc1 wall0 wall1 left
+  hz=$(getconf CLK_TCK)
+  wall0=$(now_ns)
+  main0=$(thread_ns "$pid" "$pid")
+  proc0=$(process_ticks "$pid")
+  threads_ns "$pid" | sort >"$runtime/before"
+  if [ "$pulse" = 1 ]; then
+    sleep 2
+    record_level
+  fi
+  left=$(( wall0 + secs * 1000000000 - $(now_ns) ))
+  [ "$left" -gt 0 ] && sleep "$(awk -v n="$left" 'BEGIN{printf "%.3f", n/1e9}')"
+  main1=$(thread_ns "$pid" "$pid")
+  proc1=$(process_ticks "$pid")
+  threads_ns "$pid" | sort >"$runtime/after"
+  wall1=$(now_ns)
+  local s
+  s=$(awk -v n=$((wall1 - wall0)) 'BEGIN{printf "%.2f", n/1e9}')
+  awk -v ns=$((main1 - main0)) -v s="$s" 'BEGIN{printf "event thread: %.1f ms on the CPU in %.1f s = %.3f %% of one core\n", ns/1e6, s, ns/1e7/s}'
+  awk -v t=$((proc1 - proc0)) -v hz="$hz" -v s="$s" 'BEGIN{printf "whole process: %.2f s on the CPU in %.1f s = %.2f %% of one core\n", t/hz, s, 100*t/hz/s}'
+  echo "per thread, ms on the CPU in these $s s (and since the thread started):"
+  join -a 2 -e 0 -o 2.3,1.2,2.2 "$runtime/before" "$runtime/after" \
+    | awk '{printf "  %-16s %8.1f  (%.1f)\n", $1, ($3-$2)/1e6, $3/1e6}'
+  grep -E 'VmHWM|VmRSS' "/proc/$pid/status" | sed 's/^/peak and present memory: /'
 }
 
 echo "== launch to window shown =="
@@ -66,23 +141,21 @@ pid=$!
 until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
 xdotool getwindowgeometry "$(xdotool search --onlyvisible --pid "$pid" | head -1)" | sed -n 's/^ *Geometry: /window: /p'
 sleep 3  # the soundfont loaded, the first track going
-hz=$(getconf CLK_TCK)
-main0=$(thread_ns "$pid" "$pid")
-proc0=$(process_ticks "$pid")
-threads_ns "$pid" | sort -k2 > "$runtime/before"
-sleep "$idle_s"
-main1=$(thread_ns "$pid" "$pid")
-proc1=$(process_ticks "$pid")
-threads_ns "$pid" | sort -k2 > "$runtime/after"
-awk -v ns=$((main1 - main0)) -v s="$idle_s" 'BEGIN{printf "event thread: %.1f ms on the CPU in %d s = %.3f %% of one core\n", ns/1e6, s, ns/1e7/s}'
-awk -v t=$((proc1 - proc0)) -v hz="$hz" -v s="$idle_s" 'BEGIN{printf "whole process: %.2f s on the CPU in %d s = %.2f %% of one core\n", t/hz, s, 100*t/hz/s}'
-echo "per thread (ms in $idle_s s):"
-join -1 2 -2 2 "$runtime/before" "$runtime/after" | awk '{printf "  %-16s %8.1f\n", $1, ($3-$2)/1e6}'
-grep -E 'VmHWM|VmRSS' "/proc/$pid/status" | sed 's/^/peak and present memory: /'
+measure_waiting "$pid" "$idle_s"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 if [ -n "$bench" ]; then
+  echo "== waiting on the user's first turn for $idle_s s, its music playing =="
+  "$bench" turn "$game_dir" $((idle_s + 30)) >"$runtime/turn.out" 2>&1 &
+  pid=$!
+  for _ in $(seq 200); do grep -q "user's turn" "$runtime/turn.out" && break; sleep 0.05; done
+  cat "$runtime/turn.out"
+  sleep 3
+  measure_waiting "$pid" "$idle_s"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+
   echo "== a change of music track =="
   "$bench" tracks "$game_dir" 200
   echo "== computer-only play =="
@@ -90,4 +163,3 @@ if [ -n "$bench" ]; then
   echo "== a change of zoom =="
   "$bench" zoom "$game_dir" 60
 fi
-rm -rf "$runtime"

@@ -9,6 +9,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev file
+  # The sound tests start and stop a PulseAudio server of their own and record its sink.
+  pulseaudio pulseaudio-utils
 )
 if [ "${1:-}" = "--run" ]; then
   packages+=(fluidsynth)

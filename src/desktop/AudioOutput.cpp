@@ -5,16 +5,18 @@
 
 #include <dlfcn.h>
 
-#include <cstring>
+#include "desktop/MusicRenderer.h"
 
 namespace zolga::desktop {
 
 namespace {
-// The soundfont's instruments are sampled at 22 kHz and below: a higher rate would
-// double the synthesis time and add nothing to hear.
-constexpr int kRate = 22050;
 constexpr int kChannels = 2;
-constexpr int kChunkFrames = 512;  // 23 ms
+// 93 ms a period: every period wakes the audio thread and the sound server a few times,
+// which at 23 ms cost more than all the music. A new track still starts within a period.
+constexpr int kChunkFrames = 2048;
+// SDL numbers the devices it opens from 2 up; the mixer's is the one playing.
+constexpr unsigned kFirstDevice = 2;
+constexpr unsigned kLastDevice = 16;
 
 // Nothing is logged: ALSA, which SDL loads on its own, prints its failures on a machine
 // without a sound card unless given an error handler of its own.
@@ -31,11 +33,18 @@ void SilenceAlsa() {
 
 AudioOutput::~AudioOutput() { close(); }
 
-bool AudioOutput::tryOpen(const char* driver) {
-  if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+bool AudioOutput::open(const std::string& driver) {
+  if (open_) return true;
+  SilenceAlsa();
+  // SDL's events are not pumped here: it must not swallow SIGINT and SIGTERM.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (driver.empty())
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  else
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format changes allowed: SDL converts, so the music hook always writes 16-bit stereo.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(kMusicRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -44,17 +53,17 @@ bool AudioOutput::tryOpen(const char* driver) {
   Mix_QuerySpec(&rate, &fmt, &channels);
   format_ = OutputFormat{rate, channels};
   const char* current = SDL_GetCurrentAudioDriver();
-  silent_ = current != nullptr && std::strcmp(current, "dummy") == 0;
+  driver_ = current != nullptr ? current : "";
+  device_ = 0;
+  for (unsigned id = kFirstDevice; id <= kLastDevice && device_ == 0; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device_ = id;
   open_ = true;
   return true;
 }
 
-bool AudioOutput::open() {
-  if (open_) return true;
-  SilenceAlsa();
-  // SDL's events are not pumped here: it must not swallow SIGINT and SIGTERM.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  return tryOpen(nullptr) || tryOpen("dummy");
+bool AudioOutput::lost() const {
+  // A device SDL found disconnected reports itself stopped, though nobody stopped it.
+  return open_ && device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
 void AudioOutput::close() {

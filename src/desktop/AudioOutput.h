@@ -1,6 +1,8 @@
 #pragma once
-// The SDL mixer output: opened on the default driver, or on the silent dummy driver
-// when no sound server or card answers, so the game never fails for want of sound.
+// The SDL mixer output. It is opened on SDL's choice of driver and closed whenever
+// there is nothing to play to (no sound server, or all sound muted), so that no audio
+// thread runs for nothing; a lost output (its server went away) is noticed and closed.
+#include <string>
 
 namespace zolga::desktop {
 
@@ -16,17 +18,22 @@ class AudioOutput {
   AudioOutput& operator=(const AudioOutput&) = delete;
   ~AudioOutput();
 
-  // Opens the mixer for 16-bit stereo; false only when even the dummy driver failed.
-  bool open();
+  // Opens the mixer for 16-bit stereo, on `driver` or, when empty, on the driver SDL
+  // picks (SDL_AUDIODRIVER, or the first that answers); false when none did.
+  bool open(const std::string& driver = {});
   void close();
   bool isOpen() const { return open_; }
-  bool isSilentDriver() const { return silent_; }
+  // The output stopped by itself: its device or sound server went away.
+  bool lost() const;
+  // The driver of the last output opened ("" before any), to try again after a loss.
+  const std::string& driver() const { return driver_; }
+  bool isSilentDriver() const { return driver_ == "dummy"; }
   OutputFormat format() const { return format_; }
 
  private:
-  bool tryOpen(const char* driver);
   bool open_ = false;
-  bool silent_ = false;
+  unsigned device_ = 0;
+  std::string driver_;
   OutputFormat format_;
 };
 

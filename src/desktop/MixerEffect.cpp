@@ -7,7 +7,6 @@ namespace zolga::desktop {
 MixerEffect::~MixerEffect() { release(); }
 
 void MixerEffect::release() {
-  ready_ = false;
   if (chunk_ != nullptr) {
     Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
@@ -16,15 +15,29 @@ void MixerEffect::release() {
 }
 
 void MixerEffect::playAsync(const std::string& path) {
-  if (!ready_) return;
-  // The sound is read once and kept; a file that failed is tried again next time.
-  if (chunk_ == nullptr || loadedPath_ != path) {
-    if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
-    chunk_ = Mix_LoadWAV(path.c_str());
-    loadedPath_ = chunk_ != nullptr ? path : std::string();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    asked_.push_back(path);
   }
-  if (chunk_ == nullptr) return;
-  if (Mix_PlayChannel(-1, chunk_, 0) >= 0) ++played_;
+  if (wake_) wake_();
+}
+
+void MixerEffect::serve(bool mixerOpen) {
+  std::deque<std::string> asked;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    asked.swap(asked_);
+  }
+  if (!mixerOpen) return;
+  for (const std::string& path : asked) {
+    // The sound is read once and kept; a file that failed is tried again next time.
+    if (chunk_ == nullptr || loadedPath_ != path) {
+      if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
+      chunk_ = Mix_LoadWAV(path.c_str());
+      loadedPath_ = chunk_ != nullptr ? path : std::string();
+    }
+    if (chunk_ != nullptr && Mix_PlayChannel(-1, chunk_, 0) >= 0) ++played_;
+  }
 }
 
 }  // namespace zolga::desktop

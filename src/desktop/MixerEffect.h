@@ -1,6 +1,11 @@
 #pragma once
 // The turn effect: a WAV file played once on a free mixer channel, over the music.
+// The event thread only asks; the audio device's own thread plays it on the mixer it
+// opens and closes, or drops it while there is no sound.
 #include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
 
 #include "base/Ports.h"
@@ -16,20 +21,26 @@ class MixerEffect : public EffectPlayer {
   MixerEffect& operator=(const MixerEffect&) = delete;
   ~MixerEffect() override;
 
-  // The mixer is open from now on (set from the thread that opened it).
-  void setReady() { ready_ = true; }
-  // Frees the loaded sound; call before the mixer closes.
-  void release();
+  // Called when a sound is asked for, to wake the thread that plays it.
+  void setWake(std::function<void()> wake) { wake_ = std::move(wake); }
 
-  // Plays the file without waiting; nothing at all when it is missing or unreadable.
+  // Event thread: plays the file without waiting; nothing at all when it is missing or
+  // unreadable, or while there is no sound.
   void playAsync(const std::string& path) override;
   unsigned played() const { return played_; }
 
+  // The device's thread: plays what was asked for, on the open mixer, or drops it.
+  void serve(bool mixerOpen);
+  // The device's thread: frees the loaded sound; before the mixer closes for good.
+  void release();
+
  private:
-  std::atomic<bool> ready_{false};
+  std::function<void()> wake_;
+  std::mutex mutex_;
+  std::deque<std::string> asked_;
   std::string loadedPath_;
   Mix_Chunk* chunk_ = nullptr;
-  unsigned played_ = 0;
+  std::atomic<unsigned> played_{0};
 };
 
 }  // namespace zolga::desktop

@@ -1,8 +1,16 @@
 #pragma once
-// The game's audio device: the mixer output, the MIDI sequencer on it and the effect.
-// Opening the output and loading the soundfont take a while, so they run on a thread
-// of their own while the window comes up; commands sent before then take effect as
-// soon as the device is ready.
+// The game's audio device: the mixer output, the music on it and the effect, kept by a
+// thread of its own. That thread loads the soundfont and opens the output while the
+// window comes up (commands sent before then take effect as soon as the device is
+// ready), and afterwards:
+//   - closes the output while all sound is muted, and opens it again on unmuting;
+//   - notices when the output is lost (its sound server went away), closes it and tries
+//     again every two seconds, on the same driver, until it answers.
+// With the output closed no audio thread runs and nothing is synthesised; once it is
+// open again the current track starts over from its beginning.
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -14,7 +22,7 @@ namespace zolga::desktop {
 
 class SdlAudio {
  public:
-  explicit SdlAudio(std::string soundFont = DefaultSoundFont());
+  explicit SdlAudio(std::string soundFont = DefaultSoundFont(), bool muted = false);
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
   ~SdlAudio();
@@ -22,19 +30,47 @@ class SdlAudio {
   SynthMusic& music() { return music_; }
   MixerEffect& effect() { return effect_; }
 
-  // Waits until the start-up thread is done (tests and measurements).
+  // Switches all sound off or on without waiting.
+  void setMuted(bool muted);
+  bool muted() const;
+
+  // Waits until the start-up is done: the soundfont loaded, the output opened or not
+  // (tests and measurements).
   void waitUntilReady();
-  bool outputOpen() const { return output_.isOpen(); }
-  bool silentDriver() const { return output_.isSilentDriver(); }
+  // Waits until the device's thread has acted on everything asked of it before.
+  void settle();
+  bool outputOpen() const;
+  bool silentDriver() const;
+  // Times the output was opened, and found lost.
+  unsigned opens() const;
+  unsigned losses() const;
 
  private:
-  void start();
+  void run();
+  void serve(std::unique_lock<std::mutex>& lock);
+  void openOutput();
+  void closeOutput();
 
   std::string soundFont_;
-  AudioOutput output_;
   SynthMusic music_;
   MixerEffect effect_;
-  std::thread starter_;
+  AudioOutput output_;  // the device's thread's own
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  bool muted_ = false;
+  bool quit_ = false;
+  bool ready_ = false;
+  unsigned asked_ = 0;   // requests made
+  unsigned served_ = 0;  // requests acted on
+  bool open_ = false;
+  bool silent_ = false;
+  unsigned opens_ = 0;
+  unsigned losses_ = 0;
+  std::chrono::steady_clock::time_point nextTry_;
+  unsigned tries_ = 0;  // the device's thread's own
+  std::thread thread_;
 };
 
 }  // namespace zolga::desktop

@@ -10,6 +10,7 @@
 #include "desktop/PictureFiles.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SingleInstance.h"
+#include "desktop/SoundSwitch.h"
 #include "desktop/UserFolders.h"
 #include "desktop/ZoomLevels.h"
 #include "save/SlotFiles.h"
@@ -54,10 +55,11 @@ int main(int argc, char** argv) {
                                                 ExecutableFolder() + "」に残っています。"));
   }
 
-  SdlAudio audio;
+  SdlAudio audio(DefaultSoundFont(), MutedAtStart(command.options.mute));
   DesktopPlatform platform(lock);
   DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform,
                    StartingZoom(command.options.zoom, QGuiApplication::primaryScreen()));
+  SoundSwitch sound(audio, game.window());
   game.load();
   if (platform.quitRequested()) return 0;
   game.window().show();

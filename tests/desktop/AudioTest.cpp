@@ -1,6 +1,7 @@
 // The SDL/FluidSynth audio device on SDL's dummy driver: real files, real synthesis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "SoundFiles.h"
+#include "WaitFor.h"
 #include "audio/Music.h"
 #include "desktop/SdlAudio.h"
 #include "support/TestGame.h"
@@ -16,16 +18,9 @@ namespace zolga {
 namespace {
 
 using desktop::SdlAudio;
+using test::WaitFor;
 namespace fs = std::filesystem;
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return done();
-}
 
 // A folder of sound files as the game folder holds them.
 class AudioDevice : public ::testing::Test {
@@ -37,6 +32,8 @@ class AudioDevice : public ::testing::Test {
     test::WriteBytes(dir + "/Bgm01.Dat", test::TinyMidi(0, 60));
     test::WriteBytes(dir + "/Bgm02.Dat", test::TinyMidi(40, 67));
     test::WriteBytes(dir + "/Sn01.Dat", test::TinyWav());
+    t.g.io.music = &audio.music();
+    t.g.appDir = dir + "/";
     audio.waitUntilReady();
     ASSERT_TRUE(audio.outputOpen()) << "even the dummy driver failed";
     ASSERT_TRUE(audio.music().activity().synthReady) << "no General MIDI soundfont";
@@ -45,13 +42,14 @@ class AudioDevice : public ::testing::Test {
 
   std::string dir;
   SdlAudio audio;
+  desktop::SynthMusic& m = audio.music();
+  test::TestGame t;  // a game whose music is this device's
 };
 
 TEST_F(AudioDevice, AMidiFileUnderADatNamePlaysAndLoopsWithoutTheStatusQuery) {
-  desktop::SynthMusic& m = audio.music();
   m.openSequencer(dir + "/Bgm01.Dat");
   m.playFromStart();
-  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().tick > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
   // The quarter-second track goes round by itself; nobody asks for a restart.
   ASSERT_TRUE(WaitFor([&] { return m.activity().loops >= 3; }));
   EXPECT_EQ(m.activity().starts, 1u);
@@ -60,13 +58,9 @@ TEST_F(AudioDevice, AMidiFileUnderADatNamePlaysAndLoopsWithoutTheStatusQuery) {
 }
 
 TEST_F(AudioDevice, TrackChangesFollowTheNoRestartRule) {
-  test::TestGame t;
-  t.g.io.music = &audio.music();
-  t.g.appDir = dir + "/";
-  const desktop::SynthMusic& m = audio.music();
 
   PlayMusic(t.g, "01");
-  ASSERT_TRUE(WaitFor([&] { return m.activity().starts == 1 && m.activity().tick > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return m.activity().starts == 1 && m.activity().played > 0; }));
   PlayMusic(t.g, "01");  // the current track: it plays on undisturbed
   for (int i = 0; i < 50; ++i) KeepMusicPlaying(t.g);
   ASSERT_TRUE(WaitFor([&] { return m.activity().loops >= 2; }));
@@ -81,7 +75,6 @@ TEST_F(AudioDevice, TrackChangesFollowTheNoRestartRule) {
 }
 
 TEST_F(AudioDevice, StopAndPlayFromStartAnswerTheStatusQuery) {
-  desktop::SynthMusic& m = audio.music();
   m.openSequencer(dir + "/Bgm01.Dat");
   m.playFromStart();
   ASSERT_TRUE(WaitFor([&] { return m.activity().playing; }));
@@ -118,10 +111,6 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
       {"empty", {}, true},
       {"bad events", badEvents, true},
   };
-  test::TestGame t;
-  t.g.io.music = &audio.music();
-  t.g.appDir = dir + "/";
-  const desktop::SynthMusic& m = audio.music();
   PlayMusic(t.g, "01");
   ASSERT_TRUE(WaitFor([&] { return m.activity().playing; }));
   int n = 3;
@@ -140,27 +129,102 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(m.activity().starts, started) << "a broken track is not restarted at every tick";
-    EXPECT_EQ(m.activity().tick, 0) << "nothing plays";
+    EXPECT_EQ(m.activity().played, 0u) << "nothing plays";
     EXPECT_FALSE(audio.music().isStopped());
   }
   // A good track afterwards plays as ever.
   PlayMusic(t.g, "02");
-  EXPECT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().tick > 0; }));
+  EXPECT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
 }
 
 TEST_F(AudioDevice, TheEffectPlaysOverTheMusicAndAMissingOneIsSilent) {
-  desktop::SynthMusic& m = audio.music();
   m.openSequencer(dir + "/Bgm01.Dat");
   m.playFromStart();
   audio.effect().playAsync(dir + "/Sn01.Dat");
+  audio.settle();
   EXPECT_EQ(audio.effect().played(), 1u);
   audio.effect().playAsync(dir + "/Sn01.Dat");
+  audio.settle();
   EXPECT_EQ(audio.effect().played(), 2u) << "two effects may overlap";
   audio.effect().playAsync(dir + "/missing.Dat");
   test::WriteBytes(dir + "/broken.Dat", std::vector<std::uint8_t>(64, 0x11));
   audio.effect().playAsync(dir + "/broken.Dat");
+  audio.settle();
   EXPECT_EQ(audio.effect().played(), 2u);
-  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().tick > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
+}
+
+bool SameBytes(const desktop::MidiBytes& a, const std::vector<std::uint8_t>& b) {
+  return a != nullptr && std::equal(b.begin(), b.end(), a->begin(), a->end(),
+                                    [](std::uint8_t x, char y) { return x == static_cast<std::uint8_t>(y); });
+}
+
+TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
+  PlayMusic(t.g, "01");
+  ASSERT_TRUE(WaitFor([&] { return m.activity().played > 0; }));
+
+  audio.setMuted(true);
+  audio.settle();
+  EXPECT_FALSE(audio.outputOpen()) << "the stream is closed: no audio thread runs";
+  PlayMusic(t.g, "01");  // the same track: nothing happens, muted or not
+  PlayMusic(t.g, "02");  // a change of situation while muted
+  audio.effect().playAsync(dir + "/Sn01.Dat");
+  audio.settle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const desktop::MusicActivity muted = m.activity();
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_EQ(m.activity().rendered, muted.rendered) << "nothing is synthesised";
+  EXPECT_EQ(m.activity().played, muted.played);
+  EXPECT_EQ(audio.effect().played(), 0u) << "the effect is silenced too";
+  EXPECT_FALSE(m.isStopped()) << "the core's music goes on as if the sound had never stopped";
+
+  audio.setMuted(false);
+  audio.settle();
+  EXPECT_TRUE(audio.outputOpen());
+  ASSERT_TRUE(WaitFor([&] { return m.activity().played > 0; }));
+  EXPECT_TRUE(SameBytes(m.activity().track, test::TinyMidi(40, 67))) << "the current situation's track";
+  EXPECT_LT(m.activity().played, 22050u) << "from its start";
+  audio.effect().playAsync(dir + "/Sn01.Dat");
+  audio.settle();
+  EXPECT_EQ(audio.effect().played(), 1u);
+}
+
+TEST_F(AudioDevice, UnmutedTheSameTrackStartsOverWithoutBeingRenderedAgain) {
+  PlayMusic(t.g, "01");
+  ASSERT_TRUE(WaitFor([&] { return m.activity().loops >= 1; }));
+  const desktop::MusicActivity before = m.activity();
+  audio.setMuted(true);
+  audio.settle();
+  audio.setMuted(false);
+  audio.settle();
+  EXPECT_EQ(m.activity().starts, before.starts + 1) << "from its start";
+  EXPECT_EQ(m.activity().renderings, before.renderings);
+  EXPECT_LT(m.activity().played, before.played);
+  EXPECT_TRUE(WaitFor([&] { return m.activity().loops >= 1; })) << "and round its loop as before";
+}
+
+TEST(AudioMutedFromTheStart, OpensNoOutputUntilUnmuted) {
+  char tmpl[] = "/tmp/zolga-audio-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  test::WriteBytes(dir + "/Bgm01.Dat", test::TinyMidi());
+  {
+    SdlAudio audio(desktop::DefaultSoundFont(), true);
+    audio.waitUntilReady();
+    test::TestGame t;
+    t.g.io.music = &audio.music();
+    t.g.appDir = dir + "/";
+    PlayMusic(t.g, "01");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(audio.outputOpen());
+    EXPECT_EQ(audio.opens(), 0u);
+    EXPECT_EQ(audio.music().activity().rendered, 0u);
+    audio.setMuted(false);
+    audio.settle();
+    EXPECT_TRUE(audio.outputOpen());
+    EXPECT_TRUE(WaitFor([&] { return audio.music().activity().played > 0; }));
+  }
+  fs::remove_all(dir);
 }
 
 TEST(AudioWithoutSoundFont, RunsSilentAndTakesEveryCommand) {

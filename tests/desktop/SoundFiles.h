@@ -1,6 +1,6 @@
 #pragma once
-// Small real sound files for the audio tests: a standard MIDI file of a quarter of a
-// second and a short WAV tone.
+// Small real sound files for the audio tests: standard MIDI files of one note and a
+// short WAV tone.
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -16,15 +16,28 @@ inline void PutLE(std::vector<std::uint8_t>& b, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-// Format 0, 96 ticks a quarter at 240 beats a minute: one note on `program`, and the
-// end of the track at tick 96 (0.25 s).
-inline std::vector<std::uint8_t> TinyMidi(int program = 0, int note = 60) {
-  const std::vector<std::uint8_t> events = {
-      0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,                                   // tempo 250000 us
-      0x00, static_cast<std::uint8_t>(0xC0), static_cast<std::uint8_t>(program),  // program
-      0x00, 0x90, static_cast<std::uint8_t>(note), 0x64,                          // note on
-      0x30, 0x80, static_cast<std::uint8_t>(note), 0x00,                          // note off at 48
-      0x30, 0xFF, 0x2F, 0x00};                                                    // end at 96
+inline void PutVarLen(std::vector<std::uint8_t>& b, std::uint32_t v) {
+  std::uint8_t bytes[5];
+  int n = 0;
+  do {
+    bytes[n++] = static_cast<std::uint8_t>(v & 0x7F);
+    v >>= 7;
+  } while (v != 0);
+  while (n > 1) b.push_back(static_cast<std::uint8_t>(bytes[--n] | 0x80));
+  b.push_back(bytes[0]);
+}
+
+// Format 0, 96 ticks a quarter at 240 beats a minute (2.6 ms a tick): one note on
+// `program` from tick 0 to `offTick`, and the end of the track at `endTick`.
+inline std::vector<std::uint8_t> NoteMidi(int program, int note, std::uint32_t offTick, std::uint32_t endTick) {
+  const auto n = static_cast<std::uint8_t>(note);
+  std::vector<std::uint8_t> events = {0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // tempo 250000 us
+                                      0x00, 0xC0, static_cast<std::uint8_t>(program),
+                                      0x00, 0x90, n, 0x64};
+  PutVarLen(events, offTick);
+  events.insert(events.end(), {0x80, n, 0x00});
+  PutVarLen(events, endTick - offTick);
+  events.insert(events.end(), {0xFF, 0x2F, 0x00});
   std::vector<std::uint8_t> b = {'M', 'T', 'h', 'd'};
   PutBE(b, 6, 4);
   PutBE(b, 0, 2);
@@ -35,6 +48,9 @@ inline std::vector<std::uint8_t> TinyMidi(int program = 0, int note = 60) {
   b.insert(b.end(), events.begin(), events.end());
   return b;
 }
+
+// A quarter of a second: the note for its first half.
+inline std::vector<std::uint8_t> TinyMidi(int program = 0, int note = 60) { return NoteMidi(program, note, 48, 96); }
 
 // 16-bit mono PCM, 22050 Hz, 50 ms of 440 Hz.
 inline std::vector<std::uint8_t> TinyWav() {

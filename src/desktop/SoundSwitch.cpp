@@ -1,0 +1,35 @@
+#include "desktop/SoundSwitch.h"
+
+#include <QSettings>
+#include <QShortcut>
+#include <QWidget>
+
+#include "desktop/SdlAudio.h"
+
+namespace zolga::desktop {
+
+namespace {
+const QString kMutedKey = QStringLiteral("sound/muted");
+}
+
+bool MutedAtStart(bool muteThisRun) { return muteThisRun || QSettings().value(kMutedKey, false).toBool(); }
+
+SoundSwitch::SoundSwitch(SdlAudio& audio, QWidget& window) : QObject(&window), audio_(audio) {
+  key_ = new QShortcut(QKeySequence(Qt::Key_M), &window);
+  // The quantity dialogs are windows of their own: M works over them too.
+  key_->setContext(Qt::ApplicationShortcut);
+  key_->setAutoRepeat(false);
+  connect(key_, &QShortcut::activated, this, [this] { toggle(); });
+}
+
+SoundSwitch::~SoundSwitch() { delete key_; }
+
+void SoundSwitch::toggle() {
+  const bool muted = !audio_.muted();
+  audio_.setMuted(muted);
+  QSettings().setValue(kMutedKey, muted);
+}
+
+bool SoundSwitch::muted() const { return audio_.muted(); }
+
+}  // namespace zolga::desktop

@@ -1,0 +1,31 @@
+#pragma once
+// The M key: all sound, music and effect together, off and on. The choice is kept in
+// the settings for the next start; --mute silences one run without changing it.
+#include <QObject>
+#include <QPointer>
+
+class QShortcut;
+class QWidget;
+
+namespace zolga::desktop {
+
+class SdlAudio;
+
+// Whether the sound starts muted: for this run only, or as the settings keep it.
+bool MutedAtStart(bool muteThisRun);
+
+class SoundSwitch : public QObject {
+ public:
+  // M in any of the game's windows switches `audio`, which starts as MutedAtStart said.
+  SoundSwitch(SdlAudio& audio, QWidget& window);
+  ~SoundSwitch() override;
+
+  void toggle();
+  bool muted() const;
+
+ private:
+  SdlAudio& audio_;
+  QPointer<QShortcut> key_;  // the window's child: it may go first
+};
+
+}  // namespace zolga::desktop

@@ -1,0 +1,137 @@
+// The audio device on a real PulseAudio server that the test starts and stops: the
+// music reaches the sink, the game goes quiet while the server is gone, and the
+// current track comes back when the server does, without a restart of the device.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "PulseServer.h"
+#include "SoundFiles.h"
+#include "WaitFor.h"
+#include "audio/Music.h"
+#include "desktop/SdlAudio.h"
+#include "support/TestGame.h"
+
+// LeakSanitizer: SDL's PulseAudio driver leaves an operation allocated inside libpulse
+// each time the sink's state changes. None of it is ours: the game never calls libpulse.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so.0\n"; }
+
+namespace zolga {
+namespace {
+
+using desktop::SdlAudio;
+using test::WaitFor;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+// Well above the server's silence and well below the music's level.
+constexpr double kSound = 0.005;
+
+
+class RealOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::PulseServer::Installed())
+      GTEST_SKIP() << "pulseaudio and parec are not installed (Debian packages pulseaudio, pulseaudio-utils)";
+    char tmpl[] = "/tmp/zolga-audio-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    // A short note on each of two instruments, looping, so the sink hears music all along.
+    test::WriteBytes(dir + "/Bgm01.Dat", test::TinyMidi(0, 60));
+    test::WriteBytes(dir + "/Bgm02.Dat", test::TinyMidi(40, 67));
+    game.g.appDir = dir + "/";
+    setenv("PULSE_SERVER", server.address().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+  }
+  void TearDown() override {
+    audio.reset();
+    if (!dir.empty()) fs::remove_all(dir);
+  }
+  void StartAudio() {
+    audio = std::make_unique<SdlAudio>();
+    audio->waitUntilReady();
+    ASSERT_TRUE(audio->music().activity().synthReady) << "no General MIDI soundfont";
+    game.g.io.music = &audio->music();
+  }
+  desktop::MusicActivity Activity() const { return audio->music().activity(); }
+  // The server up, the device on it, the title track playing.
+  void StartPlaying() {
+    ASSERT_TRUE(server.start());
+    StartAudio();
+    ASSERT_TRUE(audio->outputOpen());
+    PlayMusic(game.g, "01");
+    ASSERT_TRUE(WaitFor([&] { return Activity().played > 0; }, std::chrono::seconds(2)));
+  }
+
+  test::PulseServer server;
+  std::string dir;
+  test::TestGame game;
+  std::unique_ptr<SdlAudio> audio;
+};
+
+TEST_F(RealOutput, TheMusicReachesTheServer) {
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  EXPECT_FALSE(audio->silentDriver());
+  EXPECT_GT(server.recordLevel(1.0), kSound);
+}
+
+TEST_F(RealOutput, WhileTheServerIsGoneNothingRunsAndTheCurrentTrackComesBackWithIt) {
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+
+  server.stop();
+  ASSERT_TRUE(WaitFor([&] { return !audio->outputOpen(); }, std::chrono::seconds(3))) << "the lost output is closed";
+  EXPECT_EQ(audio->losses(), 1u);
+  // The situation changes while there is no sound: the rules go on as ever.
+  PlayMusic(game.g, "02");
+  EXPECT_FALSE(audio->music().isStopped());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const desktop::MusicActivity gone = Activity();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  EXPECT_EQ(Activity().played, gone.played) << "nothing is played into nothing";
+  EXPECT_EQ(Activity().rendered, gone.rendered) << "nothing is synthesised";
+  EXPECT_FALSE(audio->outputOpen()) << "tries without a server open nothing";
+
+  ASSERT_TRUE(server.start());
+  const auto back = Clock::now();
+  ASSERT_TRUE(WaitFor([&] { return audio->outputOpen() && Activity().played > 0; }, std::chrono::seconds(5)))
+      << "the current track plays again within 5 s of the server's return";
+  EXPECT_LT(Clock::now() - back, std::chrono::seconds(5));
+  ASSERT_NE(Activity().track, nullptr);
+  const std::vector<std::uint8_t> second = test::TinyMidi(40, 67);
+  EXPECT_TRUE(std::equal(second.begin(), second.end(), Activity().track->begin(), Activity().track->end(),
+                         [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
+      << "the track asked for while the server was gone";
+  EXPECT_LT(Activity().played, 22050u * 3) << "from its start";
+  EXPECT_GT(server.recordLevel(1.0), kSound);
+}
+
+TEST_F(RealOutput, AGameStartedWithoutAServerPlaysOnceOneComes) {
+  StartAudio();
+  EXPECT_FALSE(audio->outputOpen());
+  PlayMusic(game.g, "01");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(Activity().rendered, 0u) << "nothing is synthesised without an output";
+  ASSERT_TRUE(server.start());
+  ASSERT_TRUE(WaitFor([&] { return audio->outputOpen() && Activity().played > 0; }, std::chrono::seconds(5)));
+  EXPECT_GT(server.recordLevel(1.0), kSound);
+}
+
+TEST_F(RealOutput, MutedTheSinkHearsNothingAndUnmutedTheMusicIsBack) {
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  audio->setMuted(true);
+  audio->settle();
+  EXPECT_FALSE(audio->outputOpen());
+  EXPECT_LT(server.recordLevel(0.5), kSound / 10);
+  audio->setMuted(false);
+  audio->settle();
+  EXPECT_TRUE(audio->outputOpen());
+  EXPECT_GT(server.recordLevel(1.0), kSound);
+}
+
+}  // namespace
+}  // namespace zolga

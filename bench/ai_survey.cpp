@@ -41,6 +41,7 @@ struct SilentEffect : EffectPlayer {
 };
 struct NoMessageBox : MessageBox {
   void show(const std::string&) override {}
+  bool ask(const std::string&) override { return false; }
 };
 struct NoPlatform : Platform {
   std::string programFolder() override { return "/survey/"; }

@@ -44,7 +44,7 @@ Display MakeStartupDisplay() {
     f.caption = Tr(l.caption);
     f.visible = l.visibleAtStart;
     for (const char* b : l.buttons)
-      f.buttons.push_back(Button{l.buttonContext ? TrC(l.buttonContext, b) : Tr(b), true, true});
+      f.buttons.push_back(Button{l.buttonContext ? TrC(l.buttonContext, b) : Tr(b), true, true, {}});
   }
   ui.picMAIN = Surface(kMapWidth, kMapHeight, 0);
   ui.frmHEI.rows.resize(1);

@@ -15,6 +15,7 @@ struct Button {
   std::string caption;
   bool visible = true;
   bool enabled = true;
+  std::string hint;  // shown when the pointer rests on the button; the slots tell what they hold
 };
 
 struct Frame {
@@ -40,6 +41,7 @@ enum class DialogId { HEI, KOME, INPUT };
 struct QuantityDialog {
   bool open = false;
   std::vector<SliderRow> rows;  // one row for frmHEI and frmKOME, three for frmINPUT
+  int focus = 0;                // the row the keyboard moves
 };
 
 struct Display {

@@ -3,6 +3,7 @@
 // the outside world.
 #include <string>
 
+#include "base/Chronicle.h"
 #include "base/Display.h"
 #include "base/Ports.h"
 #include "base/Surface.h"
@@ -33,6 +34,13 @@ struct Wait {
   int lastLook = 0;
 };
 
+// A country's number being typed on the keyboard: its first digit, and the phase it was
+// typed in (a digit typed in another phase is forgotten).
+struct TypedNumber {
+  int digit = -1;
+  int phase = -1;
+};
+
 struct Game {
   GameState s;
   Display ui = MakeStartupDisplay();
@@ -43,6 +51,8 @@ struct Game {
   std::string appDir;        // the program's folder, ending in "/"
   std::string currentTrack;  // the path of the track the music device plays
   Wait wait;
+  Chronicle chronicle;  // what the message panel has shown, and the month ends' income
+  TypedNumber typed;
 };
 
 }  // namespace zolga

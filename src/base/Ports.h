@@ -40,10 +40,13 @@ struct EffectPlayer {
   virtual void playAsync(const std::string& path) = 0;
 };
 
-// A modal message box with one OK button; returns when it is closed.
+// A modal message box; returns when it is closed.
 struct MessageBox {
   virtual ~MessageBox() = default;
+  // With one OK button.
   virtual void show(const std::string& text) = 0;
+  // With the answers Yes and No, No the default; true for Yes.
+  virtual bool ask(const std::string& text) = 0;
 };
 
 struct Platform {

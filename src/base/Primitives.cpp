@@ -7,6 +7,7 @@ namespace zolga {
 void ShowMessage(Game& g, std::string text) {
   g.ui.lblMES.text = std::move(text);
   ++g.ui.messageRepaints;
+  g.chronicle.add(g.s.year, g.s.month, g.ui.lblMES.text);
 }
 
 void StartWait(Game& g) {

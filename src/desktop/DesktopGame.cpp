@@ -1,8 +1,11 @@
 #include "desktop/DesktopGame.h"
 
+#include <QApplication>
+
 #include "desktop/ZoomLevels.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
+#include "router/TurnMarker.h"
 
 namespace zolga::desktop {
 
@@ -28,9 +31,12 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   window_ = std::make_unique<MainWindow>(g_.ui, *this, zoom);
   messageBox_.setZoom(window_->zoom());
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
+  chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
+  chronicle_->setZoom(window_->zoom());
 }
 
 DesktopGame::~DesktopGame() {
+  chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
   ticks_.reset();
 }
@@ -43,7 +49,12 @@ void DesktopGame::load() {
 void DesktopGame::refresh() {
   if (closing_) return;
   window_->mirror(g_.ui);
+  const int marked = MarkedCountry(g_);
+  window_->map().showRing(
+      marked < 0 ? std::nullopt
+                 : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
   syncDialogs();
+  chronicle_->follow();
   ticks_->schedule();
 }
 
@@ -94,7 +105,17 @@ void DesktopGame::zoomChanged(int zoom, bool chosen) {
   for (auto& d : dialogs_)
     if (d) d->setZoom(zoom);
   messageBox_.setZoom(zoom);
+  chronicle_->setZoom(zoom);
   if (chosen) SaveZoom(zoom);
+}
+
+void DesktopGame::chronicleRequested() { chronicle_->toggle(); }
+
+void DesktopGame::newGameRequested() {
+  // Never while a dialog or a message box waits for its answer.
+  if (QApplication::activeModalWidget() != nullptr) return;
+  AskNewGame(g_);
+  refresh();
 }
 
 void DesktopGame::windowClosing() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/Game.h"
+#include "desktop/ChronicleWindow.h"
 #include "desktop/DesktopPorts.h"
 #include "desktop/MainWindow.h"
 #include "desktop/QuantityDialogWindow.h"
@@ -26,6 +27,7 @@ class DesktopGame : public WindowEvents {
   MainWindow& window() { return *window_; }
   TickDriver& ticks() { return *ticks_; }
   QtMessageBox& messageBox() { return messageBox_; }
+  ChronicleWindow& chronicle() { return *chronicle_; }
   // The Qt window of an open quantity dialog, or nullptr.
   QuantityDialogWindow* dialogWindow(DialogId d) { return dialogs_[static_cast<std::size_t>(d)].get(); }
 
@@ -39,6 +41,8 @@ class DesktopGame : public WindowEvents {
   void mapPressed(bool left, int x, int y) override;
   void windowClosing() override;
   void zoomChanged(int zoom, bool chosen) override;
+  void chronicleRequested() override;
+  void newGameRequested() override;
 
  private:
   void syncDialogs();
@@ -50,6 +54,7 @@ class DesktopGame : public WindowEvents {
   Game g_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<TickDriver> ticks_;
+  std::unique_ptr<ChronicleWindow> chronicle_;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   bool closing_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 
 #include "desktop/Fonts.h"
@@ -11,6 +12,7 @@
 #include "desktop/SingleInstance.h"
 #include "desktop/UserFolders.h"
 #include "desktop/ZoomStyle.h"
+#include "text/Translate.h"
 
 namespace zolga::desktop {
 
@@ -25,11 +27,27 @@ QtMessageBox::QtMessageBox(std::function<QWidget*()> parent, std::function<void(
     : parent_(std::move(parent)), beforeShow_(std::move(beforeShow)), afterShow_(std::move(afterShow)) {}
 
 void QtMessageBox::show(const std::string& text) {
-  if (beforeShow_) beforeShow_();
-  ++shown_;
   // The caption is the platform's default for the application.
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
                   QMessageBox::Ok, parent_ ? parent_() : nullptr);
+  run(box);
+}
+
+bool QtMessageBox::ask(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
+                  QMessageBox::NoButton, parent_ ? parent_() : nullptr);
+  // The letters in brackets answer without the Alt key, as the box's own mnemonics.
+  QPushButton* yes = box.addButton(QString::fromStdString(Tr("はい(&Y)")), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QString::fromStdString(Tr("いいえ(&N)")), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  run(box);
+  return box.clickedButton() == yes;
+}
+
+void QtMessageBox::run(QMessageBox& box) {
+  if (beforeShow_) beforeShow_();
+  ++shown_;
   box.setWindowModality(Qt::ApplicationModal);
   open_ = &box;
   setZoom(zoom_);

@@ -28,6 +28,7 @@ class QtMessageBox : public MessageBox {
   // once the box is closed.
   QtMessageBox(std::function<QWidget*()> parent, std::function<void()> beforeShow, std::function<void()> afterShow);
   void show(const std::string& text) override;
+  bool ask(const std::string& text) override;
   unsigned shown() const { return shown_; }
   // Boxes are shown at the game's zoom, the open one too.
   void setZoom(int zoom);
@@ -35,6 +36,9 @@ class QtMessageBox : public MessageBox {
   QMessageBox* open() const { return open_; }
 
  private:
+  // Shows the box modally at the game's zoom and waits for it.
+  void run(QMessageBox& box);
+
   std::function<QWidget*()> parent_;
   std::function<void()> beforeShow_, afterShow_;
   unsigned shown_ = 0;

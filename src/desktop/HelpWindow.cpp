@@ -21,12 +21,19 @@ const std::vector<HelpLine>& HelpLines() {
       {N_("Ctrl＋0"), N_("元の大きさ")},
       {N_("F11"), N_("全画面表示の切り替え")},
       {N_("M"), N_("音を消す・戻す")},
+      {N_("国の番号"), N_("地図で国を選ぶとき、その国を選ぶ（1桁はEnterで、2桁はそのまま）")},
+      {N_("Esc"), N_("地図の右クリックと同じ・数量の画面では中止")},
+      {N_("Tab"), N_("数量の画面で次のつまみへ（Shift＋Tabで前へ）")},
+      {N_("←→↑↓"), N_("数量の画面で1ずつ（PageUp・PageDownで10ずつ）")},
+      {N_("End・Home"), N_("数量の画面で全部・0")},
+      {N_("F2"), N_("これまでの出来事")},
+      {N_("Ctrl＋N"), N_("ゲームをやめてタイトルへ戻る（確かめてから）")},
       {N_("F1"), N_("この説明")},
   };
   return lines;
 }
 
-HelpWindow::HelpWindow(int zoom, QWidget* parent)
+HelpWindow::HelpWindow(int zoom, std::function<void()> openChronicle, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QString::fromUtf8(Tr(kHelpTitle)));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -43,10 +50,17 @@ HelpWindow::HelpWindow(int zoom, QWidget* parent)
     }
     ++row;
   }
+  auto* chronicle = new QPushButton(QString::fromUtf8(Tr(kHelpChronicle)), this);
+  chronicle->setAutoDefault(false);
+  connect(chronicle, &QPushButton::clicked, this, [open = std::move(openChronicle)] {
+    if (open) open();
+  });
+  grid->addWidget(chronicle, row, 0, Qt::AlignHCenter);
+  chronicle_ = chronicle;
   auto* close = new QPushButton(QString::fromUtf8(Tr(kHelpClose)), this);
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
-  grid->addWidget(close, row, 0, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(close, row, 1, Qt::AlignHCenter);
   close_ = close;
   grid->setSizeConstraint(QLayout::SetFixedSize);
   setZoom(zoom);

@@ -1,7 +1,8 @@
 #pragma once
-// Qt's keys as the game's key codes: digits 1 to 9 of the main keyboard (49 to 57) and
-// of the keypad (97 to 105), and Enter (13). The top-row digits are known by their place
-// on the keyboard, so they work on every layout and with Shift held.
+// Qt's keys as the game's key codes: digits 0 to 9 of the main keyboard (48 to 57) and
+// of the keypad (96 to 105), Enter (13) and Escape (27); in the quantity dialogs also
+// Tab, the arrows, Page Up/Down, Home and End. The top-row digits are known by their
+// place on the keyboard, so they work on every layout and with Shift held.
 #include <QtGlobal>
 
 class QKeyEvent;
@@ -11,6 +12,8 @@ namespace zolga::desktop {
 // The game's code for the key, or -1 for a key the game has no code for.
 int GameKeyCode(int qtKey, bool keypad);
 int GameKeyCode(const QKeyEvent& e);
+// The code of a key a quantity dialog answers, or -1.
+int DialogKeyCode(int qtKey);
 
 // The digit (1 to 9, 0 for the key after 9) of the top-row key with this native scan
 // code, or -1. The codes are those of X11 and Wayland (evdev + 8).

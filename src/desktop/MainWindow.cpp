@@ -205,7 +205,8 @@ void MainWindow::showHelp() {
   }
   // A child of an open modal dialog, else the dialog would block it.
   QWidget* modal = QApplication::activeModalWidget();
-  help_ = new HelpWindow(layout_.zoom(), modal != nullptr ? modal : this);
+  help_ = new HelpWindow(
+      layout_.zoom(), [this] { events_.chronicleRequested(); }, modal != nullptr ? modal : this);
   // The keys stay with the game while the help is shown.
   help_->setAttribute(Qt::WA_ShowWithoutActivating);
   placeHelp();
@@ -244,8 +245,12 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
-  if (!e->isAutoRepeat()) pressed_.insert(PhysicalKey(*e));
   e->accept();
+  if (e->isAutoRepeat()) return;
+  // The player's aids act on the press, as the window system's shortcuts do.
+  if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) return events_.chronicleRequested();
+  if (e->key() == Qt::Key_N && e->modifiers() == Qt::ControlModifier) return events_.newGameRequested();
+  pressed_.insert(PhysicalKey(*e));
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* e) {

@@ -39,7 +39,7 @@ MapWidget::MapWidget(MapMouse mouse, ZoomLayout& layout, QWidget* parent) : QWid
 }
 
 void MapWidget::setZoom(int zoom) {
-  zoom_ = zoom;
+  zoom_ = zoom;  // the ring grows with the map
   update();
 }
 
@@ -47,6 +47,29 @@ void MapWidget::showSurface(const Surface& s) {
   image_ = ImageFromSurface(s);
   const int border = kPicBorder * zoom_;
   update(border, border, image_.width() * zoom_, image_.height() * zoom_);
+}
+
+namespace {
+// The ring round a 9 x 9 marker square, in map pixels: it clears the black frame the map
+// picture draws two pixels out from the square.
+constexpr double kRingRadius = 10;
+constexpr double kRingWidth = 2;
+constexpr int kMarkerHalf = 4;  // from the square's corner to its middle pixel
+}  // namespace
+
+void MapWidget::showRing(std::optional<QPoint> marker) {
+  if (marker == ring_) return;
+  if (ring_) update(ringRect());
+  ring_ = marker;
+  if (ring_) update(ringRect());
+}
+
+QRect MapWidget::ringRect() const {
+  if (!ring_) return {};
+  const double reach = (kRingRadius + kRingWidth) * zoom_;
+  const QPointF centre((ring_->x() + kMarkerHalf + 0.5 + kPicBorder) * zoom_,
+                       (ring_->y() + kMarkerHalf + 0.5 + kPicBorder) * zoom_);
+  return QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach).toAlignedRect();
 }
 
 void MapWidget::paintEvent(QPaintEvent*) {
@@ -62,6 +85,19 @@ void MapWidget::paintEvent(QPaintEvent*) {
   // square.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(target, image_);
+  if (ring_) {
+    // White on a black edge reads against every force's colour and the map's.
+    const QPointF centre = QRectF(ringRect()).center();
+    const double r = kRingRadius * zoom_;
+    p.setClipRect(target);
+    // Hard edges, as every other pixel of the map.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, (kRingWidth + 1) * zoom_));
+    p.drawEllipse(centre, r, r);
+    p.setPen(QPen(Qt::white, (kRingWidth - 1) * zoom_));
+    p.drawEllipse(centre, r, r);
+  }
 }
 
 bool MapWidget::mapPixelAt(const QPointF& pos, int& x, int& y) const {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "base/Surface.h"
 
@@ -25,6 +26,12 @@ class MapWidget : public QWidget {
   MapWidget(MapMouse mouse, ZoomLayout& layout, QWidget* parent);
 
   void showSurface(const Surface& s);
+  // Rings the marker whose square has its top left corner at map pixel `marker`, over the
+  // map and outside the core's surface; nothing for no marker. Drawn once, not animated.
+  void showRing(std::optional<QPoint> marker);
+  std::optional<QPoint> ring() const { return ring_; }
+  // The ring's bounds in the widget's pixels.
+  QRect ringRect() const;
   QLabel& countryLabel() { return *lblMAPNO_; }
   const QImage& image() const { return image_; }
   // The map pixel under a point of the widget, or false beside the picture.
@@ -40,6 +47,7 @@ class MapWidget : public QWidget {
 
   MapMouse mouse_;
   QImage image_;
+  std::optional<QPoint> ring_;
   QLabel* lblMAPNO_;
   int zoom_ = 1;
 };

@@ -42,7 +42,8 @@ MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameI
     w->setVisible(b.visible);
     w->setEnabled(b.enabled);
     connect(w, &QPushButton::clicked, this, [clicked, id, i] { clicked(id, i); });
-    buttons_.push_back(ShownButton{w, b.caption, b.visible, b.enabled});
+    w->setToolTip(QString::fromStdString(b.hint));
+    buttons_.push_back(ShownButton{w, b.caption, b.visible, b.enabled, b.hint});
 
     // TRANSLATORS: the number beside a menu button, which its digit key presses.
     auto* n = new QLabel(QString::fromStdString(Format(Tr("%1$s>"), {std::to_string(i + 1)})), this);
@@ -77,6 +78,10 @@ void MenuFrame::mirror(const Frame& f) {
     if (b.enabled != s.enabled) {
       s.enabled = b.enabled;
       s.widget->setEnabled(b.enabled);
+    }
+    if (b.hint != s.hint) {
+      s.hint = b.hint;
+      s.widget->setToolTip(QString::fromStdString(b.hint));
     }
     if (b.visible != s.visible) {
       s.visible = b.visible;

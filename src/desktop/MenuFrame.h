@@ -36,6 +36,7 @@ class MenuFrame : public QWidget {
     std::string caption;
     bool visible;
     bool enabled;
+    std::string hint;
   };
   FrameId id_;
   std::string captionText_;

@@ -1,18 +1,19 @@
 #pragma once
 // lblMES: the adviser's message, white on black inside a sunken border, one line of the
-// game's text per line. A line a little too wide for the panel is drawn narrower to
-// fit rather than broken (the game's lines were set for a narrower face than the one
-// used here); a much longer one wraps. What is measured is the ink, so that no glyph
-// of the bold type is clipped at either edge.
+// game's text per line, kept a few pixels off the panel's sides. A line a little too
+// wide for the panel is drawn narrower to fit rather than broken (the game's lines were
+// set for a narrower face than the one used here); a much longer one is broken by the
+// rules of Japanese typesetting. What is measured is the ink, so that no glyph of the
+// bold type is clipped at either edge.
 #include <QLabel>
-#include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace zolga::desktop {
 
-// One line as the panel draws it, in the coordinates of the panel's content area: the
-// text, where it starts (a glyph that reaches left of its origin starts it a little
-// in), its baseline, and the horizontal scale it is drawn at.
+// One line as the panel draws it, in the coordinates of the panel's text area: the text,
+// where it starts (a glyph that reaches left of its origin starts it a little in), its
+// baseline, and the horizontal scale it is drawn at.
 struct PanelLine {
   QString text;
   double x;
@@ -20,7 +21,7 @@ struct PanelLine {
   double squeeze;
 };
 
-// How `text` (lines split at "\n") is laid out in a content area `width` wide.
+// How `text` (lines split at "\n") is laid out in a text area `width` wide.
 std::vector<PanelLine> LayOutMessage(const QString& text, const QFont& font, double width);
 
 class MessagePanel : public QLabel {
@@ -31,6 +32,13 @@ class MessagePanel : public QLabel {
   static constexpr double kMinSqueeze = 0.8;
   // The border and its margins at `zoom`.
   void setZoom(int zoom);
+
+  // The lines as drawn, after wrapping.
+  QStringList shownLines() const;
+  // The lines one line of the text is drawn as.
+  QStringList wrapped(const QString& line) const;
+  // The room the lines are drawn in.
+  QRect textArea() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

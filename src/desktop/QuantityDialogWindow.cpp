@@ -1,12 +1,15 @@
 #include "desktop/QuantityDialogWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include "base/Game.h"
 #include "desktop/Fonts.h"
+#include "desktop/Keys.h"
 #include "desktop/Placing.h"
 #include "desktop/WindowLayout.h"
 #include "router/Input.h"
@@ -27,7 +30,8 @@ DialogLayout LayoutOf(DialogId d) {
   switch (d) {
     case DialogId::HEI: return {kSmallDialog, &kSmallDialogRow, kHeiButtons, Qt::AlignCenter};
     case DialogId::KOME: return {kSmallDialog, &kSmallDialogRow, kKomeButtons, Qt::AlignCenter};
-    case DialogId::INPUT: return {kTransportDialog, kTransportRows.data(), kInputButtons, Qt::AlignLeft | Qt::AlignVCenter};
+    case DialogId::INPUT:
+      return {kTransportDialog, kTransportRows.data(), kInputButtons, Qt::AlignLeft | Qt::AlignVCenter};
   }
   return {kSmallDialog, &kSmallDialogRow, kHeiButtons, Qt::AlignCenter};
 }
@@ -38,6 +42,32 @@ PixelRect AmountLabelPlace(const SliderRowLayout& rl) {
   constexpr int kGap = 2;
   return {rl.label.x, rl.label.y, rl.all.x - kGap - rl.label.x, rl.label.h};
 }
+
+// A dotted line round the slider the keys move, drawn over it and letting the mouse through.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  void setZoom(int zoom) {
+    zoom_ = zoom;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QPen pen(palette().color(QPalette::WindowText), zoom_, Qt::DotLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    const qreal half = zoom_ / 2.0;
+    p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
+
+ private:
+  int zoom_ = 1;
+};
 
 QPushButton* MakeButton(const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
@@ -99,13 +129,23 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
     DialogCancel(g_, id_);
     afterEvent_();
   });
+  focusFrame_ = new FocusFrame(this);
   mirror();
-  layout_.setZoom(zoom);
+  setZoom(zoom);
 }
 
 void QuantityDialogWindow::setZoom(int zoom) {
   layout_.setZoom(zoom);
+  static_cast<FocusFrame*>(focusFrame_)->setZoom(layout_.zoom());
+  placeFocusFrame();
   if (isVisible()) CentreOnScreen(this);
+}
+
+void QuantityDialogWindow::placeFocusFrame() {
+  const int focus = g_.ui.dialog(id_).focus;
+  if (focus < 0 || focus >= static_cast<int>(rows_.size())) return;
+  focusFrame_->setGeometry(rows_[static_cast<std::size_t>(focus)].slider->geometry());
+  focusFrame_->raise();
 }
 
 void QuantityDialogWindow::mirror() {
@@ -125,6 +165,7 @@ void QuantityDialogWindow::mirror() {
       row.slider->setValue(s.value);
     }
   }
+  placeFocusFrame();
 }
 
 void QuantityDialogWindow::showEvent(QShowEvent* e) {
@@ -132,10 +173,25 @@ void QuantityDialogWindow::showEvent(QShowEvent* e) {
   CentreOnScreen(this);
 }
 
-// Escape and the window system's close request leave the dialog as it is: only OK and
-// 中止 close it.
+// The window system's close request leaves the dialog as it is: only OK and 中止 close
+// it (Escape reaches 中止 through the key handler, not through here).
 void QuantityDialogWindow::reject() {}
 
 void QuantityDialogWindow::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+void QuantityDialogWindow::keyPressEvent(QKeyEvent* e) {
+  const int code = DialogKeyCode(e->key());
+  // A held arrow or page key keeps moving the slider; OK and 中止 answer once.
+  if (code < 0 || (e->isAutoRepeat() && (code == kKeyEnter || code == kKeyEscape || code == kKeyTab))) {
+    e->accept();
+    return;
+  }
+  e->accept();
+  DialogKey(g_, id_, code, e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
+  afterEvent_();
+}
+
+// Tab moves the core's focus, not Qt's.
+bool QuantityDialogWindow::focusNextPrevChild(bool) { return false; }
 
 }  // namespace zolga::desktop

@@ -1,9 +1,10 @@
 #pragma once
 // The Qt side of frmHEI, frmKOME and frmINPUT: a modal window over the core's dialog
-// state. Slider moves, "全部", OK and 中止 go to the core; the labels and slider values
-// are mirrored back from it. The window offers no other way out: no close button, and
-// Escape or a close request from the window system do nothing. It grows with the game's
-// zoom. Its labels narrow their text rather than run under "全部".
+// state. Slider moves, "全部", OK and 中止 go to the core, and so do the keys (Escape is
+// 中止, Enter is OK); the labels and slider values are mirrored back from it. The window
+// offers no other way out: no close button, and a close request from the window system
+// does nothing. It grows with the game's zoom. Its labels narrow their text rather than
+// run under "全部".
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -38,6 +39,8 @@ class QuantityDialogWindow : public QDialog {
   QPushButton& cancelButton() { return *cancel_; }
   BevelLabel& heading() { return *heading_; }
   int rowCount() const { return static_cast<int>(rows_.size()); }
+  // The dotted frame round the slider the keyboard moves.
+  QWidget& focusFrame() { return *focusFrame_; }
 
  public slots:
   void reject() override;
@@ -45,8 +48,14 @@ class QuantityDialogWindow : public QDialog {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  // Keys go to the core's dialog: Tab among the sliders, the arrows, the pages, Home,
+  // End, Enter and Escape.
+  void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  void placeFocusFrame();
+
   struct Row {
     FittedLabel* label;
     QPushButton* all;
@@ -61,6 +70,7 @@ class QuantityDialogWindow : public QDialog {
   std::vector<Row> rows_;
   QPushButton* ok_;
   QPushButton* cancel_;
+  QWidget* focusFrame_;
 };
 
 }  // namespace zolga::desktop

@@ -7,6 +7,7 @@
 #include "battle/Battle.h"
 #include "commands/Ruler.h"
 #include "flow/StartUp.h"
+#include "router/KeyPicks.h"
 #include "router/PhaseMachine.h"
 #include "save/SaveSlots.h"
 
@@ -59,16 +60,19 @@ constexpr std::array<FrameId, 9> kKeyOrder = {fraFILE, fraGUNZI, fraIKUSA, fraKA
 }  // namespace
 
 void ClickButton(Game& g, FrameId frame, int index) {
+  g.typed = TypedNumber{};
   if (Clickable(g.ui, frame, index)) Route(g, frame, index);
 }
 
 void ClickOk(Game& g) {
+  g.typed = TypedNumber{};
   if (g.ui.anyDialogOpen() || !g.ui.okVisible) return;
   OkClick(g);
 }
 
 void KeyHandler(Game& g, int keyCode) {
   if (g.ui.anyDialogOpen()) return;
+  if (PickKey(g, keyCode)) return;
   int index;
   if (keyCode >= kKeyDigit1 && keyCode <= kKeyDigit9) {
     index = keyCode - kKeyDigit1;

@@ -15,6 +15,20 @@ constexpr int kKeyDigit1 = 49;
 constexpr int kKeyDigit9 = 57;
 constexpr int kKeyPad1 = 97;
 constexpr int kKeyPad9 = 105;
+// And the keys of the player's aids: the digit 0 of either kind, Escape, and in the
+// quantity dialogs Tab, Page Up/Down, End, Home and the arrows.
+constexpr int kKeyDigit0 = 48;
+constexpr int kKeyPad0 = 96;
+constexpr int kKeyTab = 9;
+constexpr int kKeyEscape = 27;
+constexpr int kKeyPageUp = 33;
+constexpr int kKeyPageDown = 34;
+constexpr int kKeyEnd = 35;
+constexpr int kKeyHome = 36;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
 
 // A click of button `index` of a menu frame. Ignored unless the frame and the button
 // are visible and the button is enabled, and while a quantity dialog is open.
@@ -23,8 +37,20 @@ void ClickButton(Game& g, FrameId frame, int index);
 // A click of comOK; ignored while it is hidden or a dialog is open.
 void ClickOk(Game& g);
 
-// The release of a key.
+// The release of a key. Where the game waits for a country picked on the map, typing
+// its number (one digit and Enter, or two digits) acts as a left click on its marker;
+// Escape acts as a right click on the map wherever one cancels.
 void KeyHandler(Game& g, int keyCode);
+
+// Ctrl+N: asks in a message box whether to give up the game under way; Yes returns to
+// the title exactly as the program's start does, No changes nothing. Works in every
+// phase; false (nothing asked) while a quantity dialog is open.
+bool AskNewGame(Game& g);
+
+// A key pressed in an open quantity dialog: Tab (backwards with Shift) moves between
+// its sliders, the arrows move the slider by 1 and Page Up/Down by 10, End is "全部",
+// Home gives 0, Enter is OK and Escape 中止.
+void DialogKey(Game& g, DialogId d, int keyCode, bool shift = false);
 
 // Mouse handlers of picMAIN, positions in whole map pixels.
 void MapMouseMove(Game& g, int x, int y);

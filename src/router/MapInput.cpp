@@ -13,6 +13,8 @@ void MapMouseMove(Game& g, int x, int y) {
 }
 
 void MapMouseDown(Game& g, bool leftButton, int x, int y) {
+  // A number half typed is forgotten once the mouse picks or cancels instead.
+  g.typed = TypedNumber{};
   GameState& s = g.s;
   if (g.ui.anyDialogOpen() || s.phase == phase::GameOver || g.ui.okVisible) return;
   if (leftButton) {

@@ -26,6 +26,7 @@ struct PhaseRow {
   Step rightClick = nullptr;                      // a right click on the map
   std::optional<DialogId> dialog = std::nullopt;  // the dialog the phase waits on, and its OK and 中止
   Answer dialogAnswer = nullptr;
+  bool ownTurn = false;  // the player's own country's turn: its marker is ringed
 
   constexpr bool covers(int p) const { return p == phase || (p > phase && p <= through); }
 };

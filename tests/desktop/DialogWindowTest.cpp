@@ -109,16 +109,24 @@ TEST_F(Dialogs, DraggingTheThumbRewritesTheLabelOnlyWhenLetGo) {
   EXPECT_EQ(d->label(0).text(), QString::fromStdString("雇う兵士　" + Num(v) + "/ 500"));
 }
 
-TEST_F(Dialogs, EscapeAndCloseRequestsLeaveItOpenAndCancelClosesIt) {
+TEST_F(Dialogs, ACloseRequestLeavesItOpenAndCancelClosesIt) {
   QuantityDialogWindow* d = OpenHire();
   ASSERT_NE(d, nullptr);
-  QTest::keyClick(d, Qt::Key_Escape);
   d->close();
   QTest::qWait(20);
   EXPECT_TRUE(d->isVisible());
   EXPECT_TRUE(g().ui.frmHEI.open);
   EXPECT_EQ(game.dialogWindow(DialogId::HEI), d);
   Click(d->cancelButton());
+  EXPECT_TRUE(DialogGone(DialogId::HEI));
+  EXPECT_EQ(g().s.phase, phase::Command);
+  EXPECT_TRUE(FrameShown(fraGUNZI));
+}
+
+TEST_F(Dialogs, EscapeActsAsCancel) {
+  QuantityDialogWindow* d = OpenHire();
+  ASSERT_NE(d, nullptr);
+  QTest::keyClick(d, Qt::Key_Escape);
   EXPECT_TRUE(DialogGone(DialogId::HEI));
   EXPECT_EQ(g().s.phase, phase::Command);
   EXPECT_TRUE(FrameShown(fraGUNZI));

@@ -8,11 +8,11 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <string>
 #include <set>
 #include <string_view>
 
 #include "EnglishTexts.h"
-#include "desktop/Bevel.h"
 #include "desktop/HelpWindow.h"
 #include "desktop/MessagePanel.h"
 #include "desktop/WindowLayout.h"
@@ -32,18 +32,18 @@ class EnglishMessages : public ::testing::Test {
 };
 test::EnglishTexts* EnglishMessages::gathered_ = nullptr;
 
-// One line drawn as the panel draws it, but unclipped, into a picture that reaches
-// `kMargin` beyond the content area on every side.
+// One line drawn as the panel draws it at `origin` (its text area's corner), but
+// unclipped, into a picture of the panel that reaches `kMargin` beyond it on every side.
 constexpr int kMargin = 40;
 constexpr int kInk = 64;  // a pixel this bright or brighter is ink; fainter is edge shading
 
-QImage Drawn(const desktop::PanelLine& l, const QFont& font, QSize area) {
-  QImage img(area.width() + 2 * kMargin, area.height() + 2 * kMargin, QImage::Format_Grayscale8);
+QImage Drawn(const desktop::PanelLine& l, const QFont& font, QSize panel, QPoint origin) {
+  QImage img(panel.width() + 2 * kMargin, panel.height() + 2 * kMargin, QImage::Format_Grayscale8);
   img.fill(0);
   QPainter p(&img);
   p.setFont(font);
   p.setPen(Qt::white);
-  p.translate(kMargin + l.x, kMargin + l.baseline);
+  p.translate(kMargin + origin.x() + l.x, kMargin + origin.y() + l.baseline);
   p.scale(l.squeeze, 1.0);
   p.drawText(QPointF(0, 0), l.text);
   return img;
@@ -51,36 +51,40 @@ QImage Drawn(const desktop::PanelLine& l, const QFont& font, QSize area) {
 
 bool Inked(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) >= kInk; }
 
-// The panel at every zoom: the type, the panel and its border grow together.
+// The panel at every zoom: the type, the panel, its border and its margins grow together.
 class EnglishMessagesAtZoom : public EnglishMessages, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EnglishMessagesAtZoom, EveryLineFitsThePanelClearOfTheOkButton) {
   const int z = GetParam();
+  desktop::MessagePanel panel(nullptr);
   QFont font = PanelFont();
   font.setPixelSize(font.pixelSize() * z);
-  const int border = desktop::kBevelWidth * z;
-  const QSize area(desktop::kLblMes.w * z - 2 * border, desktop::kLblMes.h * z - 2 * border);
-  // The OK button covers the panel's foot, in the content area's coordinates.
-  const int okTop = desktop::kComOk.y * z - (desktop::kLblMes.y * z + border);
+  panel.setFont(font);
+  panel.setZoom(z);
+  panel.setGeometry(0, 0, desktop::kLblMes.w * z, desktop::kLblMes.h * z);
+  // The panel draws inside its border; the OK button covers the panel's foot.
+  const QRect inside = panel.contentsRect();
+  const QRect area = panel.textArea();
+  const int okTop = (desktop::kComOk.y - desktop::kLblMes.y) * z;
   for (const Shown& s : gathered_->panel) {
     const QString text = QString::fromStdString(s.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     SCOPED_TRACE(s.where + ": " + s.text);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(text.toStdString().find("\xE3\x81"), std::string::npos) << "Japanese left in the English game";
-    const int floor = s.okVisible ? okTop : area.height();
+    const int floor = s.okVisible ? std::min(okTop, inside.bottom() + 1) : inside.bottom() + 1;
     QImage above;
     int lineNo = 0;
     for (const desktop::PanelLine& l : desktop::LayOutMessage(text, font, area.width())) {
       ++lineNo;
       SCOPED_TRACE("line " + std::to_string(lineNo) + " \"" + l.text.toStdString() + "\"");
       EXPECT_GE(l.squeeze, desktop::MessagePanel::kMinSqueeze) << "narrowed past legibility";
-      const QImage img = Drawn(l, font, area);
+      const QImage img = Drawn(l, font, panel.size(), area.topLeft());
       int outside = 0, overlap = 0;
       for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
           if (!Inked(img, x, y)) continue;
           const int px = x - kMargin, py = y - kMargin;
-          if (px < 0 || px >= area.width() || py < 0 || py >= floor) ++outside;
+          if (px < inside.left() || px > inside.right() || py < inside.top() || py >= floor) ++outside;
           if (!above.isNull() && Inked(above, x, y)) ++overlap;
         }
       EXPECT_EQ(outside, 0) << (s.okVisible ? "ink outside the panel or under the OK button" : "ink outside the panel");
@@ -131,12 +135,21 @@ TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
 // warnings at start-up, shown in message boxes that size themselves; and the command
 // line's texts, English ids printed to the terminal.
 bool DesktopText(const text::MoEntry& e) {
-  std::set<std::string> kDesktop = {"ＯＫ", "全部", "中止", "%1$s>", desktop::kHelpTitle, desktop::kHelpClose};
+  std::set<std::string> kDesktop = {"ＯＫ",           "全部", "中止", "%1$s>", desktop::kHelpTitle, desktop::kHelpClose,
+                                    desktop::kHelpChronicle, "はい(&Y)", "いいえ(&N)"};
   for (const desktop::HelpLine& l : desktop::HelpLines()) kDesktop.insert({l.keys, l.does});
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const bool startUpBox =
       e.msgid.rfind("ゾルガを起動できません", 0) == 0 || e.msgid.rfind("以前のゲームデータを", 0) == 0;
   return kDesktop.count(e.msgid) > 0 || startUpBox || ascii;
+}
+
+// Whether some part of `text` can be made from `t`.
+bool PartMadeFrom(std::string_view text, std::string_view t) {
+  for (std::size_t from = 0; from < text.size(); ++from)
+    for (std::size_t to = from + 1; to <= text.size(); ++to)
+      if (MadeFrom(text.substr(from, to - from), t)) return true;
+  return false;
 }
 
 TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
@@ -147,9 +160,11 @@ TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
   for (const text::MoEntry& e : *entries) {
     // The names are arguments: the widest of them stands in every gathered text.
     if (DesktopText(e) || e.context == "hero") continue;
+    // The items of the chronicle's income list and what sets them apart stand inside it.
+    const bool piece = e.msgid == "、" || e.msgid == "%1$s番国 +%2$s";
     bool met = false;
     for (const std::string& form : e.forms)
-      for (const std::string& t : all) met = met || MadeFrom(t, form);
+      for (const std::string& t : all) met = met || (piece ? PartMadeFrom(t, form) : MadeFrom(t, form));
     EXPECT_TRUE(met) << "no gathered text comes from \"" << e.msgid << "\" (" << e.forms[0] << ")";
   }
 }

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <tuple>
 
 #include "WorstCase.h"
+#include "base/Chronicle.h"
 #include "base/Primitives.h"
 #include "battle/Battle.h"
 #include "commands/Domestic.h"
@@ -248,11 +252,29 @@ EnglishTexts GatherEnglishTexts() {
     Press(w, fraFILE, 0);
     gather.Take(w, "saved");
     w.t.platform.saves = dir.string() + "/";
+    std::ofstream(dir / "SaveData3.Dat") << "no game at all";
     ResetToTitle(w.g);
     ClickButton(w.g, fraMODE, 1);
+    // The slots' hints, line by line: a game, an empty slot and a damaged one.
+    for (const Button& b : w.g.ui.frame(fraFILE).buttons)
+      for (const QString& line : QString::fromStdString(b.hint).split(QLatin1Char('\n')))
+        gather.others.push_back(line.toStdString());
     ClickButton(w.g, fraFILE, 2);
     ClickButton(w.g, fraFILE, 0);
     std::filesystem::remove_all(dir);
+  });
+  // The chronicle's harvest and tax, its dates, and the question of Ctrl+N.
+  run("chronicle and new game", [&gather](WorstCase& w) {
+    for (const auto& [before, after] : {std::pair{5, 6}, std::pair{11, 0}}) {
+      Stores stores = TakeStores(w.g.s);
+      stores.month = before;
+      w.g.s.month = after;
+      for (std::size_t i = 0; i < stores.gold.size(); ++i) stores.gold[i] = stores.food[i] = 0;
+      gather.others.push_back(IncomeLine(stores, w.g.s));
+    }
+    gather.others.push_back(ChronicleDate(ChronicleEntry{9999, 11, "."}));
+    AskNewGame(w.g);
+    for (const std::string& q : w.t.box.asked) gather.others.push_back(q);
   });
   // The frames, the country under the pointer, and the dialogs at their largest amounts.
   run("frames", [&gather](WorstCase& w) {

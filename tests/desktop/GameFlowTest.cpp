@@ -71,6 +71,9 @@ TEST_F(GameThroughTheWindow, FromTheTitleIntoTheFirstTurnByClicks) {
   EXPECT_EQ(effect.played, std::vector<std::string>{"/game/Sn01.Dat"});
   EXPECT_EQ(g().currentTrack, "/game/Bgm03.Dat");
   HoverMap(MapPoint(2, 2));
+  // The ring round the current country lies over the map; beneath it is the core's surface.
+  ASSERT_TRUE(w.map().ring().has_value());
+  w.map().showRing(std::nullopt);
   EXPECT_EQ(FirstDifference(GrabbedMap(w), g().ui.picMAIN), "") << "the ruler panel as the core drew it";
 }
 

@@ -176,6 +176,7 @@ TEST_P(TextsFit, InTheHelp) {
   std::vector<ShownText> texts;
   for (QLabel* l : w.help()->labels()) AddLabel(texts, "help", *l);
   AddButton(texts, "help", *qobject_cast<QPushButton*>(&w.help()->closeButton()));
+  AddButton(texts, "help", *qobject_cast<QPushButton*>(&w.help()->chronicleButton()));
   Check(texts);
 }
 

@@ -60,7 +60,13 @@ struct FakeEffect : EffectPlayer {
 
 struct FakeMessageBox : MessageBox {
   std::vector<std::string> shown;
+  std::vector<std::string> asked;
+  bool answer = false;  // what the user answers every question
   void show(const std::string& text) override { shown.push_back(text); }
+  bool ask(const std::string& text) override {
+    asked.push_back(text);
+    return answer;
+  }
 };
 
 struct FakePlatform : Platform {

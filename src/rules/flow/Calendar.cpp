@@ -39,7 +39,9 @@ void AdvanceTurn(Game& g) {
   if (s.phase == phase::Victory) return;
   s.currentCountry += 1;
   if (s.currentCountry == kCountries) {
+    const Stores before = TakeStores(s);
     MonthEnd(g);
+    g.chronicle.add(s.year, s.month, IncomeLine(before, s));
     RefreshMap(g);
     s.currentCountry = 0;
   }

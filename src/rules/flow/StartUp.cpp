@@ -18,6 +18,10 @@ void FormLoad(Game& g) {
     g.io.platform->quit();
     return;
   }
+  OpenTitle(g);
+}
+
+void OpenTitle(Game& g) {
   // The window opens on the bare map with its white marker squares.
   g.ui.picMAIN = g.pics.map.width == kMapWidth ? g.pics.map : Surface(kMapWidth, kMapHeight, 0);
   RefreshMapSurface(g);

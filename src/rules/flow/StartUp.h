@@ -6,6 +6,8 @@ namespace zolga {
 struct Game;
 
 void FormLoad(Game& g);
+// What the load event does once no other copy runs: the bare map and the title.
+void OpenTitle(Game& g);
 void ResetToTitle(Game& g);
 // "はじめから" (index 0) opens the scenario menu; the router sends "データロード" to the file menu.
 void SelectMode(Game& g, int index);

@@ -7,6 +7,7 @@
 #include "flow/StartUp.h"
 #include "save/SaveFormat.h"
 #include "save/SlotFiles.h"
+#include "save/SlotSummary.h"
 #include "text/Translate.h"
 
 namespace zolga {
@@ -29,7 +30,11 @@ constexpr FileMenuUse kUses[] = {
 
 void ShowFileMenu(Game& g, const std::string& word) {
   HideMenuGroup(g.ui);
-  g.ui.frame(fraFILE).visible = true;
+  Frame& menu = g.ui.frame(fraFILE);
+  const std::string folder = g.io.platform->saveFolder();
+  for (int i = 0; i < kSlotCount; ++i)
+    menu.buttons[static_cast<std::size_t>(i)].hint = SlotTooltip(ReadSlotSummary(SlotPath(folder, i)));
+  menu.visible = true;
   for (const FileMenuUse& use : kUses)
     if (word == use.word) return ShowMessage(g, Tr(use.request));
 }

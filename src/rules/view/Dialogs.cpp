@@ -41,6 +41,7 @@ std::string RowLabel(DialogId d, int row, int value, int max) {
 // Every use starts from a fresh dialog whose sliders stand at 0.
 void Reload(QuantityDialog& dlg, std::size_t rows) {
   dlg.rows.assign(rows, SliderRow{});
+  dlg.focus = 0;
 }
 
 SliderRow* Row(Game& g, DialogId d, int row) {

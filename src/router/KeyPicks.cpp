@@ -1,0 +1,75 @@
+#include "router/KeyPicks.h"
+
+#include "base/Game.h"
+#include "router/Input.h"
+#include "router/PhaseTable.h"
+
+namespace zolga {
+
+namespace {
+// The digit of a key of either row, or -1.
+int Digit(int keyCode) {
+  if (keyCode >= kKeyDigit0 && keyCode <= kKeyDigit9) return keyCode - kKeyDigit0;
+  if (keyCode >= kKeyPad0 && keyCode <= kKeyPad9) return keyCode - kKeyPad0;
+  return -1;
+}
+
+// Digits pick only where the mouse could: no menu takes them, and no OK waits first.
+bool Picking(const Game& g) {
+  // The phases in which a left click on the map picks a country.
+  if (PhaseRowOf(g.s.phase).leftClick == nullptr || g.ui.okVisible) return false;
+  for (const Frame& f : g.ui.frames)
+    if (f.visible) return false;
+  return true;
+}
+
+// The pointer over the middle of country n's marker, as the mouse would put it there.
+bool MarkerCentre(const Game& g, int number, int& x, int& y) {
+  if (number < 1 || number > kCountries) return false;
+  const Country& c = g.s.country(number - 1);
+  x = c.markerX + 4;
+  y = c.markerY + 4;
+  return true;
+}
+
+void Hover(Game& g, int number) {
+  int x, y;
+  if (MarkerCentre(g, number, x, y)) MapMouseMove(g, x, y);
+}
+
+void Pick(Game& g, int number) {
+  int x, y;
+  if (!MarkerCentre(g, number, x, y)) return;  // no such country: as a click beside every marker
+  MapMouseMove(g, x, y);
+  MapMouseDown(g, true, x, y);
+}
+}  // namespace
+
+bool PickKey(Game& g, int keyCode) {
+  TypedNumber typed = g.typed;
+  g.typed = TypedNumber{};
+  if (keyCode == kKeyEscape) {
+    // A right click cancels wherever it does; elsewhere it does nothing, and so does Escape.
+    MapMouseDown(g, false, 0, 0);
+    return true;
+  }
+  if (!Picking(g)) return false;
+  const bool pending = typed.digit >= 0 && typed.phase == g.s.phase;
+  if (keyCode == kKeyEnter) {
+    if (!pending) return false;
+    Pick(g, typed.digit);
+    return true;
+  }
+  const int digit = Digit(keyCode);
+  if (digit < 0) return false;
+  if (pending) {
+    Pick(g, typed.digit * 10 + digit);
+  } else {
+    g.typed = TypedNumber{digit, g.s.phase};
+    // The label over the map names the country the digit so far stands for.
+    Hover(g, digit);
+  }
+  return true;
+}
+
+}  // namespace zolga

@@ -1,0 +1,162 @@
+#include "view/LineBreak.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace zolga {
+
+namespace {
+// Each set is a run of whole UTF-8 characters, so finding one character in it can only
+// match that same character.
+constexpr std::string_view kClosing = "、。，．・：；？！」』）】〕〉》］｝＞’”…‥―),.!?:;]}>%％";
+constexpr std::string_view kSmallKanaAndMarks = "ーゝゞヽヾ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+constexpr std::string_view kOpening = "「『（【〔〈《［｛＜‘“([{<";
+constexpr std::string_view kPhraseEnd = "、。，．！？」』）】!?　";
+constexpr std::string_view kBlanks = " 　";
+
+// What a break costs: lines come first, then these. Without a dictionary the phrases are
+// told by the kind of character: a phrase ends with its kana ending or particle, so a
+// break after hiragana before another kind is a phrase's end; one inside a run of
+// katakana splits a name, one inside kanji a compound.
+constexpr double kAgainstTheRules = 1000;
+constexpr double kLoneCharacter = 100;
+constexpr double kInsideKatakana = 3;
+constexpr double kInsideKanji = 2;
+constexpr double kBeforeAnEnding = 2;  // between a word and its kana ending or particle
+constexpr double kInsideKana = 1.5;
+constexpr double kMidPhrase = 1;
+constexpr double kAfterNo = 0.75;  // の binds two nouns into one phrase more often than it ends one
+constexpr double kPhraseBoundary = 0.25;
+constexpr double kSqueezed = 0.25;
+
+enum class Kind { Hiragana, Katakana, Kanji, Latin, Other };
+
+char32_t CodePoint(std::string_view ch) {
+  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(ch[i])); };
+  switch (ch.size()) {
+    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    default: return ch.empty() ? 0 : b(0);
+  }
+}
+
+Kind KindOf(std::string_view ch) {
+  const char32_t c = CodePoint(ch);
+  if (c >= 0x3041 && c <= 0x309F) return Kind::Hiragana;
+  if ((c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC) return Kind::Katakana;
+  if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == 0x3005) return Kind::Kanji;
+  const bool ascii = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  const bool wide = (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+  return ascii || wide ? Kind::Latin : Kind::Other;
+}
+
+bool In(std::string_view set, std::string_view ch) { return !ch.empty() && set.find(ch) != std::string_view::npos; }
+bool IsBlank(std::string_view ch) { return In(kBlanks, ch); }
+bool IsDigitOrSign(std::string_view ch) { return ch.size() == 1 && ((ch[0] >= '0' && ch[0] <= '9') || ch[0] == '-'); }
+bool NoLineStartsWith(std::string_view ch) { return In(kClosing, ch) || In(kSmallKanaAndMarks, ch) || IsBlank(ch); }
+// Characters that carry the line; punctuation and blanks alone do not.
+bool IsSubstance(std::string_view ch) { return !In(kClosing, ch) && !IsBlank(ch); }
+
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
+// The cost of breaking before character j.
+double BreakCost(const std::vector<std::string_view>& ch, std::size_t j) {
+  const std::string_view before = ch[j - 1], after = ch[j];
+  const Kind b = KindOf(before), a = KindOf(after);
+  if (NoLineStartsWith(after) || In(kOpening, before) || (b == Kind::Latin && a == Kind::Latin))
+    return kAgainstTheRules;
+  if (before == " " && IsDigitOrSign(after)) {
+    // The blank of the number form is the number's sign position: it stays with the
+    // digits, and they with the word they count unless a phrase ends before the blank.
+    return j >= 2 && KindOf(ch[j - 2]) == Kind::Hiragana ? kPhraseBoundary : kAgainstTheRules;
+  }
+  if (In(kPhraseEnd, before)) return 0;
+  if (before == " " || In(kOpening, after)) return kPhraseBoundary;
+  if (b == Kind::Hiragana) return a == Kind::Hiragana ? kInsideKana : before == "の" ? kAfterNo : kPhraseBoundary;
+  if (b == a && b == Kind::Katakana) return kInsideKatakana;
+  if (b == a && b == Kind::Kanji) return kInsideKanji;
+  if (a == Kind::Hiragana) return kBeforeAnEnding;
+  return kMidPhrase;
+}
+
+struct Cost {
+  int lines = 0;
+  double badness = 0;
+  bool operator<(const Cost& o) const { return lines != o.lines ? lines < o.lines : badness < o.badness; }
+};
+}  // namespace
+
+std::vector<std::string_view> SplitCharacters(std::string_view utf8) {
+  std::vector<std::string_view> out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t len = SequenceLength(static_cast<unsigned char>(utf8[i]));
+    if (i + len > utf8.size()) len = 1;
+    for (std::size_t k = 1; k < len; ++k) {
+      if ((static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) len = 1;
+    }
+    out.push_back(utf8.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+std::vector<std::string_view> WrapLine(std::string_view utf8, LineRoom room,
+                                       const std::function<double(std::string_view)>& advance) {
+  const std::vector<std::string_view> ch = SplitCharacters(utf8);
+  const std::size_t n = ch.size();
+  // at[i]: the width of the first i characters; held[i]: how many of them carry a line.
+  std::vector<double> at(n + 1, 0);
+  std::vector<int> held(n + 1, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    at[i + 1] = at[i] + advance(ch[i]);
+    held[i + 1] = held[i] + (IsSubstance(ch[i]) ? 1 : 0);
+  }
+  const double squeezable = room.width / room.minSqueeze;
+  auto width = [&](std::size_t from, std::size_t to) {
+    while (to > from && IsBlank(ch[to - 1])) --to;
+    return at[to] - at[from];
+  };
+  if (n == 0 || width(0, n) <= squeezable) return {utf8};
+
+  // best[i]: the cheapest way to set characters i.. ; next[i]: where its first line ends.
+  std::vector<Cost> best(n + 1);
+  std::vector<std::size_t> next(n + 1, n);
+  for (std::size_t i = n; i-- > 0;) {
+    bool found = false;
+    // From the longest line down, so that on equal cost the earlier lines are fuller.
+    for (std::size_t j = n; j > i; --j) {
+      const double w = width(i, j);
+      if (w > squeezable && j > i + 1) continue;
+      Cost c = best[j];
+      c.lines += 1;
+      if (j < n) c.badness += BreakCost(ch, j);
+      if (w > room.width) c.badness += kSqueezed;
+      if (held[j] - held[i] < 2) c.badness += kLoneCharacter;
+      if (!found || c < best[i]) {
+        best[i] = c;
+        next[i] = j;
+        found = true;
+      }
+    }
+  }
+
+  std::vector<std::string_view> lines;
+  for (std::size_t i = 0; i < n; i = next[i]) {
+    std::size_t end = next[i];
+    while (end > i && IsBlank(ch[end - 1])) --end;
+    const std::size_t from = static_cast<std::size_t>(ch[i].data() - utf8.data());
+    const std::size_t to =
+        end > i ? static_cast<std::size_t>(ch[end - 1].data() + ch[end - 1].size() - utf8.data()) : from;
+    lines.push_back(utf8.substr(from, to - from));
+  }
+  return lines;
+}
+
+}  // namespace zolga

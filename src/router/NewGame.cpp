@@ -1,8 +1,8 @@
 // Ctrl+N: giving up the game under way for the title, as if the program had just started.
 #include "base/Game.h"
 #include "flow/StartUp.h"
-#include "text/Translate.h"
 #include "router/Input.h"
+#include "text/Translate.h"
 
 namespace zolga {
 

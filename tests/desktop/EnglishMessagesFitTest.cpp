@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <string>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "EnglishTexts.h"
@@ -135,8 +135,9 @@ TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
 // warnings at start-up, shown in message boxes that size themselves; and the command
 // line's texts, English ids printed to the terminal.
 bool DesktopText(const text::MoEntry& e) {
-  std::set<std::string> kDesktop = {"ＯＫ",           "全部", "中止", "%1$s>", desktop::kHelpTitle, desktop::kHelpClose,
-                                    desktop::kHelpChronicle, "はい(&Y)", "いいえ(&N)"};
+  std::set<std::string> kDesktop = {
+      "ＯＫ",     "全部",      "中止", "%1$s>", desktop::kHelpTitle, desktop::kHelpClose, desktop::kHelpChronicle,
+      "はい(&Y)", "いいえ(&N)"};
   for (const desktop::HelpLine& l : desktop::HelpLines()) kDesktop.insert({l.keys, l.does});
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const bool startUpBox =

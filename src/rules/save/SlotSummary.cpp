@@ -7,10 +7,10 @@
 
 #include "model/Calendar.h"
 #include "model/GameState.h"
-#include "text/Format.h"
-#include "text/Translate.h"
 #include "save/SaveFormat.h"
 #include "save/SlotFiles.h"
+#include "text/Format.h"
+#include "text/Translate.h"
 
 namespace zolga {
 
@@ -60,9 +60,10 @@ std::string SlotTooltip(const SlotSummary& s) {
   // countries it holds (%2$s).
   const char* force = TrN("%1$sの勢力　%2$sか国", "%1$sの勢力　%2$sか国", static_cast<unsigned long>(s.countries));
   // TRANSLATORS: a slot's hint: when the slot was written.
+  const char* written = Tr("記録　%1$s");
   return CalendarText(s.year, s.month) + "\n" +
          Format(force, {TrC("hero", s.leader.c_str()), std::to_string(s.countries)}) + "\n" +
-         Format(Tr("記録　%1$s"), {LocalTime(s.written)});
+         Format(written, {LocalTime(s.written)});
 }
 
 }  // namespace zolga

@@ -2,23 +2,19 @@
 # translation lacks a message id, leaves one untranslated or fuzzy, or does not pass
 # msgfmt --check (which compares the format directives of every c-format message).
 # That every translation keeps every argument is checked by test_text on the .mo files.
+# The ids are extracted over a copy of the committed .pot, which Extract.cmake leaves as it
+# is when the sources give the same ids: so any change to the copy means a stale .pot.
 file(MAKE_DIRECTORY ${WORK})
+file(COPY_FILE ${POT} ${WORK}/zolga.pot)
 execute_process(COMMAND ${CMAKE_COMMAND} -DXGETTEXT=${XGETTEXT} -DSOURCE_DIR=${SOURCE_DIR}
                         -DOUT=${WORK}/zolga.pot -P ${CMAKE_CURRENT_LIST_DIR}/Extract.cmake
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "extracting the message ids failed")
 endif()
-
-# The creation date is the one line allowed to differ.
-function(read_pot path out)
-  file(READ ${path} text)
-  string(REGEX REPLACE "\"POT-Creation-Date:[^\n]*\n" "" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-read_pot(${POT} committed)
-read_pot(${WORK}/zolga.pot extracted)
 set(failures)
+file(READ ${POT} committed)
+file(READ ${WORK}/zolga.pot extracted)
 if(NOT committed STREQUAL extracted)
   list(APPEND failures "po/zolga.pot is stale: run `cmake --build <build> --target update-po`")
 endif()

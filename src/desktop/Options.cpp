@@ -24,7 +24,7 @@ struct Parsed {
 };
 
 // The texts for the user are message ids, translated where they are printed.
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;   // "--zoom"
   std::string_view value;  // the value's name in the usage, empty for a switch
   const char* help;        // one line in --help
@@ -48,28 +48,28 @@ bool ApplyLang(Parsed& p, std::string_view value) {
 }
 
 constexpr std::array kOptions{
-    OptionSpec{"--zoom", "N", N_("show the window N times its size (1 to 8), for this run only"),
+    OptionRow{"--zoom", "N", N_("show the window N times its size (1 to 8), for this run only"),
                N_("a whole number from 1 to 8"), ApplyZoom},
-    OptionSpec{"--mute", "", N_("start with all music and sound off, for this run only"), "",
+    OptionRow{"--mute", "", N_("start with all music and sound off, for this run only"), "",
                [](Parsed& p, std::string_view) {
                  p.options.mute = true;
                  return true;
                }},
-    OptionSpec{"--lang", "LANG", N_("play in Japanese (ja) or English (en)"), N_("ja or en"), ApplyLang},
-    OptionSpec{"--help", "", N_("show this help and exit"), "",
+    OptionRow{"--lang", "LANG", N_("play in Japanese (ja) or English (en)"), N_("ja or en"), ApplyLang},
+    OptionRow{"--help", "", N_("show this help and exit"), "",
                [](Parsed& p, std::string_view) {
                  p.action = Action::Help;
                  return true;
                }},
-    OptionSpec{"--version", "", N_("show the version and exit"), "",
+    OptionRow{"--version", "", N_("show the version and exit"), "",
                [](Parsed& p, std::string_view) {
                  if (p.action == Action::Run) p.action = Action::Version;
                  return true;
                }},
 };
 
-const OptionSpec* Find(std::string_view name) {
-  for (const OptionSpec& o : kOptions)
+const OptionRow* Find(std::string_view name) {
+  for (const OptionRow& o : kOptions)
     if (o.name == name) return &o;
   return nullptr;
 }
@@ -91,8 +91,8 @@ std::string HelpText() {
          "\n"
          "Options:\n");
   std::size_t width = 0;
-  for (const OptionSpec& o : kOptions) width = std::max(width, o.name.size() + 1 + o.value.size());
-  for (const OptionSpec& o : kOptions) {
+  for (const OptionRow& o : kOptions) width = std::max(width, o.name.size() + 1 + o.value.size());
+  for (const OptionRow& o : kOptions) {
     std::string left = std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
     left.resize(width, ' ');
     text += "  " + left + "  " + Tr(o.help) + "\n";
@@ -110,12 +110,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::string_view arg = args[i];
     const std::size_t eq = arg.find('=');
     const std::string_view name = arg.substr(0, eq);
-    const OptionSpec* spec = arg.rfind("--", 0) == 0 ? Find(name) : nullptr;
-    if (spec == nullptr)
+    const OptionRow* option = arg.rfind("--", 0) == 0 ? Find(name) : nullptr;
+    if (option == nullptr)
       return Refuse(arg.rfind("-", 0) == 0 ? Format(Tr("unknown option '%1$s'"), {std::string(name)})
                                            : Format(Tr("unexpected argument '%1$s'"), {std::string(arg)}));
     std::string_view value;
-    if (spec->value.empty()) {
+    if (option->value.empty()) {
       if (eq != std::string_view::npos) return Refuse(Format(Tr("%1$s takes no value"), {std::string(name)}));
     } else if (eq != std::string_view::npos) {
       value = arg.substr(eq + 1);
@@ -123,12 +123,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       value = args[++i];
     } else {
       // TRANSLATORS: %1$s is the option, %2$s what its value may be ("ja or en").
-      return Refuse(Format(Tr("%1$s needs a value: %2$s"), {std::string(name), Tr(spec->accepts)}));
+      return Refuse(Format(Tr("%1$s needs a value: %2$s"), {std::string(name), Tr(option->accepts)}));
     }
-    if (!spec->apply(p, value))
+    if (!option->apply(p, value))
       // TRANSLATORS: %1$s is the option, %2$s what its value may be, %3$s the value given.
       return Refuse(
-          Format(Tr("%1$s takes %2$s, not '%3$s'"), {std::string(name), Tr(spec->accepts), std::string(value)}));
+          Format(Tr("%1$s takes %2$s, not '%3$s'"), {std::string(name), Tr(option->accepts), std::string(value)}));
   }
   CommandLine c;
   c.options = p.options;

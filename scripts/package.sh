@@ -13,6 +13,7 @@ LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 
 build=build/package
+mkdir -p build
 rm -rf "$build"
 # The package holds the game alone: build only what is installed. Debian keeps games'
 # programs in /usr/games; the game finds its data in ../share/zolga from there as well.

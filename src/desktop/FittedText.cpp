@@ -27,8 +27,9 @@ void FittedLabel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRectF area = contentsRect();
   const QFontMetricsF fm(font());
-  const double squeeze = this->squeeze();
-  const double drawn = fm.horizontalAdvance(text()) * squeeze;
+  const double natural = fm.horizontalAdvance(text());
+  const double squeeze = FitSqueeze(natural, area.width());
+  const double drawn = natural * squeeze;
   double x = area.left();
   if (alignment() & Qt::AlignHCenter) x += (area.width() - drawn) / 2;
   else if (alignment() & Qt::AlignRight) x += area.width() - drawn;

@@ -6,7 +6,6 @@
 
 namespace zolga::desktop {
 
-void Place(QWidget* w, const PixelRect& r) { w->setGeometry(r.x, r.y, r.w, r.h); }
 
 void CentreOnScreen(QWidget* w) {
   const QScreen* s = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();

@@ -6,9 +6,6 @@ class QWidget;
 
 namespace zolga::desktop {
 
-// A control at its place and size from the layout table.
-void Place(QWidget* w, const PixelRect& r);
-
 // A top-level window, frame included, in the middle of its screen.
 void CentreOnScreen(QWidget* w);
 

@@ -182,11 +182,8 @@ void QuantityDialogWindow::closeEvent(QCloseEvent* e) { e->ignore(); }
 void QuantityDialogWindow::keyPressEvent(QKeyEvent* e) {
   const int code = DialogKeyCode(e->key());
   // A held arrow or page key keeps moving the slider; OK and 中止 answer once.
-  if (code < 0 || (e->isAutoRepeat() && (code == kKeyEnter || code == kKeyEscape || code == kKeyTab))) {
-    e->accept();
-    return;
-  }
   e->accept();
+  if (code < 0 || (e->isAutoRepeat() && (code == kKeyEnter || code == kKeyEscape || code == kKeyTab))) return;
   DialogKey(g_, id_, code, e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
   afterEvent_();
 }

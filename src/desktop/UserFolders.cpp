@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/Ports.h"
+
 namespace zolga::desktop {
 
 namespace {
@@ -22,11 +24,6 @@ std::string AccountHome() {
   return pw != nullptr && pw->pw_dir != nullptr ? pw->pw_dir : "";
 }
 
-std::string WithSeparator(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
 }  // namespace
 
 void NameTheApplication() {
@@ -38,8 +35,8 @@ void NameTheApplication() {
 std::string GameDataFolder(const std::string& executableFolder) {
   // The map is one file every game folder has; a build tree has it beside the program.
   std::error_code ec;
-  if (fs::exists(fs::path(executableFolder) / "map.png", ec)) return WithSeparator(executableFolder);
-  return WithSeparator((fs::path(executableFolder) / ".." / "share" / "zolga").lexically_normal().string());
+  if (fs::exists(fs::path(executableFolder) / "map.png", ec)) return FolderPath(executableFolder);
+  return FolderPath((fs::path(executableFolder) / ".." / "share" / "zolga").lexically_normal().string());
 }
 
 std::string SaveFolderFrom(const char* xdgDataHome, const char* home, const std::string& accountHome) {
@@ -47,9 +44,9 @@ std::string SaveFolderFrom(const char* xdgDataHome, const char* home, const std:
   if (Usable(xdgDataHome)) {
     base = xdgDataHome;
   } else {
-    base = WithSeparator(Usable(home) ? std::string(home) : accountHome) + ".local/share";
+    base = FolderPath(Usable(home) ? std::string(home) : accountHome) + ".local/share";
   }
-  return WithSeparator(base) + "zolga/";
+  return FolderPath(base) + "zolga/";
 }
 
 std::string SaveFolder() {

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
   QApplication::setFont(GothicFont(kWindowFontPx));
 
   const QString title = QString::fromUtf8(Tr(kDialogTitle));
-  const std::string folder = GameDataFolder(ExecutableFolder());
+  const std::string programFolder = ExecutableFolder();
+  const std::string folder = GameDataFolder(programFolder);
   Pictures pictures;
   if (const auto problem = LoadPictures(folder, pictures, language)) {
     QMessageBox::critical(nullptr, title, QString::fromStdString(*problem));
@@ -64,12 +65,12 @@ int main(int argc, char** argv) {
   // Earlier builds kept the slots beside the program: bring over those the user's folder
   // lacks. The originals stay where they are, so a failed copy loses nothing.
   const std::string saves = SaveFolder();
-  if (CopyMissingSlots(ExecutableFolder(), saves) > 0) {
+  if (CopyMissingSlots(programFolder, saves) > 0) {
     // TRANSLATORS: %1$s is the user's save folder, %2$s the program's folder.
     QMessageBox::warning(nullptr, title,
                          QString::fromStdString(Format(Tr("以前のゲームデータを「%1$s」へ写せませんでした。\n"
                                                           "元のファイルは「%2$s」に残っています。"),
-                                                       {saves, ExecutableFolder()})));
+                                                       {saves, programFolder})));
   }
 
   SdlAudio audio(DefaultSoundFont(), MutedAtStart(command.options.mute));

@@ -1,7 +1,5 @@
 #include "flow/Calendar.h"
 
-#include <algorithm>
-
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "flow/Ending.h"
@@ -21,12 +19,12 @@ void MonthEnd(Game& g) {
   if (s.month == 6) {
     for (Country& c : s.countries) {
       const long long harvest = 5LL * c.publicOrder * c.development;
-      c.food = static_cast<int>(std::min<long long>(c.food + harvest, kCapGoldFood));
+      c.food = AtMost(c.food + harvest, kCapGoldFood);
     }
   } else if (s.month == 12) {
     for (Country& c : s.countries) {
       const long long tax = 5LL * c.publicOrder;
-      c.gold = static_cast<int>(std::min<long long>(c.gold + tax, kCapGoldFood));
+      c.gold = AtMost(c.gold + tax, kCapGoldFood);
     }
     s.year += 1;
     s.month = 0;

@@ -7,10 +7,6 @@
 
 namespace zolga {
 
-namespace {
-constexpr int kHarvestMonth = 6;  // the seventh month begins with the harvest
-}
-
 void Chronicle::add(int year, int month, std::string text) {
   if (text.empty()) return;
   if (!entries_.empty()) {
@@ -44,7 +40,7 @@ Stores TakeStores(const GameState& s) {
 
 std::string IncomeLine(const Stores& before, const GameState& after) {
   const bool harvest = after.month == kHarvestMonth && before.month == kHarvestMonth - 1;
-  const bool tax = after.month == 0 && before.month == 11;
+  const bool tax = after.month == 0 && before.month == kMonthsPerYear - 1;
   if (!harvest && !tax) return {};
   std::string items;
   for (int i = 0; i < kCountries; ++i) {

@@ -7,6 +7,11 @@
 
 namespace zolga {
 
+// The 0-based month that opens with the harvest (the seventh), and the months of a year:
+// the year ends, with the tax, when the month reaches twelve.
+constexpr int kHarvestMonth = 6;
+constexpr int kMonthsPerYear = 12;
+
 // "1560年4月" for year 1560 and the 0-based month 3.
 inline std::string CalendarText(int year, int month) {
   // TRANSLATORS: a date of the game in the chronicle and the slots' hints: the year

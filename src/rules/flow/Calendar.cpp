@@ -4,6 +4,7 @@
 #include "base/Phases.h"
 #include "flow/Ending.h"
 #include "model/Arithmetic.h"
+#include "model/Calendar.h"
 #include "view/MapView.h"
 
 namespace zolga {
@@ -16,12 +17,12 @@ void RefreshMap(Game& g) {
 void MonthEnd(Game& g) {
   GameState& s = g.s;
   s.month += 1;
-  if (s.month == 6) {
+  if (s.month == kHarvestMonth) {
     for (Country& c : s.countries) {
       const long long harvest = 5LL * c.publicOrder * c.development;
       c.food = AtMost(c.food + harvest, kCapGoldFood);
     }
-  } else if (s.month == 12) {
+  } else if (s.month == kMonthsPerYear) {
     for (Country& c : s.countries) {
       const long long tax = 5LL * c.publicOrder;
       c.gold = AtMost(c.gold + tax, kCapGoldFood);

@@ -2,7 +2,6 @@
 
 #include "base/Game.h"
 #include "base/Phases.h"
-#include "model/NumberText.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "desktop/ZoomLevels.h"
+#include "drawing/ZoomLevels.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
 #include "router/TurnMarker.h"

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "base/Game.h"
-#include "desktop/ChronicleWindow.h"
+#include "dialogs/ChronicleWindow.h"
 #include "desktop/DesktopPorts.h"
-#include "desktop/MainWindow.h"
-#include "desktop/QuantityDialogWindow.h"
-#include "desktop/TickDriver.h"
+#include "window/MainWindow.h"
+#include "dialogs/QuantityDialogWindow.h"
+#include "input/TickDriver.h"
 
 namespace zolga::desktop {
 

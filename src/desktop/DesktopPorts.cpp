@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTime>
 
-#include "desktop/Fonts.h"
-#include "desktop/Placing.h"
-#include "desktop/SingleInstance.h"
-#include "desktop/UserFolders.h"
-#include "desktop/ZoomStyle.h"
+#include "drawing/Fonts.h"
+#include "drawing/Placing.h"
+#include "app/SingleInstance.h"
+#include "app/UserFolders.h"
+#include "drawing/ZoomStyle.h"
 #include "text/Translate.h"
 
 namespace zolga::desktop {

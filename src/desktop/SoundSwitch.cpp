@@ -4,7 +4,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "desktop/SdlAudio.h"
+#include "sound/SdlAudio.h"
 
 namespace zolga::desktop {
 

@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 
 #include "WindowFixture.h"
-#include "desktop/ChronicleWindow.h"
-#include "desktop/HelpWindow.h"
+#include "dialogs/ChronicleWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "view/Dialogs.h"
 
 namespace zolga::test {

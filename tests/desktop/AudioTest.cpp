@@ -11,7 +11,7 @@
 #include "SoundFiles.h"
 #include "WaitFor.h"
 #include "audio/Music.h"
-#include "desktop/SdlAudio.h"
+#include "sound/SdlAudio.h"
 #include "support/TestGame.h"
 
 namespace zolga {

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "desktop/Fonts.h"
+#include "drawing/Fonts.h"
 #include "text/Translate.h"
 
 int main(int argc, char** argv) {

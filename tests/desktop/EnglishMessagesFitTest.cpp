@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "EnglishTexts.h"
-#include "desktop/HelpWindow.h"
-#include "desktop/MessagePanel.h"
-#include "desktop/WindowLayout.h"
+#include "dialogs/HelpWindow.h"
+#include "window/MessagePanel.h"
+#include "drawing/WindowLayout.h"
 #include "text/MoFile.h"
 
 namespace zolga {

@@ -17,7 +17,7 @@
 #include "battle/Battle.h"
 #include "commands/Domestic.h"
 #include "commands/Military.h"
-#include "desktop/Fonts.h"
+#include "drawing/Fonts.h"
 #include "flow/Ending.h"
 #include "router/Input.h"
 #include "save/SaveSlots.h"

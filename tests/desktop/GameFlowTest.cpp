@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "WindowFixture.h"
-#include "desktop/MapWidget.h"
+#include "window/MapWidget.h"
 #include "view/MapView.h"
 
 namespace zolga {

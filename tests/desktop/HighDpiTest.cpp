@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "WindowFixture.h"
-#include "desktop/MapWidget.h"
+#include "window/MapWidget.h"
 
 namespace zolga {
 namespace {

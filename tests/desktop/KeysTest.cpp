@@ -1,7 +1,7 @@
 // The keys in the real window: digits by their place on the keyboard on any layout,
 // a press and its release matched by the physical key, auto-repeat ignored.
 #include "WindowFixture.h"
-#include "desktop/Keys.h"
+#include "input/Keys.h"
 
 namespace zolga {
 namespace {

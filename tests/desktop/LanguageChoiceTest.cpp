@@ -8,8 +8,8 @@
 #include <fstream>
 #include <map>
 
-#include "desktop/LanguageChoice.h"
-#include "desktop/UserFolders.h"
+#include "app/LanguageChoice.h"
+#include "app/UserFolders.h"
 #include "text/Translate.h"
 
 namespace zolga {

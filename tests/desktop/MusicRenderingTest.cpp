@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "SoundFiles.h"
-#include "desktop/MusicPlayback.h"
-#include "desktop/MusicRenderer.h"
-#include "desktop/SynthMusic.h"
-#include "desktop/TrackRendering.h"
+#include "sound/MusicPlayback.h"
+#include "sound/MusicRenderer.h"
+#include "sound/SynthMusic.h"
+#include "sound/TrackRendering.h"
 
 namespace zolga {
 namespace {

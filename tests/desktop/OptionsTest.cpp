@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Options.h"
+#include "app/Options.h"
 
 namespace zolga {
 namespace {

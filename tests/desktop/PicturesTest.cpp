@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "desktop/DesktopPorts.h"
-#include "desktop/PictureFiles.h"
+#include "app/PictureFiles.h"
 
 namespace zolga {
 namespace {

@@ -14,7 +14,7 @@
 #include "SoundFiles.h"
 #include "WaitFor.h"
 #include "audio/Music.h"
-#include "desktop/SdlAudio.h"
+#include "sound/SdlAudio.h"
 #include "support/TestGame.h"
 
 // LeakSanitizer: SDL's PulseAudio driver leaves an operation allocated inside libpulse

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "desktop/Fonts.h"
-#include "desktop/UserFolders.h"
+#include "drawing/Fonts.h"
+#include "app/UserFolders.h"
 
 int main(int argc, char** argv) {
   // Test discovery runs this program too, outside ctest's environment.

@@ -15,7 +15,7 @@
 #include <sstream>
 #include <thread>
 
-#include "desktop/SingleInstance.h"
+#include "app/SingleInstance.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "WindowFixture.h"
-#include "desktop/SdlAudio.h"
+#include "sound/SdlAudio.h"
 #include "desktop/SoundSwitch.h"
 
 namespace zolga {

@@ -9,10 +9,10 @@
 #include <QStyleOptionButton>
 
 #include "WindowFixture.h"
-#include "desktop/FittedText.h"
-#include "desktop/Fonts.h"
-#include "desktop/HelpWindow.h"
-#include "desktop/MessagePanel.h"
+#include "drawing/FittedText.h"
+#include "drawing/Fonts.h"
+#include "dialogs/HelpWindow.h"
+#include "window/MessagePanel.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 #include "view/Dialogs.h"

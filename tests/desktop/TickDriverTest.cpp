@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 
 #include "base/Primitives.h"
-#include "desktop/TickDriver.h"
+#include "input/TickDriver.h"
 #include "support/TestGame.h"
 
 namespace zolga {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "desktop/UserFolders.h"
+#include "app/UserFolders.h"
 
 namespace zolga {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "base/Phases.h"
 #include "desktop/DesktopGame.h"
-#include "desktop/WindowLayout.h"
+#include "drawing/WindowLayout.h"
 #include "support/TestGame.h"
 #include "router/PhaseTable.h"
 #include "view/Dialogs.h"

@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "WindowFixture.h"
-#include "desktop/Fonts.h"
+#include "drawing/Fonts.h"
 
 namespace zolga {
 namespace {

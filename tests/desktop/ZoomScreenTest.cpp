@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "WindowFixture.h"
-#include "desktop/ZoomLevels.h"
+#include "drawing/ZoomLevels.h"
 
 namespace zolga {
 namespace {

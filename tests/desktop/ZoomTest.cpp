@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "WindowFixture.h"
-#include "desktop/HelpWindow.h"
+#include "dialogs/HelpWindow.h"
 #include "save/SaveFormat.h"
 #include "view/Dialogs.h"
 

@@ -1,0 +1,56 @@
+#pragma once
+// F2: the chronicle in a window of its own, newest last. It only reads the chronicle:
+// new entries are appended as the game goes on, dropped ones removed, and closing the
+// window changes nothing in the game.
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+#include "drawing/ZoomLayout.h"
+
+class QTreeWidget;
+
+namespace zolga {
+class Chronicle;
+}
+
+namespace zolga::desktop {
+
+class ChronicleWindow : public QWidget {
+ public:
+  ChronicleWindow(const Chronicle& chronicle, QWidget* parent);
+
+  // F2: shows the window beside the game, scrolled to the newest entry; closes it when shown.
+  void toggle();
+  // Grows the window and its type with the game's zoom.
+  void setZoom(int zoom);
+  // After every game event: while the window is shown, the list catches up a moment
+  // later, so that fast computer play lays the list out a few times a second at most.
+  void follow();
+  // Brings the list in line with the chronicle at once. The list follows the newest
+  // entry unless the reader has scrolled back.
+  void sync();
+  bool catchingUp() const { return later_.isActive(); }
+
+  QTreeWidget& list() { return *list_; }
+  // Row i: its entry's date, the date as shown (only where the month changes), its text.
+  QString dateAt(int i) const;
+  QString shownDateAt(int i) const;
+  QString textAt(int i) const;
+  int rows() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool behind() const;
+  void placeBeside(const QWidget* game);
+
+  const Chronicle& chronicle_;
+  ZoomLayout layout_{*this};
+  QTreeWidget* list_;
+  QTimer later_;
+  std::uint64_t shownAdded_ = 0;
+};
+
+}  // namespace zolga::desktop

@@ -1,0 +1,270 @@
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "drawing/FittedText.h"
+#include "drawing/Fonts.h"
+#include "input/Keys.h"
+#include "drawing/Placing.h"
+#include "drawing/WindowLayout.h"
+#include "drawing/ZoomLevels.h"
+#include "text/Translate.h"
+
+namespace zolga::desktop {
+
+namespace {
+QString ShownText(const std::string& text, bool lineBreaks) {
+  QString s = QString::fromStdString(text);
+  if (lineBreaks) s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return s;
+}
+
+QSize ClientAt(int zoom) { return {kClientArea.w * zoom, kClientArea.h * zoom}; }
+}  // namespace
+
+MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      events_(events) {
+  // No title text; a blank keeps the platform from putting the program's name there.
+  setWindowTitle(QStringLiteral(" "));
+  setFixedSize(ClientAt(1));
+  layout_.setFont(this, GothicFont(kWindowFontPx));
+  setFocusPolicy(Qt::StrongFocus);
+
+  stage_ = new QWidget(this);
+  stage_->setAutoFillBackground(true);
+  layout_.place(stage_, kClientArea);
+
+  picMAIN_ = new MapWidget(MapMouse{[this](int x, int y) { events_.mapMoved(x, y); },
+                                    [this](bool left, int x, int y) { events_.mapPressed(left, x, y); }},
+                           layout_, stage_);
+  layout_.place(picMAIN_, kPicMain);
+  mapNo_.widget = &picMAIN_->countryLabel();
+
+  // The date narrows a text a little too wide for it ("Month 12") rather than cut it.
+  lblYEAR_ = new FittedLabel(stage_);
+  layout_.place(lblYEAR_, kLblYear);
+  lblMONTH_ = new FittedLabel(stage_);
+  layout_.place(lblMONTH_, kLblMonth);
+  for (QLabel* l : {lblYEAR_, lblMONTH_}) {
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+  }
+  year_.widget = lblYEAR_;
+  month_.widget = lblMONTH_;
+
+  for (int f = 0; f < kFrameCount; ++f) {
+    const auto id = static_cast<FrameId>(f);
+    auto* frame = new MenuFrame(id, initial.frame(id), [this](FrameId fr, int i) { events_.buttonClicked(fr, i); },
+                                layout_, stage_);
+    layout_.place(frame, kMenuFrame);
+    frames_[static_cast<std::size_t>(f)] = frame;
+  }
+
+  lblMES_ = new MessagePanel(stage_);
+  layout_.place(lblMES_, kLblMes);
+  layout_.setFont(lblMES_, MessageFont());
+  layout_.follow([this](int z) { lblMES_->setZoom(z); });
+  QPalette pal = lblMES_->palette();
+  pal.setColor(QPalette::WindowText, Qt::white);
+  lblMES_->setPalette(pal);
+  mes_.widget = lblMES_;
+
+  comOK_ = new QPushButton(QString::fromUtf8(Tr("ＯＫ")), stage_);
+  layout_.place(comOK_, kComOk);
+  comOK_->setFocusPolicy(Qt::NoFocus);
+  comOK_->setAutoDefault(false);
+  comOK_->setVisible(initial.okVisible);
+  okShown_ = initial.okVisible;
+  connect(comOK_, &QPushButton::clicked, this, [this] { events_.okClicked(); });
+
+  commands_ = std::make_unique<WindowCommands>([this](WindowCommand c) { runCommand(c); });
+  mirror(initial);
+  applyZoom(zoom);
+}
+
+void MainWindow::mirrorLabel(ShownLabel& shown, const Label& l, bool lineBreaks) {
+  if (l.text != shown.text) {
+    shown.text = l.text;
+    shown.widget->setText(ShownText(l.text, lineBreaks));
+  }
+  if (l.visible != shown.visible) {
+    shown.visible = l.visible;
+    shown.widget->setVisible(l.visible);
+  }
+}
+
+void MainWindow::mirror(const Display& ui) {
+  mirrorLabel(year_, ui.lblYEAR);
+  mirrorLabel(month_, ui.lblMONTH);
+  mirrorLabel(mapNo_, ui.lblMAPNO);
+  mirrorLabel(mes_, ui.lblMES, true);
+  for (int f = 0; f < kFrameCount; ++f) frames_[static_cast<std::size_t>(f)]->mirror(ui.frame(static_cast<FrameId>(f)));
+  if (ui.okVisible != okShown_) {
+    okShown_ = ui.okVisible;
+    comOK_->setVisible(ui.okVisible);
+  }
+  if (!mapShown_ || ui.mapRefreshes != mapRefreshes_) {
+    mapShown_ = true;
+    mapRefreshes_ = ui.mapRefreshes;
+    picMAIN_->showSurface(ui.picMAIN);
+  }
+}
+
+int MainWindow::largestZoom() const {
+  const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (s == nullptr) return zoom();
+  if (fullScreen_) return LargestZoom(ClientAt(1), QSize(), s->geometry().size());
+  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+  return LargestZoom(ClientAt(1), frame, s->availableGeometry().size());
+}
+
+void MainWindow::applyZoom(int zoom) {
+  const QRect before = frameGeometry();
+  const QSize margins = before.size() - size();
+  layout_.setZoom(zoom);
+  if (!fullScreen_) {
+    setFixedSize(ClientAt(layout_.zoom()));
+    if (isVisible()) {
+      // The window grows about its centre and stays on the screen.
+      const QSize outer = size() + margins;
+      QPoint at = before.center() - QPoint(outer.width() / 2, outer.height() / 2);
+      if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+      }
+      move(at);
+    }
+  }
+  placeStage();
+  if (help_) {
+    help_->setZoom(layout_.zoom());
+    placeHelp();
+  }
+}
+
+void MainWindow::setZoom(int zoom) {
+  applyZoom(zoom);
+  events_.zoomChanged(layout_.zoom(), false);
+}
+
+void MainWindow::runCommand(WindowCommand c) {
+  int zoom = layout_.zoom();
+  switch (c) {
+    case WindowCommand::ZoomIn: zoom = std::min(zoom + 1, std::max(zoom, largestZoom())); break;
+    case WindowCommand::ZoomOut: zoom = std::max(1, zoom - 1); break;
+    case WindowCommand::ZoomReset: zoom = 1; break;
+    case WindowCommand::FullScreen: toggleFullScreen(); return;
+    case WindowCommand::Help: showHelp(); return;
+    case WindowCommand::None: return;
+  }
+  if (zoom == layout_.zoom()) return;
+  applyZoom(zoom);
+  events_.zoomChanged(zoom, !fullScreen_);
+}
+
+void MainWindow::toggleFullScreen() {
+  if (!fullScreen_) {
+    windowedZoom_ = layout_.zoom();
+    windowedPos_ = pos();
+    fullScreen_ = true;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    applyZoom(largestZoom());
+    showFullScreen();
+  } else {
+    fullScreen_ = false;
+    showNormal();
+    applyZoom(windowedZoom_);
+    move(windowedPos_);
+  }
+  update();
+  events_.zoomChanged(layout_.zoom(), false);
+}
+
+void MainWindow::placeStage() {
+  const QSize game = ClientAt(layout_.zoom());
+  stage_->move(fullScreen_ ? QPoint((width() - game.width()) / 2, (height() - game.height()) / 2) : QPoint(0, 0));
+}
+
+void MainWindow::showHelp() {
+  if (help_) {
+    // F1 again closes it.
+    const bool shown = help_->isVisible();
+    help_->close();
+    help_ = nullptr;
+    if (shown) return;
+  }
+  // A child of an open modal dialog, else the dialog would block it.
+  QWidget* modal = QApplication::activeModalWidget();
+  help_ = new HelpWindow(
+      layout_.zoom(), [this] { events_.chronicleRequested(); }, modal != nullptr ? modal : this);
+  // The keys stay with the game while the help is shown.
+  help_->setAttribute(Qt::WA_ShowWithoutActivating);
+  placeHelp();
+  help_->show();
+}
+
+void MainWindow::placeHelp() {
+  // Beside the game where the screen has room, else over its middle.
+  help_->adjustSize();
+  const QRect game = frameGeometry();
+  const QSize size = help_->frameGeometry().size();
+  QPoint at(game.right() + 1, game.top());
+  const QScreen* s = screen();
+  if (fullScreen_ || s == nullptr || at.x() + size.width() > s->availableGeometry().right() + 1)
+    at = game.center() - QPoint(size.width() / 2, size.height() / 2);
+  help_->move(at);
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!centredOnce_) {
+    // Centred again once shown, when the frame the window system adds is known.
+    centredOnce_ = true;
+    CentreOnScreen(this);
+  }
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  // Only seen in full screen, around the game.
+  if (fullScreen_) QPainter(this).fillRect(rect(), Qt::black);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  placeStage();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  e->accept();
+  if (e->isAutoRepeat()) return;
+  // The player's aids act on the press, as the window system's shortcuts do.
+  if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) return events_.chronicleRequested();
+  if (e->key() == Qt::Key_N && e->modifiers() == Qt::ControlModifier) return events_.newGameRequested();
+  pressed_.insert(PhysicalKey(*e));
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* e) {
+  e->accept();
+  // Held keys repeat as press/release pairs; only the real release acts.
+  if (e->isAutoRepeat()) return;
+  if (!pressed_.remove(PhysicalKey(*e))) return;
+  const int code = GameKeyCode(*e);
+  if (code >= 0) events_.keyReleased(code);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  events_.windowClosing();
+  e->accept();
+}
+
+}  // namespace zolga::desktop

@@ -1,0 +1,114 @@
+#pragma once
+// frmMAIN: the game's one window. It holds no game state: it hands every input to the
+// core and mirrors the core's display state afterwards. It grows by whole steps of zoom
+// and can fill the screen, the game centred on black.
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "base/Display.h"
+#include "drawing/Bevel.h"
+#include "dialogs/HelpWindow.h"
+#include "window/MapWidget.h"
+#include "window/MenuFrame.h"
+#include "window/MessagePanel.h"
+#include "input/WindowCommands.h"
+#include "drawing/ZoomLayout.h"
+
+class QLabel;
+
+namespace zolga::desktop {
+
+// What the window reports; the game behind it decides what each means.
+struct WindowEvents {
+  virtual ~WindowEvents() = default;
+  virtual void buttonClicked(FrameId frame, int index) = 0;
+  virtual void okClicked() = 0;
+  virtual void keyReleased(int keyCode) = 0;
+  virtual void mapMoved(int x, int y) = 0;
+  virtual void mapPressed(bool left, int x, int y) = 0;
+  virtual void windowClosing() = 0;
+  // The zoom has changed; `chosen` when the user chose it for the window (not full screen).
+  virtual void zoomChanged(int zoom, bool chosen) = 0;
+  // F2 and Ctrl+N.
+  virtual void chronicleRequested() = 0;
+  virtual void newGameRequested() = 0;
+};
+
+class MainWindow : public QWidget {
+ public:
+  MainWindow(const Display& initial, WindowEvents& events, int zoom = 1);
+
+  // Brings every control in line with the core's display state; touches only what changed.
+  void mirror(const Display& ui);
+
+  int zoom() const { return layout_.zoom(); }
+  // Shows everything at `zoom` (at least 1), the window keeping its centre.
+  void setZoom(int zoom);
+  // The largest zoom at which the window fits the screen (full screen: the whole screen).
+  int largestZoom() const;
+  void runCommand(WindowCommand c);
+  void toggleFullScreen();
+  bool fullScreen() const { return fullScreen_; }
+  // The help window while it is open, else nullptr.
+  HelpWindow* help() { return help_; }
+
+  // The game's client area; in full screen it lies centred in the window.
+  QWidget& stage() { return *stage_; }
+  MapWidget& map() { return *picMAIN_; }
+  MenuFrame& frame(FrameId f) { return *frames_[static_cast<std::size_t>(f)]; }
+  QLabel& message() { return *lblMES_; }
+  QLabel& year() { return *lblYEAR_; }
+  QLabel& month() { return *lblMONTH_; }
+  QPushButton& ok() { return *comOK_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  struct ShownLabel {
+    QLabel* widget = nullptr;
+    std::string text;
+    bool visible = true;
+  };
+  void mirrorLabel(ShownLabel& shown, const Label& l, bool lineBreaks = false);
+  void applyZoom(int zoom);
+  void placeStage();
+  void showHelp();
+  void placeHelp();
+
+  WindowEvents& events_;
+  ZoomLayout layout_{*this};
+  QWidget* stage_;
+  MapWidget* picMAIN_;
+  QLabel* lblYEAR_;
+  QLabel* lblMONTH_;
+  MessagePanel* lblMES_;
+  QPushButton* comOK_;
+  std::array<MenuFrame*, kFrameCount> frames_{};
+  std::unique_ptr<WindowCommands> commands_;
+  QPointer<HelpWindow> help_;
+
+  ShownLabel year_, month_, mes_, mapNo_;
+  bool okShown_ = false;
+  unsigned mapRefreshes_ = 0;
+  bool mapShown_ = false;
+  bool centredOnce_ = false;
+  bool fullScreen_ = false;
+  // What full screen hides and leaving it brings back.
+  int windowedZoom_ = 1;
+  QPoint windowedPos_;
+  // Physical keys pressed while this window had the keyboard: a release acts only for them.
+  QSet<qint64> pressed_;
+};
+
+}  // namespace zolga::desktop

@@ -1,0 +1,105 @@
+#include "window/MessagePanel.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <string_view>
+
+#include "drawing/Bevel.h"
+#include "drawing/FittedText.h"
+#include "text/Translate.h"
+#include "view/LineBreak.h"
+
+namespace zolga::desktop {
+
+namespace {
+// The side margin, as a share of the type's size, so that it grows with the type.
+constexpr double kSideMargin = 0.15;
+
+// The lines one line of text is broken into to fit `width`.
+QStringList Wrapped(const QString& line, const QFontMetricsF& fm, double width) {
+  const LineRoom room{width, MessagePanel::kMinSqueeze};
+  auto advance = [&fm](std::string_view ch) {
+    return fm.horizontalAdvance(QString::fromUtf8(ch.data(), static_cast<qsizetype>(ch.size())));
+  };
+  const QByteArray utf8 = line.toUtf8();
+  QStringList lines;
+  for (std::string_view piece :
+       WrapLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), room, advance))
+    lines.append(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+  return lines;
+}
+
+// A line of the panel, narrowed where its ink would pass the edges.
+PanelLine Fitted(const QString& text, const QFontMetricsF& fm, double width, double baseline) {
+  const QRectF ink = fm.tightBoundingRect(text);
+  const double lead = ink.isEmpty() ? 0.0 : std::max(0.0, -ink.left());
+  const double extent = lead + std::max(fm.horizontalAdvance(text), ink.isEmpty() ? 0.0 : ink.right());
+  const double squeeze = extent > width ? width / extent : 1.0;
+  return {text, lead * squeeze, baseline, squeeze};
+}
+
+// Where the first line's baseline lies. The Japanese lines keep the game's layout, the
+// type's ascent; Latin quote marks and accents stand taller than that.
+double FirstBaseline(const QFontMetricsF& fm) {
+  if (text::SpeaksJapanese()) return fm.ascent();
+  return std::max(fm.ascent(), -fm.tightBoundingRect(QStringLiteral("“‘(ÁÉ|")).top());
+}
+}  // namespace
+
+std::vector<PanelLine> LayOutMessage(const QString& text, const QFont& font, double width) {
+  std::vector<PanelLine> out;
+  const QFontMetricsF fm(font);
+  // Lines follow each other at the size of the type, as the game's layout expects: four
+  // lines stay clear of the OK button that covers the panel's foot.
+  const double pitch = font.pixelSize() > 0 ? font.pixelSize() : fm.height();
+  double baseline = FirstBaseline(fm);
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    for (QString piece : Wrapped(line, fm, width)) {
+      if (piece.size() < line.size())
+        while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);  // the blank a wrapped line broke at
+      out.push_back(Fitted(piece, fm, width, baseline));
+      baseline += pitch;
+    }
+  }
+  return out;
+}
+
+MessagePanel::MessagePanel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setZoom(1);
+}
+
+void MessagePanel::setZoom(int zoom) {
+  zoom_ = zoom;
+  const int m = kBevelWidth * zoom;
+  setContentsMargins(m, m, m, m);
+}
+
+QRect MessagePanel::textArea() const {
+  const int side = static_cast<int>(font().pixelSize() * kSideMargin + 0.5);
+  return contentsRect().adjusted(side, 0, -side, 0);
+}
+
+QStringList MessagePanel::wrapped(const QString& line) const {
+  return Wrapped(line, QFontMetricsF(font()), textArea().width());
+}
+
+QStringList MessagePanel::shownLines() const {
+  QStringList lines;
+  for (const QString& line : text().split(QLatin1Char('\n'))) lines += wrapped(line);
+  return lines;
+}
+
+void MessagePanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  DrawSunkenBevel(p, rect(), zoom_);
+  const QRect area = textArea();
+  p.setClipRect(contentsRect());
+  p.setPen(palette().color(QPalette::WindowText));
+  p.setFont(font());
+  for (const PanelLine& line : LayOutMessage(text(), font(), area.width()))
+    DrawSqueezed(p, QPointF(area.left() + line.x, area.top() + line.baseline), line.text, line.squeeze);
+}
+
+}  // namespace zolga::desktop

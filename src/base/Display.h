@@ -44,8 +44,18 @@ struct QuantityDialog {
   int focus = 0;                // the row the keyboard moves
 };
 
+// The player's aids around the surface: the core words them, the desktop draws them.
+struct Aids {
+  // The adviser strip under the surface: one or two lines, '\n' between them.
+  std::string advice;
+  // The menu button under the mouse or the keyboard focus, or -1 and -1 for none.
+  int pointedFrame = -1;
+  int pointedButton = -1;
+};
+
 struct Display {
   std::array<Frame, kFrameCount> frames;
+  Aids aids;
   Label lblMES, lblYEAR, lblMONTH, lblMAPNO;
   bool okVisible = false;  // comOK
   bool timAUTO = true;

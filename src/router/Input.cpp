@@ -59,6 +59,11 @@ constexpr std::array<FrameId, 9> kKeyOrder = {fraFILE, fraGUNZI, fraIKUSA, fraKA
                                               fraLV,   fraMODE,  fraSEIZI, fraSENA};
 }  // namespace
 
+void PointAtButton(Game& g, FrameId frame, int index) {
+  g.ui.aids.pointedFrame = index < 0 ? -1 : static_cast<int>(frame);
+  g.ui.aids.pointedButton = index < 0 ? -1 : index;
+}
+
 void ClickButton(Game& g, FrameId frame, int index) {
   g.typed = TypedNumber{};
   if (Clickable(g.ui, frame, index)) Route(g, frame, index);

@@ -52,6 +52,10 @@ bool AskNewGame(Game& g);
 // Home gives 0, Enter is OK and Escape 中止.
 void DialogKey(Game& g, DialogId d, int keyCode, bool shift = false);
 
+// The mouse came to rest on (or the keyboard focus moved to) button `index` of a menu
+// frame; -1 when it left every button. Only the adviser strip listens.
+void PointAtButton(Game& g, FrameId frame, int index);
+
 // Mouse handlers of picMAIN, positions in whole map pixels.
 void MapMouseMove(Game& g, int x, int y);
 void MapMouseDown(Game& g, bool leftButton, int x, int y);

@@ -43,6 +43,7 @@ class DesktopGame : public WindowEvents {
   void zoomChanged(int zoom, bool chosen) override;
   void chronicleRequested() override;
   void newGameRequested() override;
+  HandbookPlace handbookPlace() const override;
 
  private:
   void syncDialogs();

@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "input/Keys.h"
 #include "sound/SdlAudio.h"
 
 namespace zolga::desktop {
@@ -15,7 +16,7 @@ const QString kMutedKey = QStringLiteral("sound/muted");
 bool MutedAtStart(bool muteThisRun) { return muteThisRun || QSettings().value(kMutedKey, false).toBool(); }
 
 SoundSwitch::SoundSwitch(SdlAudio& audio, QWidget& window) : QObject(&window), audio_(audio) {
-  key_ = new QShortcut(QKeySequence(Qt::Key_M), &window);
+  key_ = new QShortcut(QKeySequence(kMuteKey), &window);
   // The quantity dialogs are windows of their own: M works over them too.
   key_->setContext(Qt::ApplicationShortcut);
   key_->setAutoRepeat(false);

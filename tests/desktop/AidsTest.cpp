@@ -7,7 +7,7 @@
 
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
-#include "dialogs/HelpWindow.h"
+#include "dialogs/HandbookWindow.h"
 #include "view/Dialogs.h"
 
 namespace zolga::test {
@@ -162,14 +162,10 @@ TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
   EXPECT_EQ(g().s.phase, phaseBefore);
 }
 
-TEST_F(Aids, TheHelpNamesTheAidsAndOpensTheChronicle) {
+TEST_F(Aids, TheHandbookOpensTheChronicle) {
   Key(Qt::Key_F1);
-  desktop::HelpWindow* help = w.help();
+  desktop::HandbookWindow* help = w.help();
   ASSERT_NE(help, nullptr);
-  QStringList keys;
-  for (std::size_t i = 0; i < help->labels().size(); i += 2) keys << help->labels()[i]->text();
-  for (const char* k : {"国の番号", "Esc", "Tab", "←→↑↓", "End・Home", "F2", "Ctrl＋N"})
-    EXPECT_TRUE(keys.contains(QString::fromUtf8(k))) << k;
   Click(help->chronicleButton());
   EXPECT_TRUE(game.chronicle().isVisible());
   EXPECT_EQ(game.chronicle().rows(), 1) << "the title's one text";

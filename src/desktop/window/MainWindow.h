@@ -12,7 +12,7 @@
 
 #include "base/Display.h"
 #include "drawing/Bevel.h"
-#include "dialogs/HelpWindow.h"
+#include "dialogs/HandbookWindow.h"
 #include "window/MapWidget.h"
 #include "window/MenuFrame.h"
 #include "window/MessagePanel.h"
@@ -37,6 +37,8 @@ struct WindowEvents {
   // F2 and Ctrl+N.
   virtual void chronicleRequested() = 0;
   virtual void newGameRequested() = 0;
+  // Where F1 opens the handbook now.
+  virtual HandbookPlace handbookPlace() const = 0;
 };
 
 class MainWindow : public QWidget {
@@ -54,8 +56,8 @@ class MainWindow : public QWidget {
   void runCommand(WindowCommand c);
   void toggleFullScreen();
   bool fullScreen() const { return fullScreen_; }
-  // The help window while it is open, else nullptr.
-  HelpWindow* help() { return help_; }
+  // The handbook while it is open, else nullptr.
+  HandbookWindow* help() { return help_; }
 
   // The game's client area; in full screen it lies centred in the window.
   QWidget& stage() { return *stage_; }
@@ -96,7 +98,7 @@ class MainWindow : public QWidget {
   QPushButton* comOK_;
   std::array<MenuFrame*, kFrameCount> frames_{};
   std::unique_ptr<WindowCommands> commands_;
-  QPointer<HelpWindow> help_;
+  QPointer<HandbookWindow> help_;
 
   ShownLabel year_, month_, mes_, mapNo_;
   bool okShown_ = false;

@@ -14,8 +14,6 @@
 namespace zolga {
 
 namespace {
-constexpr int kLastDay = 10;
-constexpr int kBattleExperience = 2;
 
 int Floor(double x) { return static_cast<int>(std::floor(x)); }
 
@@ -54,14 +52,14 @@ void ResolveBattleDay(Game& g, int order) {
   if (order == Defend) {
     // The defender strikes first and both strikes are halved.
     const double r = g.io.random->next();
-    a.soldiers = AfterLoss(a.soldiers, Floor((Power(s, d.king) + t + 20 * r) / 2));
-    d.soldiers = AfterLoss(d.soldiers, std::min(Floor((Power(s, a.king) + t) / 2), a.soldiers));
+    a.soldiers = AfterLoss(a.soldiers, Floor((Power(s, d.king) + t + kDefenderLuck * r) / kDefendDivisor));
+    d.soldiers = AfterLoss(d.soldiers, std::min(Floor((Power(s, a.king) + t) / kDefendDivisor), a.soldiers));
   } else {
     // The attacker can strike no harder than it has soldiers; the defender strikes in full,
     // even with its last man or after being wiped out.
     d.soldiers = AfterLoss(d.soldiers, std::min(AttackerFullStrike(s), a.soldiers));
     const double r = g.io.random->next();
-    a.soldiers = AfterLoss(a.soldiers, Floor(Power(s, d.king) + t + 20 * r));
+    a.soldiers = AfterLoss(a.soldiers, Floor(Power(s, d.king) + t + kDefenderLuck * r));
   }
 
   if (a.soldiers == 0) {
@@ -70,7 +68,7 @@ void ResolveBattleDay(Game& g, int order) {
     EndBattle(g, Conquered);
   } else {
     s.battleDay += 1;
-    if (s.battleDay > kLastDay) {
+    if (s.battleDay > kBattleDays) {
       EndBattle(g, Stalemate);
     } else {
       AskAttackerOrder(g);

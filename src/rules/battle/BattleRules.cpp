@@ -10,7 +10,7 @@ namespace {
 // A computer attacker at the top level fights on with this many soldiers whatever the odds.
 constexpr int kBoldArmy = 1500;
 // The defender weighs the days still to come, the tenth day counting as one.
-constexpr int kDaysPlusOne = 11;
+constexpr int kDaysPlusOne = kBattleDays + 1;
 constexpr int kHeroLevel = 2;
 }  // namespace
 
@@ -20,7 +20,7 @@ bool UserTakesPart(const GameState& s) { return UserOwns(s, s.currentCountry) ||
 
 double Power(const GameState& s, int hero) {
   const Hero& h = s.hero(hero);
-  return h.combat + h.experience / 10.0;
+  return h.combat + h.experience / static_cast<double>(kExperiencePerPower);
 }
 
 int AttackerFullStrike(const GameState& s) {

@@ -10,8 +10,6 @@
 namespace zolga {
 
 namespace {
-constexpr int kSliderLimit = 9999;
-
 // The label over a slider: the goods, the amount chosen (%1$d) and the most there is
 // (%2$d). The blanks are ideographic spaces.
 // TRANSLATORS: a slider's label in the transport dialog: the gold chosen of the most there is.

@@ -1,0 +1,147 @@
+#include "dialogs/HandbookWindow.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "dialogs/HandbookBrowser.h"
+#include "drawing/Fonts.h"
+
+// Outside any namespace, as the resource's initialiser is.
+static void LoadHandbookResource() { Q_INIT_RESOURCE(handbook); }
+
+namespace zolga::desktop {
+
+namespace {
+// The contents take this share of the window's width.
+constexpr int kContentsPercent = 28;
+
+// The page's title: its first heading.
+QString TitleOf(const char* page) {
+  const QString text = HandbookBrowser::PlainTextOf(HandbookUrl(page));
+  return text.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+QString StemOf(const QUrl& url) { return url.fileName().section(QLatin1Char('.'), 0, 0); }
+}  // namespace
+
+HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void()> openChronicle, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  LoadHandbookResource();
+  setWindowTitle(QString::fromUtf8(Tr(kHandbookTitle)));
+  setAttribute(Qt::WA_DeleteOnClose);
+  layout_.setFont(this, GothicFont(kWindowFontPx));
+
+  auto* grid = new QGridLayout(this);
+  contents_ = new QListWidget(this);
+  for (const char* page : kHandbookPages) contents_->addItem(TitleOf(page));
+  contents_->setWordWrap(true);
+  contents_->setTextElideMode(Qt::ElideNone);
+  browser_ = new HandbookBrowser(this);
+  find_ = new QLineEdit(this);
+  find_->setPlaceholderText(QString::fromUtf8(Tr(kHandbookFind)));
+  find_->setClearButtonEnabled(true);
+  chronicle_ = new QPushButton(QString::fromUtf8(Tr(kHandbookChronicle)), this);
+  close_ = new QPushButton(QString::fromUtf8(Tr(kHandbookClose)), this);
+  for (QPushButton* b : {chronicle_, close_}) b->setAutoDefault(false);
+
+  grid->addWidget(contents_, 0, 0);
+  grid->addWidget(browser_, 0, 1, 1, 3);
+  grid->addWidget(find_, 1, 0, 1, 2);
+  grid->addWidget(chronicle_, 1, 2);
+  grid->addWidget(close_, 1, 3);
+  grid->setColumnStretch(0, kContentsPercent);
+  grid->setColumnStretch(1, 100 - kContentsPercent);
+
+  connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && row < static_cast<int>(kHandbookPages.size()) && page() != QLatin1String(kHandbookPages[row]))
+      browser_->setSource(HandbookUrl(kHandbookPages[static_cast<std::size_t>(row)]));
+  });
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { followPage(StemOf(url)); });
+  connect(find_, &QLineEdit::returnPressed, this, [this] { findNext(find_->text()); });
+  connect(chronicle_, &QPushButton::clicked, this, [open = std::move(openChronicle)] {
+    if (open) open();
+  });
+  connect(close_, &QPushButton::clicked, this, &QDialog::close);
+
+  layout_.follow([this](int z) { browser_->setZoom(z); });
+  setZoom(zoom);
+  open(place);
+}
+
+void HandbookWindow::setZoom(int zoom) { layout_.setZoom(zoom); }
+
+void HandbookWindow::open(HandbookPlace place) {
+  browser_->setSource(HandbookUrl(place.page));
+  browser_->showSection(place.section);
+}
+
+QString HandbookWindow::page() const { return StemOf(browser_->source()); }
+
+void HandbookWindow::followPage(const QString& stem) {
+  for (std::size_t i = 0; i < kHandbookPages.size(); ++i)
+    if (stem == QLatin1String(kHandbookPages[i])) {
+      const QSignalBlocker quiet(contents_);
+      contents_->setCurrentRow(static_cast<int>(i));
+    }
+}
+
+bool HandbookWindow::findNext(const QString& word) {
+  if (word.isEmpty()) return false;
+  if (browser_->find(word)) return true;
+  // On to the next page that has it, round to this page's top.
+  const QString here = page();
+  std::size_t at = 0;
+  while (at < kHandbookPages.size() && here != QLatin1String(kHandbookPages[at])) ++at;
+  for (std::size_t step = 1; step <= kHandbookPages.size(); ++step) {
+    const char* next = kHandbookPages[(at + step) % kHandbookPages.size()];
+    if (!HandbookBrowser::PlainTextOf(HandbookUrl(next)).contains(word, Qt::CaseInsensitive)) continue;
+    browser_->setSource(HandbookUrl(next));
+    browser_->moveCursor(QTextCursor::Start);
+    return browser_->find(word);
+  }
+  return false;
+}
+
+void HandbookWindow::fitInside(const QRect& outer) {
+  outer_ = outer;
+  refit();
+}
+
+void HandbookWindow::refit() {
+  if (outer_.isEmpty()) return;
+  margins_ = frameGeometry().size() - size();
+  const QSize inner = outer_.size() - margins_;
+  setFixedSize(inner);
+  move(outer_.topLeft());
+}
+
+void HandbookWindow::moveEvent(QMoveEvent* e) {
+  QDialog::moveEvent(e);
+  // The window system's frame becomes known only once the window is shown.
+  if (frameGeometry().size() - size() != margins_) refit();
+}
+
+void HandbookWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (frameGeometry().size() - size() != margins_) refit();
+}
+
+void HandbookWindow::keyPressEvent(QKeyEvent* e) {
+  // Escape closes the handbook, also from the search field; Ctrl+F goes to the search.
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  if (e->matches(QKeySequence::Find)) {
+    find_->setFocus();
+    find_->selectAll();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+}  // namespace zolga::desktop

@@ -3,9 +3,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QImage>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <algorithm>
 
 #include "dialogs/HandbookPages.h"
@@ -23,18 +26,39 @@ QString PageText(const QUrl& url) {
 HandbookBrowser::HandbookBrowser(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(true);
   setOpenExternalLinks(false);
+  connect(this, &QTextBrowser::sourceChanged, this, [this] { fitPictures(); });
 }
 
 void HandbookBrowser::setZoom(int zoom) {
   if (zoom == zoom_) return;
   zoom_ = zoom;
-  // The pictures are loaded again at their new size.
-  if (!source().isEmpty()) {
-    const int at = verticalScrollBar()->value();
-    document()->clear();
-    reload();
-    verticalScrollBar()->setValue(at);
-  }
+  fitPictures();
+}
+
+void HandbookBrowser::resizeEvent(QResizeEvent* e) {
+  QTextBrowser::resizeEvent(e);
+  if (e->size().width() != e->oldSize().width()) fitPictures();
+}
+
+void HandbookBrowser::fitPictures() {
+  // The screenshots are of the game at 1x: shown at the game's zoom, or smaller where
+  // the view is narrower.
+  const int room = viewport()->width() - 2 * static_cast<int>(document()->documentMargin()) - 4;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (!f.charFormat().isImageFormat()) continue;
+      QTextImageFormat img = f.charFormat().toImageFormat();
+      const QImage natural = document()->resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>();
+      if (natural.isNull()) continue;
+      const int width = std::max(1, std::min(natural.width() * zoom_, room));
+      img.setWidth(width);
+      img.setHeight(static_cast<double>(natural.height()) * width / natural.width());
+      QTextCursor c(document());
+      c.setPosition(f.position());
+      c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(img);
+    }
 }
 
 QVariant HandbookBrowser::loadResource(int type, const QUrl& name) {
@@ -42,13 +66,7 @@ QVariant HandbookBrowser::loadResource(int type, const QUrl& name) {
   if (type == QTextDocument::MarkdownResource || url.path().endsWith(QLatin1String(".md"))) return PageText(url);
   if (type == QTextDocument::ImageResource) {
     QImage img(QLatin1Char(':') + url.path());
-    if (img.isNull()) return {};
-    // The screenshots are of the game at 1x: shown at the game's zoom, pixels as blocks,
-    // or smoothly smaller where the view is narrower.
-    const int room = viewport()->width() - 2 * static_cast<int>(document()->documentMargin()) - 4;
-    const int wanted = img.width() * zoom_;
-    if (wanted <= room) return img.scaledToWidth(wanted, Qt::FastTransformation);
-    return img.scaledToWidth(std::max(room, 1), Qt::SmoothTransformation);
+    if (!img.isNull()) return img;
   }
   return QTextBrowser::loadResource(type, url);
 }

@@ -17,8 +17,11 @@ class HandbookBrowser : public QTextBrowser {
 
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // Sizes every picture of the page for the zoom and the view's width.
+  void fitPictures();
   int zoom_ = 1;
 };
 

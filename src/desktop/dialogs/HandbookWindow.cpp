@@ -17,7 +17,9 @@ namespace zolga::desktop {
 
 namespace {
 // The contents take this share of the window's width.
-constexpr int kContentsPercent = 28;
+constexpr int kContentsPercent = 30;
+// The contents in smaller type than the page, so that the titles fit their column.
+constexpr int kContentsFontPx = 12;
 
 // The page's title: its first heading.
 QString TitleOf(const char* page) {
@@ -39,6 +41,7 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
   contents_ = new QListWidget(this);
   for (const char* page : kHandbookPages) contents_->addItem(TitleOf(page));
   contents_->setWordWrap(true);
+  layout_.setFont(contents_, GothicFont(kContentsFontPx));
   contents_->setTextElideMode(Qt::ElideNone);
   browser_ = new HandbookBrowser(this);
   find_ = new QLineEdit(this);

@@ -78,8 +78,15 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
 void HandbookWindow::setZoom(int zoom) { layout_.setZoom(zoom); }
 
 void HandbookWindow::open(HandbookPlace place) {
+  place_ = place;
   browser_->setSource(HandbookUrl(place.page));
   browser_->showSection(place.section);
+}
+
+void HandbookWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // The page's length is known only once it is laid out at the window's size.
+  if (page() == QLatin1String(place_.page)) browser_->showSection(place_.section);
 }
 
 QString HandbookWindow::page() const { return StemOf(browser_->source()); }
@@ -120,6 +127,7 @@ void HandbookWindow::refit() {
   const QSize inner = outer_.size() - margins_;
   setFixedSize(inner);
   move(outer_.topLeft());
+  if (isVisible() && page() == QLatin1String(place_.page)) browser_->showSection(place_.section);
 }
 
 void HandbookWindow::moveEvent(QMoveEvent* e) {

@@ -44,6 +44,7 @@ class HandbookWindow : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
@@ -58,6 +59,7 @@ class HandbookWindow : public QDialog {
   QLineEdit* find_;
   QPushButton* chronicle_;
   QPushButton* close_;
+  HandbookPlace place_{"index"};  // where it opened: shown again once the page is laid out at its size
   QRect outer_;
   QSize margins_;  // the window system's frame, as last seen
 };

@@ -1,6 +1,6 @@
 #include "dialogs/HandbookWindow.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,10 +37,14 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
   setAttribute(Qt::WA_DeleteOnClose);
   layout_.setFont(this, GothicFont(kWindowFontPx));
 
-  auto* grid = new QGridLayout(this);
+  // The layouts take their margins and spacing from the style, which grows with the zoom.
+  auto* column = new QVBoxLayout(this);
   contents_ = new QListWidget(this);
   for (const char* page : kHandbookPages) contents_->addItem(TitleOf(page));
+  // The titles wrap within their column, never scroll sideways.
   contents_->setWordWrap(true);
+  contents_->setResizeMode(QListView::Adjust);
+  contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   layout_.setFont(contents_, GothicFont(kContentsFontPx));
   contents_->setTextElideMode(Qt::ElideNone);
   browser_ = new HandbookBrowser(this);
@@ -51,13 +55,15 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
   close_ = new QPushButton(QString::fromUtf8(Tr(kHandbookClose)), this);
   for (QPushButton* b : {chronicle_, close_}) b->setAutoDefault(false);
 
-  grid->addWidget(contents_, 0, 0);
-  grid->addWidget(browser_, 0, 1, 1, 3);
-  grid->addWidget(find_, 1, 0, 1, 2);
-  grid->addWidget(chronicle_, 1, 2);
-  grid->addWidget(close_, 1, 3);
-  grid->setColumnStretch(0, kContentsPercent);
-  grid->setColumnStretch(1, 100 - kContentsPercent);
+  auto* pages = new QHBoxLayout;
+  pages->addWidget(contents_, kContentsPercent);
+  pages->addWidget(browser_, 100 - kContentsPercent);
+  auto* below = new QHBoxLayout;
+  below->addWidget(find_, 1);
+  below->addWidget(chronicle_);
+  below->addWidget(close_);
+  column->addLayout(pages, 1);
+  column->addLayout(below);
 
   connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row < static_cast<int>(kHandbookPages.size()) && page() != QLatin1String(kHandbookPages[row]))

@@ -131,13 +131,14 @@ TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
 }
 
 // The desktop's own texts: the buttons' captions, the menus' number labels and the
-// handbook's window, measured in their widgets by the text-fit test (which runs in English too); the
-// warnings at start-up, shown in message boxes that size themselves; and the command
-// line's texts, English ids printed to the terminal.
+// handbook's window, measured in their widgets by the text-fit test (which runs in English
+// too); the windows' titles, which the window system draws; the warnings at start-up,
+// shown in message boxes that size themselves; and the command line's texts, English ids
+// printed to the terminal.
 bool DesktopText(const text::MoEntry& e) {
   std::set<std::string> kDesktop = {
       "ＯＫ",     "全部",      "中止", "%1$s>", desktop::kHandbookTitle, desktop::kHandbookClose,
-      desktop::kHandbookChronicle, desktop::kHandbookFind, "はい(&Y)", "いいえ(&N)"};
+      desktop::kHandbookChronicle, desktop::kHandbookFind, "これまでの出来事", "はい(&Y)", "いいえ(&N)"};
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const bool startUpBox =
       e.msgid.rfind("ゾルガを起動できません", 0) == 0 || e.msgid.rfind("以前のゲームデータを", 0) == 0;

@@ -24,6 +24,7 @@
 #include "drawing/Fonts.h"
 #include "model/World.h"
 #include "router/Input.h"
+#include "support/TestGame.h"
 #include "text/Translate.h"
 #include "view/Dialogs.h"
 
@@ -34,25 +35,6 @@ namespace {
 
 // A colour channel may be off by this much and still count as the same.
 constexpr int kShade = 24;
-
-struct SilentMusic : MusicDevice {
-  void stop() override {}
-  void close() override {}
-  void openSequencer(const std::string&) override {}
-  void playFromStart() override {}
-  bool isStopped() override { return false; }
-};
-struct SilentEffect : EffectPlayer {
-  void playAsync(const std::string&) override {}
-};
-struct QuietPlatform : Platform {
-  std::string saves;
-  std::string programFolder() override { return ZOLGA_ASSETS_DIR; }
-  std::string saveFolder() override { return saves; }
-  bool otherCopyRunning() override { return false; }
-  void centreMainWindow() override {}
-  void quit() override {}
-};
 
 // Lets the game run (its timers and waits) until `done`; false after a generous limit.
 bool RunUntil(const std::function<bool()>& done) {
@@ -69,6 +51,7 @@ bool RunUntil(const std::function<bool()>& done) {
 class Session {
  public:
   Session(Pictures pictures, const std::string& saves) : game_(std::move(pictures), music_, effect_, platform_) {
+    platform_.folder = ZOLGA_ASSETS_DIR;
     platform_.saves = saves;
     game_.game().io.random = &random_;
     game_.load();
@@ -102,9 +85,10 @@ class Session {
   }
 
  private:
-  SilentMusic music_;
-  SilentEffect effect_;
-  QuietPlatform platform_;
+  // The devices play nothing: the pictures need no sound.
+  test::FakeMusic music_;
+  test::FakeEffect effect_;
+  test::FakePlatform platform_;
   // The seed the pictures are drawn with; another one would show other figures.
   SeededRandom random_{[] { return 20261221u; }};
   DesktopGame game_;

@@ -8,6 +8,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "base/History.h"
 #include "drawing/Fonts.h"
@@ -96,9 +97,13 @@ void HistoryChart::redraw() {
   const double first = months.empty() ? ChartTime(s_.year, s_.month) : ChartTime(months.front().year, months.front().month);
   const double last = months.empty() ? first : ChartTime(months.back().year, months.back().month);
   // At least a year wide, so that a new game's first month is not a point in nowhere.
-  x_->setRange(first, std::max(last, first + 1.0));
+  const double end = std::max(last, first + 1.0);
+  x_->setRange(first, end);
+  // A tick on the new year, every year or every few years: the labels are whole years.
+  x_->setTickType(QValueAxis::TicksDynamic);
+  x_->setTickAnchor(std::floor(first));
+  x_->setTickInterval(std::max(1.0, std::ceil((end - first) / 8)));
   y_->setRange(0, f == HistoryFigure::Countries ? kCountries : top * 1.05);
-  x_->applyNiceNumbers();
   y_->applyNiceNumbers();
   chart_->setTitle(box_->currentText());
   drawnMonths_ = months.size();

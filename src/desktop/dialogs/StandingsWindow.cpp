@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Game.h"
 #include "dialogs/HistoryChart.h"
@@ -19,8 +20,10 @@ namespace zolga::desktop {
 
 namespace {
 constexpr int kWidth = 620;
-constexpr int kHeight = 470;
+constexpr int kHeight = 600;
 constexpr int kCatchUpMs = 250;
+// Room beside the countries' table for the margins, the frame and the scroll bar.
+constexpr int kTableSlack = 100;
 }  // namespace
 
 StandingsWindow::StandingsWindow(const Game& g, QWidget* parent) : QWidget(parent, Qt::Tool) {
@@ -55,14 +58,34 @@ StandingsWindow::StandingsWindow(const Game& g, QWidget* parent) : QWidget(paren
   layout->addWidget(pages_, 1);
   layout->addWidget(close, 0, Qt::AlignRight);
 
+  // A force has no king, no percentages and no truce of its own.
+  for (StandingsColumn c : {StandingsColumn::King, StandingsColumn::Development, StandingsColumn::PublicOrder,
+                            StandingsColumn::Training, StandingsColumn::Truce})
+    forces_->setColumnHidden(static_cast<int>(c), true);
   layout_.follow([this](int zoom) {
-    resize(kWidth * zoom, kHeight * zoom);
     chart_->setZoom(zoom);
-    for (QTableView* t : {countries_, forces_}) t->resizeColumnsToContents();
-    // The totals show all four forces without a scroll bar.
-    const int rowsHeight = forces_->verticalHeader()->length() + forces_->horizontalHeader()->height();
-    forces_->setFixedHeight(rowsHeight + 2 * forces_->frameWidth());
+    fitWindow();
   });
+}
+
+void StandingsWindow::fitWindow() {
+  fitTables();
+  const int zoom = layout_.zoom();
+  // The whole width of the table, all twenty rows where the screen has the height.
+  const int wide = std::max(kWidth * zoom, countries_->horizontalHeader()->length() + kTableSlack * zoom);
+  int high = kHeight * zoom;
+  if (const QScreen* s = screen(); s != nullptr) high = std::min(high, s->availableGeometry().height() * 9 / 10);
+  resize(wide, high);
+}
+
+void StandingsWindow::fitTables() {
+  for (QTableView* t : {countries_, forces_}) {
+    t->resizeColumnsToContents();
+    t->resizeRowsToContents();
+  }
+  // The totals show all four forces without a scroll bar.
+  const int rowsHeight = forces_->verticalHeader()->length() + forces_->horizontalHeader()->height();
+  forces_->setFixedHeight(rowsHeight + 2 * forces_->frameWidth());
 }
 
 QTableView* StandingsWindow::MakeTable(StandingsModel* model) {
@@ -95,6 +118,8 @@ void StandingsWindow::sync() {
   countryRows_->follow();
   forceRows_->follow();
   chart_->follow();
+  // Names and figures grow as the game goes on: every column shows its widest whole.
+  fitTables();
 }
 
 void StandingsWindow::toggle() {
@@ -103,14 +128,20 @@ void StandingsWindow::toggle() {
     return;
   }
   sync();
-  // Beside the game where the screen has room, else over it.
+  fitWindow();
+  // Beside the game where the screen has room: right, left, below or above; else over it.
   if (const QWidget* game = parentWidget(); game != nullptr && game->screen() != nullptr) {
     const QRect g = game->frameGeometry();
     const QRect area = game->screen()->availableGeometry();
     const QSize size = frameGeometry().size();
-    QPoint at(g.right() + 1, g.top());
-    if (!area.contains(QRect(at, size))) at = QPoint(g.left() - size.width(), g.top());
-    if (!area.contains(QRect(at, size))) at = g.center() - QPoint(size.width() / 2, size.height() / 2);
+    QPoint at = g.center() - QPoint(size.width() / 2, size.height() / 2);
+    for (const QPoint beside : {QPoint(g.right() + 1, g.top()), QPoint(g.left() - size.width(), g.top()),
+                                QPoint(g.left(), g.bottom() + 1), QPoint(g.left(), g.top() - size.height())}) {
+      if (area.contains(QRect(beside, size))) {
+        at = beside;
+        break;
+      }
+    }
     move(at);
   }
   show();

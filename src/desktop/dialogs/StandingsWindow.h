@@ -51,6 +51,8 @@ class StandingsWindow : public QWidget {
 
  private:
   QTableView* MakeTable(StandingsModel* model);
+  void fitTables();
+  void fitWindow();
 
   ZoomLayout layout_{*this};
   StandingsModel* countryRows_;

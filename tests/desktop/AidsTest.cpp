@@ -162,13 +162,15 @@ TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
   EXPECT_EQ(g().s.phase, phaseBefore);
 }
 
-TEST_F(Aids, TheHandbookOpensTheChronicle) {
+TEST_F(Aids, TheHandbookOpensTheChronicleAndTheStandings) {
   Key(Qt::Key_F1);
   desktop::HandbookWindow* help = w.help();
   ASSERT_NE(help, nullptr);
   Click(help->chronicleButton());
   EXPECT_TRUE(game.chronicle().isVisible());
   EXPECT_EQ(game.chronicle().rows(), 1) << "the title's one text";
+  Click(help->standingsButton());
+  EXPECT_TRUE(game.standings().isVisible());
 }
 
 TEST_F(Aids, CtrlNAsksAndNoChangesNothing) {

@@ -176,6 +176,7 @@ TEST_P(TextsFit, InTheHandbook) {
   std::vector<ShownText> texts;
   AddButton(texts, "help", *qobject_cast<QPushButton*>(&w.help()->closeButton()));
   AddButton(texts, "help", *qobject_cast<QPushButton*>(&w.help()->chronicleButton()));
+  AddButton(texts, "help", w.help()->standingsButton());
   Check(texts);
 }
 

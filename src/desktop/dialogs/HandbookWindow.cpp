@@ -30,7 +30,8 @@ QString TitleOf(const char* page) {
 QString StemOf(const QUrl& url) { return url.fileName().section(QLatin1Char('.'), 0, 0); }
 }  // namespace
 
-HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void()> openChronicle, QWidget* parent)
+HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void()> openChronicle,
+                               std::function<void()> openStandings, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   LoadHandbookResource();
   setWindowTitle(QString::fromUtf8(Tr(kHandbookTitle)));
@@ -52,8 +53,9 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
   find_->setPlaceholderText(QString::fromUtf8(Tr(kHandbookFind)));
   find_->setClearButtonEnabled(true);
   chronicle_ = new QPushButton(QString::fromUtf8(Tr(kHandbookChronicle)), this);
+  standings_ = new QPushButton(QString::fromUtf8(Tr(kHandbookStandings)), this);
   close_ = new QPushButton(QString::fromUtf8(Tr(kHandbookClose)), this);
-  for (QPushButton* b : {chronicle_, close_}) b->setAutoDefault(false);
+  for (QPushButton* b : {chronicle_, standings_, close_}) b->setAutoDefault(false);
 
   auto* pages = new QHBoxLayout;
   pages->addWidget(contents_, kContentsPercent);
@@ -61,6 +63,7 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
   auto* below = new QHBoxLayout;
   below->addWidget(find_, 1);
   below->addWidget(chronicle_);
+  below->addWidget(standings_);
   below->addWidget(close_);
   column->addLayout(pages, 1);
   column->addLayout(below);
@@ -71,9 +74,10 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
   });
   connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { followPage(StemOf(url)); });
   connect(find_, &QLineEdit::returnPressed, this, [this] { findNext(find_->text()); });
-  connect(chronicle_, &QPushButton::clicked, this, [open = std::move(openChronicle)] {
-    if (open) open();
-  });
+  for (auto [button, open] : {std::pair{chronicle_, std::move(openChronicle)}, std::pair{standings_, std::move(openStandings)}})
+    connect(button, &QPushButton::clicked, this, [open = std::move(open)] {
+      if (open) open();
+    });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
 
   layout_.follow([this](int z) { browser_->setZoom(z); });

@@ -2,7 +2,7 @@
 // The handbook F1 opens: its pages in Qt's Markdown with links between them, the contents
 // beside them, and a search field (Ctrl+F). It opens at the page that fits what the game
 // is doing, lies inside the game's window at every zoom, and closes with F1, Escape or
-// its close box. The button for the chronicle (F2) stays.
+// its close box. Two buttons open the chronicle (F2) and the standings (F3).
 #include <QDialog>
 #include <functional>
 
@@ -22,11 +22,14 @@ inline constexpr const char* kHandbookTitle = N_("ゾルガ取扱説明書");
 inline constexpr const char* kHandbookClose = N_("閉じる");
 inline constexpr const char* kHandbookChronicle = N_("これまでの出来事（F2）");
 inline constexpr const char* kHandbookFind = N_("検索（Ctrl+F）");
+inline constexpr const char* kHandbookStandings = N_("戦況（F3）");
 
 class HandbookWindow : public QDialog {
  public:
-  // `openChronicle` runs for the button that opens the chronicle, as F2 does.
-  HandbookWindow(int zoom, HandbookPlace place, std::function<void()> openChronicle, QWidget* parent);
+  // `openChronicle` and `openStandings` run for the buttons that open the chronicle and
+  // the standings, as F2 and F3 do.
+  HandbookWindow(int zoom, HandbookPlace place, std::function<void()> openChronicle,
+                 std::function<void()> openStandings, QWidget* parent);
   void setZoom(int zoom);
   void open(HandbookPlace place);
   // Keeps the whole window, its frame included, inside `outer` (global coordinates).
@@ -41,6 +44,7 @@ class HandbookWindow : public QDialog {
   QLineEdit& findField() { return *find_; }
   QPushButton& closeButton() { return *close_; }
   QPushButton& chronicleButton() { return *chronicle_; }
+  QPushButton& standingsButton() { return *standings_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -58,6 +62,7 @@ class HandbookWindow : public QDialog {
   QListWidget* contents_;
   QLineEdit* find_;
   QPushButton* chronicle_;
+  QPushButton* standings_;
   QPushButton* close_;
   HandbookPlace place_{"index"};  // where it opened: shown again once the page is laid out at its size
   QRect outer_;

@@ -17,7 +17,7 @@ int GameKeyCode(const QKeyEvent& e);
 int DialogKeyCode(int qtKey);
 
 // The keys of the player's aids that the main window answers on their press.
-enum class AidKey { None, Chronicle, NewGame };
+enum class AidKey { None, Chronicle, Standings, NewGame };
 AidKey AidKeyOf(int qtKey, Qt::KeyboardModifiers mods);
 // All sound off and on, in every window of the game.
 inline constexpr Qt::Key kMuteKey = Qt::Key_M;

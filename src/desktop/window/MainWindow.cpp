@@ -210,7 +210,7 @@ void MainWindow::showHelp() {
   QWidget* modal = QApplication::activeModalWidget();
   help_ = new HandbookWindow(
       layout_.zoom(), events_.handbookPlace(), [this] { events_.chronicleRequested(); },
-      modal != nullptr ? modal : this);
+      [this] { events_.standingsRequested(); }, modal != nullptr ? modal : this);
   placeHelp();
   help_->show();
   help_->activateWindow();
@@ -249,6 +249,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
   // The player's aids act on the press, as the window system's shortcuts do.
   switch (AidKeyOf(e->key(), e->modifiers())) {
     case AidKey::Chronicle: return events_.chronicleRequested();
+    case AidKey::Standings: return events_.standingsRequested();
     case AidKey::NewGame: return events_.newGameRequested();
     case AidKey::None: break;
   }

@@ -5,6 +5,7 @@
 // machine is.
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 
 #include "WindowFixture.h"
 #include "base/Primitives.h"
@@ -48,18 +49,28 @@ class NewGameClock : public WindowFixture {
     ASSERT_TRUE(RunUntil([&] { return g().s.phase == phase::Victory + 1 && WaitCanAdvance(g()); }));
   }
 
-  // Ctrl+N; while its box is open `seconds` pass, then it is answered.
-  void AskAndAnswer(int seconds, bool yes) {
+  // Ctrl+N, and `inBox` run inside its message box once the box is up.
+  void PressCtrlN(const std::function<void(QMessageBox&)>& inBox) {
     bool boxSeen = false;
-    QTimer::singleShot(0, [&] {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
+      poll.stop();
       boxSeen = true;
-      for (int s = 0; s < seconds; ++s) EXPECT_TRUE(PassSecond()) << "the wait stood still under the box";
-      QTest::keyClick(box, yes ? Qt::Key_Y : Qt::Key_N);
+      inBox(*box);
     });
+    poll.start();
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(boxSeen);
+  }
+  // Ctrl+N; while its box is open `seconds` pass, then it is answered.
+  void AskAndAnswer(int seconds, bool yes) {
+    PressCtrlN([&](QMessageBox& box) {
+      for (int s = 0; s < seconds; ++s) EXPECT_TRUE(PassSecond()) << "the wait stood still under the box";
+      QTest::keyClick(&box, yes ? Qt::Key_Y : Qt::Key_N);
+    });
   }
 
   FakeClock clock;
@@ -128,13 +139,10 @@ TEST_F(NewGameClock, TheGameGoesOnBehindTheBox) {
   StartNewGame();
   ASSERT_TRUE(WaitCanAdvance(g()));
   bool reached = false;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
+  PressCtrlN([&](QMessageBox& box) {
     reached = PlayUntil([&] { return g().s.phase == phase::Command; });
-    QTest::keyClick(box, Qt::Key_N);
+    QTest::keyClick(&box, Qt::Key_N);
   });
-  Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(reached);
   EXPECT_EQ(g().s.phase, phase::Command);
   EXPECT_TRUE(FrameShown(fraKUNI));

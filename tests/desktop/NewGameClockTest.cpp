@@ -78,7 +78,7 @@ class NewGameClock : public WindowFixture {
 
 struct Case {
   const char* name;
-  bool staffRoll;  // a page of the staff roll, else the pause that opens a new game
+  bool staffRoll;    // a page of the staff roll, else the pause that opens a new game
   int secondsInBox;  // at most the wait's own: the pause 2, a page 4
   bool yes;
 };
@@ -125,13 +125,15 @@ TEST_P(WaitUnderTheQuestion, CountsTheSecondsThatPassedUnderTheBox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WaitUnderTheQuestion,
-    ::testing::Values(Case{"OpenAndClosedInTheSameSecond", false, 0, false}, Case{"OneSecondUnderTheBox", false, 1, false},
-                      Case{"TheWholePauseUnderTheBox", false, 2, false}, Case{"YesDuringThePause", false, 1, true},
-                      Case{"AStaffRollPageTurnsUnderTheBox", true, 4, false},
-                      Case{"AStaffRollPageHalfUnderTheBox", true, 2, false}, Case{"YesDuringTheStaffRoll", true, 2, true}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WaitUnderTheQuestion,
+                         ::testing::Values(Case{"OpenAndClosedInTheSameSecond", false, 0, false},
+                                           Case{"OneSecondUnderTheBox", false, 1, false},
+                                           Case{"TheWholePauseUnderTheBox", false, 2, false},
+                                           Case{"YesDuringThePause", false, 1, true},
+                                           Case{"AStaffRollPageTurnsUnderTheBox", true, 4, false},
+                                           Case{"AStaffRollPageHalfUnderTheBox", true, 2, false},
+                                           Case{"YesDuringTheStaffRoll", true, 2, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Behind the box the game goes on where no wait holds it: the computers' turns and the
 // player's first turn come while the question is still open.

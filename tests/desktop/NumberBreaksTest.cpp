@@ -22,11 +22,11 @@ namespace zolga {
 namespace {
 
 // The figures a number of the game's messages can be as wide as, and the roster's names.
-const QStringList kFigures = {QStringLiteral("9"), QStringLiteral("99"), QStringLiteral("999"),
-                              QStringLiteral("9999"), QStringLiteral("99999")};
-const QStringList kCounters = {QStringLiteral("人"),  QStringLiteral("％"),   QStringLiteral("%"),
-                               QStringLiteral("日"),  QStringLiteral("ケ月"), QStringLiteral("ヶ月"),
-                               QStringLiteral("番国"), QStringLiteral("年"),  QStringLiteral("月")};
+const QStringList kFigures = {QStringLiteral("9"), QStringLiteral("99"), QStringLiteral("999"), QStringLiteral("9999"),
+                              QStringLiteral("99999")};
+const QStringList kCounters = {QStringLiteral("人"),   QStringLiteral("％"),   QStringLiteral("%"),
+                               QStringLiteral("日"),   QStringLiteral("ケ月"), QStringLiteral("ヶ月"),
+                               QStringLiteral("番国"), QStringLiteral("年"),   QStringLiteral("月")};
 
 QStringList RosterNames() {
   QStringList names;
@@ -79,8 +79,8 @@ std::vector<Piece> Pieces(const QString& line, const QStringList& names) {
 }
 
 // Every line the pieces can make, each figure at every width and each name any hero's.
-void Variants(const std::vector<Piece>& pieces, const QStringList& names, const std::function<void(const QString&)>& use,
-              std::size_t from = 0, const QString& made = {}) {
+void Variants(const std::vector<Piece>& pieces, const QStringList& names,
+              const std::function<void(const QString&)>& use, std::size_t from = 0, const QString& made = {}) {
   if (from == pieces.size()) return use(made);
   const Piece& p = pieces[from];
   const QStringList choices = p.figure ? kFigures : p.name ? names : QStringList{p.text};

@@ -53,6 +53,11 @@ Kind KindOf(std::string_view ch) {
 }
 
 bool In(std::string_view set, std::string_view ch) { return !ch.empty() && set.find(ch) != std::string_view::npos; }
+bool IsBlank(std::string_view ch) { return In(kBlanks, ch); }
+bool IsDigitOrSign(std::string_view ch) { return ch.size() == 1 && ((ch[0] >= '0' && ch[0] <= '9') || ch[0] == '-'); }
+bool NoLineStartsWith(std::string_view ch) { return In(kClosing, ch) || In(kSmallKanaAndMarks, ch) || IsBlank(ch); }
+// Characters that carry the line; punctuation and blanks alone do not.
+bool IsSubstance(std::string_view ch) { return !In(kClosing, ch) && !IsBlank(ch); }
 
 bool IsDigit(std::string_view ch) {
   const char32_t c = CodePoint(ch);
@@ -82,11 +87,6 @@ std::vector<bool> HeldTogether(const std::vector<std::string_view>& ch, std::str
   }
   return together;
 }
-bool IsBlank(std::string_view ch) { return In(kBlanks, ch); }
-bool IsDigitOrSign(std::string_view ch) { return ch.size() == 1 && ((ch[0] >= '0' && ch[0] <= '9') || ch[0] == '-'); }
-bool NoLineStartsWith(std::string_view ch) { return In(kClosing, ch) || In(kSmallKanaAndMarks, ch) || IsBlank(ch); }
-// Characters that carry the line; punctuation and blanks alone do not.
-bool IsSubstance(std::string_view ch) { return !In(kClosing, ch) && !IsBlank(ch); }
 
 std::size_t SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;

@@ -62,6 +62,8 @@ StandingsWindow::StandingsWindow(const Game& g, QWidget* parent) : QWidget(paren
   for (StandingsColumn c : {StandingsColumn::King, StandingsColumn::Development, StandingsColumn::PublicOrder,
                             StandingsColumn::Training, StandingsColumn::Truce})
     forces_->setColumnHidden(static_cast<int>(c), true);
+  // Four short columns: none is stretched across the window.
+  forces_->horizontalHeader()->setStretchLastSection(false);
   layout_.follow([this](int zoom) {
     chart_->setZoom(zoom);
     fitWindow();

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTableWidget>
 
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
@@ -172,7 +172,7 @@ TEST_F(Aids, TheHelpNamesTheAidsAndOpensTheChronicle) {
     EXPECT_TRUE(keys.contains(QString::fromUtf8(k))) << k;
   Click(help->chronicleButton());
   EXPECT_TRUE(game.chronicle().isVisible());
-  EXPECT_EQ(game.chronicle().rows(), 1) << "the title's one text";
+  EXPECT_EQ(game.chronicle().rows(), 0) << "the title's prompts are no events";
 }
 
 TEST_F(Aids, CtrlNAsksAndNoChangesNothing) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "EnglishTexts.h"
+#include "dialogs/ChronicleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "window/MessagePanel.h"
 #include "drawing/WindowLayout.h"
@@ -130,14 +131,15 @@ TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
   EXPECT_FALSE(MadeFrom("A\r\nB", "A%1$sB"));
 }
 
-// The desktop's own texts: the buttons' captions, the menus' number labels and the help
-// window, measured in their widgets by the text-fit test (which runs in English too); the
+// The desktop's own texts: the buttons' captions, the menus' number labels, the help
+// window and the chronicle's, measured in their widgets by the text-fit test (which runs
+// in English too); the windows' titles, which the window system sets; the
 // warnings at start-up, shown in message boxes that size themselves; and the command
 // line's texts, English ids printed to the terminal.
 bool DesktopText(const text::MoEntry& e) {
   std::set<std::string> kDesktop = {
       "ＯＫ",     "全部",      "中止", "%1$s>", desktop::kHelpTitle, desktop::kHelpClose, desktop::kHelpChronicle,
-      "はい(&Y)", "いいえ(&N)"};
+      "はい(&Y)", "いいえ(&N)", desktop::kChronicleTitle, desktop::kChronicleClose, "%1$s — %2$s"};
   for (const desktop::HelpLine& l : desktop::HelpLines()) kDesktop.insert({l.keys, l.does});
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const bool startUpBox =

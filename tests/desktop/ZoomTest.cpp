@@ -96,7 +96,8 @@ TEST_P(AtZoom, TheQuantityDialogGrowsWhenOpenedAndWhileOpen) {
     EXPECT_EQ(d->size(), QSize(236, 105) * zoom);
     EXPECT_EQ(d->heading().geometry(), QRect(0, 0, 236 * zoom, 20 * zoom));
     EXPECT_EQ(d->heading().contentsRect(), QRect(2 * zoom, 2 * zoom, 232 * zoom, 16 * zoom)) << "inside its border";
-    EXPECT_EQ(d->label(0).geometry(), QRect(0, 24 * zoom, 150 * zoom, 17 * zoom));
+    // A margin each side, off the window's edge and off 全部.
+    EXPECT_EQ(d->label(0).geometry(), QRect(6 * zoom, 24 * zoom, 140 * zoom, 17 * zoom));
     EXPECT_EQ(d->allButton(0).geometry(), QRect(152 * zoom, 24 * zoom, 81 * zoom, 17 * zoom));
     EXPECT_EQ(d->slider(0).geometry(), QRect(0, 40 * zoom, 236 * zoom, 25 * zoom));
     EXPECT_EQ(d->okButton().geometry(), QRect(0, 72 * zoom, 118 * zoom, 33 * zoom));

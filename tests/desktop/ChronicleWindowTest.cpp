@@ -26,6 +26,8 @@ struct DatesCase {
   std::vector<Look> looks;
 };
 
+void PrintTo(const DatesCase& c, std::ostream* os) { *os << c.name; }
+
 class ChronicleDates : public ::testing::TestWithParam<DatesCase> {};
 
 TEST_P(ChronicleDates, EachMonthIsWrittenOnceOnItsFirstRow) {

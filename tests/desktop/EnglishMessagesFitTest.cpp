@@ -162,7 +162,7 @@ TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
   for (const Shown& s : gathered_->panel) all.push_back(s.text);
   for (const text::MoEntry& e : *entries) {
     // The names are arguments: the widest of them stands in every gathered text.
-    if (DesktopText(e) || e.context == "hero") continue;
+    if (DesktopText(e) || e.context.rfind("hero", 0) == 0) continue;
     // The items of the chronicle's income list and what sets them apart stand inside it.
     const bool piece = e.msgid == "、" || e.msgid == "%1$s番国 +%2$s";
     bool met = false;

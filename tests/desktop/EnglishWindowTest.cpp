@@ -25,7 +25,7 @@ TEST_F(EnglishWindow, TitleRulerPromptAndBattleDaySpeakEnglish) {
   const GameState& s = g().s;
   const Country& home = s.country(0);
   EXPECT_EQ(w.message().text(),
-            Shown("Lord Zambal, your orders for Country 1\nKing: the Nameless General  Gold " + std::to_string(home.gold) +
+            Shown("Lord Zambal, your orders for Country 1\nKing: Nameless  Gold " + std::to_string(home.gold) +
                   "  Food " + std::to_string(home.food) + "\nDevelopment " + std::to_string(home.development) +
                   "%  Public order " + std::to_string(home.publicOrder) + "%\nSoldiers " +
                   std::to_string(home.soldiers) + "  Training " + std::to_string(home.training) + "%"));
@@ -49,7 +49,7 @@ TEST_F(EnglishWindow, TitleRulerPromptAndBattleDaySpeakEnglish) {
   Click(w.ok());
   ASSERT_EQ(s.phase, phase::AttackerOrder);
   EXPECT_EQ(w.message().text(),
-            Shown("< Day 1 >\nYour orders for the Nameless General\nAttacker: the Nameless General  Soldiers " +
+            Shown("< Day 1 >\nYour orders for the Nameless General\nAttacker: Nameless  Soldiers " +
                   std::to_string(s.country(0).soldiers) + "\nDefender: " + HeroName(s, s.country(1).king) +
                   "  Soldiers " + std::to_string(s.country(1).soldiers)));
   EXPECT_TRUE(FrameShown(fraIKUSA));

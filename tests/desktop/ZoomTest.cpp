@@ -95,7 +95,8 @@ TEST_P(AtZoom, TheQuantityDialogGrowsWhenOpenedAndWhileOpen) {
     SCOPED_TRACE(zoom);
     EXPECT_EQ(d->size(), QSize(236, 105) * zoom);
     EXPECT_EQ(d->heading().geometry(), QRect(0, 0, 236 * zoom, 20 * zoom));
-    EXPECT_EQ(d->heading().contentsRect(), QRect(2 * zoom, 2 * zoom, 232 * zoom, 16 * zoom)) << "inside its border";
+    EXPECT_EQ(d->heading().contentsRect(), QRect(6 * zoom, 2 * zoom, 224 * zoom, 16 * zoom))
+        << "inside its border, with a margin each side";
     // A margin each side, off the window's edge and off 全部.
     EXPECT_EQ(d->label(0).geometry(), QRect(6 * zoom, 24 * zoom, 140 * zoom, 17 * zoom));
     EXPECT_EQ(d->allButton(0).geometry(), QRect(152 * zoom, 24 * zoom, 81 * zoom, 17 * zoom));

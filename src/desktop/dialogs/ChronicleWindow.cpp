@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Chronicle.h"
 #include "drawing/Fonts.h"
@@ -16,8 +17,8 @@
 namespace zolga::desktop {
 
 namespace {
-// About the game window's own size at 1x: room for a panel's message on one or two lines.
-constexpr int kWidth = 520;
+// Room beside the game window at 2x on a 1920-pixel screen, with lines of a panel message.
+constexpr int kWidth = 480;
 constexpr int kHeight = 360;
 constexpr int kCatchUpMs = 200;
 
@@ -32,6 +33,16 @@ QTableWidgetItem* Cell(const QString& text, const QString& date = {}) {
 }
 
 QString DateOf(const QTableWidget& list, int row) { return list.item(row, 0)->data(kDateRole).toString(); }
+
+// As wide as the widest date the calendar writes; a date of words ("Year 1560, month 4")
+// may take two lines, at the space nearest its middle.
+int DateColumnWidth(const QFontMetrics& fm) {
+  const QString widest = QString::fromStdString(ChronicleDate(ChronicleEntry{8888, 11, {}}));
+  int width = fm.horizontalAdvance(widest);
+  for (qsizetype at = widest.indexOf(QLatin1Char(' ')); at >= 0; at = widest.indexOf(QLatin1Char(' '), at + 1))
+    width = std::min(width, std::max(fm.horizontalAdvance(widest.left(at)), fm.horizontalAdvance(widest.mid(at + 1))));
+  return width + fm.averageCharWidth() * 2;
+}
 }  // namespace
 
 ChronicleWindow::ChronicleWindow(const Chronicle& chronicle, QWidget* parent)
@@ -74,10 +85,7 @@ ChronicleWindow::ChronicleWindow(const Chronicle& chronicle, QWidget* parent)
   layout->addLayout(buttons);
   layout_.follow([this](int zoom) {
     resize(kWidth * zoom, kHeight * zoom);
-    // The date column holds the widest date the calendar writes, and no more.
-    const QFontMetrics fm(font());
-    const QString widest = QString::fromStdString(ChronicleDate(ChronicleEntry{8888, 11, {}}));
-    list_->setColumnWidth(0, fm.horizontalAdvance(widest) + fm.averageCharWidth() * 2);
+    list_->setColumnWidth(0, DateColumnWidth(QFontMetrics(font())));
   });
 }
 

@@ -98,10 +98,8 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
   heading_->setText(QString::fromStdString(DialogHeading(d)));
   heading_->setAlignment(layout.headingAlignment);
   layout_.place(heading_, kDialogHeading);
-  layout_.follow([this](int z) {
-    heading_->setZoom(z);
-    heading_->setContentsMargins(kTextMargin * z, 0, kTextMargin * z, 0);
-  });
+  heading_->setTextIndent(kTextMargin - kBevelWidth);
+  layout_.follow([this](int z) { heading_->setZoom(z); });
 
   const QuantityDialog& state = g.ui.dialog(d);
   for (int i = 0; i < static_cast<int>(state.rows.size()); ++i) {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include "WindowFixture.h"
 #include "dialogs/HelpWindow.h"
@@ -194,6 +195,17 @@ TEST_P(AtZoom, F1OpensTheHelpAtTheZoomAndF1AgainClosesIt) {
   EXPECT_TRUE(FrameShown(fraSENA)) << "the game goes on while the help is shown";
   Key(Qt::Key_F1);
   EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }, 1000));
+}
+
+// The slot buttons' hints, and every tooltip, grow with the window's type and back.
+TEST_P(AtZoom, TooltipsTakeTheZoomsType) {
+  const int atOne = QToolTip::font().pixelSize();
+  EXPECT_EQ(atOne, w.font().pixelSize());
+  w.setZoom(z());
+  EXPECT_EQ(QToolTip::font().pixelSize(), atOne * z());
+  EXPECT_EQ(QToolTip::font().family(), w.font().family());
+  w.setZoom(1);
+  EXPECT_EQ(QToolTip::font().pixelSize(), atOne);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, AtZoom, ::testing::Values(2, 3));

@@ -12,7 +12,7 @@ inline const char* HeroName(const GameState& s, int hero) { return TrC("hero", s
 // description that some languages write long ("the Nameless General").
 inline const char* ShortHeroName(const GameState& s, int hero) {
   // TRANSLATORS: the nameless general where a line has little room (the ruler prompt,
-  // the sides of a battle).
+  // the sides of a battle, the standings).
   return hero == 0 ? TrC("hero, short", "無名将軍") : HeroName(s, hero);
 }
 

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTableWidget>
 
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
@@ -166,9 +166,11 @@ TEST_F(Aids, TheHandbookOpensTheChronicleAndTheStandings) {
   Key(Qt::Key_F1);
   desktop::HandbookWindow* help = w.help();
   ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("ゾルガ — 取扱説明書"));
   Click(help->chronicleButton());
   EXPECT_TRUE(game.chronicle().isVisible());
-  EXPECT_EQ(game.chronicle().rows(), 1) << "the title's one text";
+  EXPECT_EQ(game.chronicle().windowTitle(), QStringLiteral("ゾルガ — これまでの出来事"));
+  EXPECT_EQ(game.chronicle().rows(), 0) << "the title's prompts are no events";
   Click(help->standingsButton());
   EXPECT_TRUE(game.standings().isVisible());
 }

@@ -9,6 +9,7 @@
 
 #include "dialogs/HandbookBrowser.h"
 #include "drawing/Fonts.h"
+#include "drawing/WindowTitles.h"
 
 // Outside any namespace, as the resource's initialiser is.
 static void LoadHandbookResource() { Q_INIT_RESOURCE(handbook); }
@@ -34,7 +35,7 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
                                std::function<void()> openStandings, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   LoadHandbookResource();
-  setWindowTitle(QString::fromUtf8(Tr(kHandbookTitle)));
+  setWindowTitle(SideWindowTitle(kHandbookTitle));
   setAttribute(Qt::WA_DeleteOnClose);
   layout_.setFont(this, GothicFont(kWindowFontPx));
 

@@ -18,7 +18,7 @@ namespace zolga::desktop {
 
 class HandbookBrowser;
 
-inline constexpr const char* kHandbookTitle = N_("ゾルガ取扱説明書");
+inline constexpr const char* kHandbookTitle = N_("取扱説明書");
 inline constexpr const char* kHandbookClose = N_("閉じる");
 inline constexpr const char* kHandbookChronicle = N_("これまでの出来事（F2）");
 inline constexpr const char* kHandbookFind = N_("検索（Ctrl+F）");

@@ -242,6 +242,8 @@ TEST(HandbookText, EveryListedKeyIsOneTheGameAnswers) {
   static const QRegularExpression code(QStringLiteral("`([^`]+)`"));
   for (const QString& language : kLanguages) {
     int listed = 0;
+    std::set<WindowCommand> commands;
+    std::set<AidKey> aids;
     for (const QString& line : Page(language, "controls").split(QLatin1Char('\n'))) {
       // The first column of a table's row holds the keys.
       if (!line.startsWith(QLatin1String("| `"))) continue;
@@ -251,10 +253,18 @@ TEST(HandbookText, EveryListedKeyIsOneTheGameAnswers) {
         ListedKey k;
         ASSERT_TRUE(ParseKey(name, k)) << "cannot read the key " << name.toStdString();
         EXPECT_TRUE(GameAnswers(k)) << language.toStdString() << ": the game does not answer " << name.toStdString();
+        commands.insert(WindowCommandOf(QKeyEvent(QEvent::KeyPress, k.key, k.mods)));
+        aids.insert(AidKeyOf(k.key, k.mods));
         ++listed;
       }
     }
     EXPECT_GT(listed, 20) << language.toStdString() << ": the controls page lists the keys in code spans";
+    // And the other way round: every window command and every aid has its key listed.
+    for (const WindowCommand c : {WindowCommand::ZoomIn, WindowCommand::ZoomOut, WindowCommand::ZoomReset,
+                                  WindowCommand::FullScreen, WindowCommand::Help})
+      EXPECT_TRUE(commands.count(c)) << language.toStdString() << ": a window command's key is missing";
+    for (const AidKey a : {AidKey::Chronicle, AidKey::Standings, AidKey::NewGame})
+      EXPECT_TRUE(aids.count(a)) << language.toStdString() << ": an aid's key is missing";
   }
 }
 

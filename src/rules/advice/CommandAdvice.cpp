@@ -24,7 +24,7 @@ std::string Figures(const GameState& s) {
 
 // Land development and city inspection: what the gold buys, or why it cannot.
 std::string WorkLine(const FigureWork& w, const Country& c, const char* full, const char* buys, const char* short_) {
-  if (w.before >= kFullFigure) return Tr(full);
+  if (w.before >= kFullFigure) return Format(Tr(full), {});
   if (!w.affordable) return Format(Tr(short_), {w.cost, c.gold});
   return Format(Tr(buys), {w.cost, w.before, w.after});
 }

@@ -44,28 +44,28 @@ std::string ScenarioLines(int n) {
   const std::array<Holding, kForces> held = Holdings(sc.countries);
   long long all = 0;
   for (const Holding& f : held) all += f.soldiers;
-  std::string forces, hardness;
+  std::string countries, soldiers;
   for (int f = 0; f < kForces; ++f) {
     const Holding& h = held[static_cast<std::size_t>(f)];
     if (h.countries == 0) continue;
-    if (!forces.empty()) {
-      forces += Tr("、");
-      hardness += Tr("、");
+    if (!countries.empty()) {
+      countries += Tr("、");
+      soldiers += Tr("、");
     }
-    // TRANSLATORS: a force in a scenario: its leader %1$s, its %2$d countries and %3$d soldiers.
-    forces += Format(Tr("%1$s%2$d国・兵士%3$d人"), {LeaderName(f), h.countries, h.soldiers});
+    // TRANSLATORS: a force of a scenario and the number of its countries.
+    countries += Format(Tr("%1$s%2$d"), {LeaderName(f), h.countries});
     const double share = all > 0 ? static_cast<double>(h.soldiers) / static_cast<double>(all) : 0;
     const char* how = share >= kEasyShare  ? Tr("易しい")
                       : share >= kFairShare ? Tr("普通")
                                             : Tr("難しい");
-    // TRANSLATORS: how hard a scenario is for the force led by %1$s: %2$s.
-    hardness += Format(Tr("%1$sは%2$s"), {LeaderName(f), how});
+    // TRANSLATORS: a force of a scenario, its soldiers, and how hard the scenario is for it.
+    soldiers += Format(Tr("%1$s%2$d（%3$s）"), {LeaderName(f), h.soldiers, how});
   }
   // TRANSLATORS: a scenario: its title %1$s, the year %2$d and month %3$d it starts in,
-  // and the forces with what they hold (%4$s).
-  return Lines(Format(Tr("%1$s（%2$d年%3$d月）：%4$s"), {TrC("scenario", sc.title.data()), sc.year, sc.month + 1, forces}),
-               // TRANSLATORS: how hard the scenario is for each force (%1$s).
-               Format(Tr("難しさ：%1$s"), {hardness}));
+  // and each force with the number of its countries (%4$s).
+  return Lines(Format(Tr("%1$s（%2$d年%3$d月）　国数：%4$s"), {TrC("scenario", sc.title.data()), sc.year, sc.month + 1, countries}),
+               // TRANSLATORS: each force of the scenario with its soldiers and how hard it plays (%1$s).
+               Format(Tr("兵士：%1$s"), {soldiers}));
 }
 
 std::string ForceLine(const GameState& s, int force) {

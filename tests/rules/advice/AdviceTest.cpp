@@ -34,10 +34,9 @@ TEST_F(NewGame, AScenarioPointedAtTellsWhoHoldsWhatAndHowHardItIs) {
   ClickButton(g, fraMODE, 0);
   PointAtButton(g, fraSENA, 0);
   // Force 0 holds six countries with 11400 soldiers; force 3 two with 4000, a ninth of all.
-  EXPECT_TRUE(Says(g, Format("序ゾルガ（%1$d年%2$d月）：ザンバル%3$d国・兵士%4$d人", {1560, 4, 6, 11400})))
-      << g.ui.aids.advice;
-  EXPECT_TRUE(Says(g, "難しさ：ザンバルは易しい、")) << g.ui.aids.advice;
-  EXPECT_TRUE(Says(g, "フェブロは難しい")) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, Format("序ゾルガ（%1$d年%2$d月）　国数：ザンバル%3$d、", {1560, 4, 6}))) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, Format("兵士：ザンバル%1$d（易しい）、", {11400}))) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, Format("フェブロ%1$d（難しい）", {4000}))) << g.ui.aids.advice;
   // The fourth scenario leaves force 3 without a country: it is not offered.
   PointAtButton(g, fraSENA, 3);
   EXPECT_FALSE(Says(g, "フェブロ")) << g.ui.aids.advice;

@@ -100,9 +100,9 @@ std::string BattleAdvice(const Game& g) {
   }
   const BattlePlan plan = PlanOf(s);
   const int order = plan.computerDefender ? ComputerDefenderOrder(s, armies, s.battleDay) : Fight;
-  std::string second = ForecastLine(ForecastBattle(s, armies, s.battleDay, plan));
-  if (s.phase == phase::AttackerOrder && Pointed(g, fraIKUSA) == Retreat)
-    second = Tr("撤退しろ：ここで戦をやめ、残った兵士とともに引き揚げます");
+  const std::string second = s.phase == phase::AttackerOrder && Pointed(g, fraIKUSA) == Retreat
+                                 ? std::string(Tr("撤退しろ：ここで戦をやめ、残った兵士とともに引き揚げます"))
+                                 : ForecastLine(ForecastBattle(s, armies, s.battleDay, plan));
   return Lines(DayLine(s, s.battleDay, order, false), second);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 
 #include "base/Random.h"
 #include "model/GameState.h"
@@ -33,24 +32,56 @@ std::uint64_t Key(Armies a) {
          static_cast<std::uint32_t>(a.defender);
 }
 
-// Every position each day can start from, and every ending, from `day` on.
+// The positions of one day, each once: an open-addressed table of their keys, so that a
+// battle of many thousand positions a day is still followed in a blink.
+class Positions {
+ public:
+  explicit Positions(std::size_t expected) {
+    std::size_t size = 64;
+    while (size < 2 * expected) size *= 2;
+    slots_.assign(size, kEmpty);
+  }
+  // True when `a` is new.
+  bool add(Armies a) {
+    const std::uint64_t key = Key(a);
+    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & (slots_.size() - 1);
+    while (slots_[i] != kEmpty) {
+      if (slots_[i] == key) return false;
+      i = (i + 1) & (slots_.size() - 1);
+    }
+    slots_[i] = key;
+    return true;
+  }
+
+ private:
+  static constexpr std::uint64_t kEmpty = ~0ull;
+  std::vector<std::uint64_t> slots_;
+};
+
+// Every position each day can start from, and the first way found to each ending.
 struct BattleTree {
   BattleStrength k;
   int firstDay;
   std::vector<std::vector<Node>> days;
-  std::vector<Ending> endings;
+  // By outcome and day: the first ending found there, if any.
+  std::array<std::array<std::optional<Ending>, kLastBattleDay + 1>, 4> endings{};
+
+  void End(BattleOutcome outcome, int day, int node, bool fought, int order = Fight, int strike = 0) {
+    std::optional<Ending>& e = endings[static_cast<std::size_t>(outcome)][static_cast<std::size_t>(day)];
+    if (!e) e = Ending{outcome, day, node, fought, order, strike};
+  }
 
   BattleTree(const GameState& s, Armies armies, int day, const BattlePlan& plan) : k(StrengthOf(s)), firstDay(day) {
     days.push_back({Node{armies}});
     for (int d = day; d <= kLastBattleDay; ++d) {
       const std::vector<Node>& today = days.back();
       std::vector<Node> next;
-      std::unordered_map<std::uint64_t, int> seen;
+      Positions seen(today.size() * 21);
       for (int i = 0; i < static_cast<int>(today.size()); ++i) {
         const Armies now = today[static_cast<std::size_t>(i)].armies;
         const bool asks = !(d == day && plan.attackerOrderedToday);
         if (asks && plan.computerAttacker && ComputerAttackerOrder(s, now) == Retreat) {
-          endings.push_back({Withdrawn, d, i, false});
+          End(Withdrawn, d, i, false);
           continue;
         }
         const int order = plan.computerDefender ? ComputerDefenderOrder(s, now, d) : plan.userDefenderOrder;
@@ -58,12 +89,12 @@ struct BattleTree {
         for (int strike = range.low; strike <= range.high; ++strike) {
           const Armies after = FoughtDay(k, now, order, strike);
           if (after.attacker == 0) {
-            endings.push_back({Routed, d, i, true, order, strike});
+            End(Routed, d, i, true, order, strike);
           } else if (after.defender == 0) {
-            endings.push_back({Conquered, d, i, true, order, strike});
+            End(Conquered, d, i, true, order, strike);
           } else if (d == kLastBattleDay) {
-            endings.push_back({Stalemate, d, i, true, order, strike});
-          } else if (seen.emplace(Key(after), static_cast<int>(next.size())).second) {
+            End(Stalemate, d, i, true, order, strike);
+          } else if (seen.add(after)) {
             next.push_back(Node{after, i, order, strike});
           }
         }
@@ -116,13 +147,13 @@ double DrawFor(const BattleStrength& k, int order, int strike) {
 
 BattleForecast ForecastBattle(const GameState& s, Armies armies, int day, const BattlePlan& plan) {
   BattleForecast f;
-  for (const Ending& e : BattleTree(s, armies, day, plan).endings) {
-    OutcomeDays& o = f.outcomes[static_cast<std::size_t>(e.outcome)];
-    if (!o.possible) {
-      o = {true, e.day, e.day};
-    } else {
-      o.first = std::min(o.first, e.day);
-      o.last = std::max(o.last, e.day);
+  const BattleTree tree(s, armies, day, plan);
+  for (std::size_t o = 0; o < f.outcomes.size(); ++o) {
+    for (int d = 1; d <= kLastBattleDay; ++d) {
+      if (!tree.endings[o][static_cast<std::size_t>(d)]) continue;
+      OutcomeDays& days = f.outcomes[o];
+      if (!days.possible) days = {true, d, d};
+      days.last = d;
     }
   }
   return f;
@@ -130,10 +161,11 @@ BattleForecast ForecastBattle(const GameState& s, Armies armies, int day, const 
 
 std::optional<std::vector<double>> DrawsEnding(const GameState& s, Armies armies, int fromDay, const BattlePlan& plan,
                                                BattleOutcome outcome, int day) {
+  if (day < 1 || day > kLastBattleDay) return std::nullopt;
   const BattleTree tree(s, armies, fromDay, plan);
-  for (const Ending& e : tree.endings)
-    if (e.outcome == outcome && e.day == day) return tree.DrawsTo(e);
-  return std::nullopt;
+  const std::optional<Ending>& e = tree.endings[static_cast<std::size_t>(outcome)][static_cast<std::size_t>(day)];
+  if (!e) return std::nullopt;
+  return tree.DrawsTo(*e);
 }
 
 }  // namespace zolga

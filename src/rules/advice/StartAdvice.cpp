@@ -78,7 +78,7 @@ std::string ForceLine(const GameState& s, int force) {
 std::string LevelLine(int level) {
   switch (level) {
     case 0: return Tr("賢くない：兵の最も少ない隣国が自分より弱い敵のときだけ攻めます。兵は前線でしか雇いません");
-    case 1: return Tr("賢い：自分より弱い敵国を運で選んで攻めます。倍の兵を持つ敵が隣にいれば攻めず、攻められた味方を助けます");
+    case 1: return Tr("賢い：自分より弱い敵国を運で選んで攻めます。倍を超える兵の敵が隣にいれば攻めず、攻められた味方を助けます");
     case 2: return Tr("英雄：十分に強いとき最も弱い敵国を攻め、前線に兵2000人を揃え、後方から兵・金・良い国王を前線へ送ります");
     default: return Tr("敵の英雄たちの賢さを選んでください（すべての敵に同じ）");
   }

@@ -11,13 +11,31 @@ namespace {
 std::vector<long long> AdviceInputs(const Game& g) {
   const GameState& s = g.s;
   const Display& ui = g.ui;
-  std::vector<long long> in = {s.phase,         s.currentCountry,    s.targetCountry,      s.battleDay,
-                               s.pickedCountry, s.proposedForce,     s.playerForce,        s.aiLevel,
-                               s.year,          s.month,             ui.aids.pointedFrame, ui.aids.pointedButton,
-                               g.typed.digit,   g.typed.phase,       g.typed.unknown,      ui.okVisible,
-                               ui.lblMAPNO.text.empty(), s.order.hireCount, s.order.saleFood, s.order.swapKings,
-                               s.order.moveGold, s.order.moveFood,   s.order.moveSoldiers,
-                               static_cast<long long>(g.chronicle.incomes()), g.advised.showIncome};
+  std::vector<long long> in = {s.phase,
+                               s.currentCountry,
+                               s.targetCountry,
+                               s.battleDay,
+                               s.pickedCountry,
+                               s.proposedForce,
+                               s.playerForce,
+                               s.aiLevel,
+                               s.year,
+                               s.month,
+                               ui.aids.pointedFrame,
+                               ui.aids.pointedButton,
+                               g.typed.digit,
+                               g.typed.phase,
+                               g.typed.unknown,
+                               ui.okVisible,
+                               ui.lblMAPNO.text.empty(),
+                               s.order.hireCount,
+                               s.order.saleFood,
+                               s.order.swapKings,
+                               s.order.moveGold,
+                               s.order.moveFood,
+                               s.order.moveSoldiers,
+                               static_cast<long long>(g.chronicle.incomes()),
+                               g.advised.showIncome};
   in.reserve(in.size() + 400);
   for (const Frame& f : ui.frames) {
     long long bits = f.visible;
@@ -29,8 +47,8 @@ std::vector<long long> AdviceInputs(const Game& g) {
     for (const SliderRow& r : ui.dialog(d).rows) in.push_back(r.value);
   }
   for (const Country& c : s.countries)
-    in.insert(in.end(), {c.owner, c.gold, c.food, c.development, c.publicOrder, c.soldiers, c.training, c.king,
-                         c.truceMonths});
+    in.insert(in.end(),
+              {c.owner, c.gold, c.food, c.development, c.publicOrder, c.soldiers, c.training, c.king, c.truceMonths});
   for (const Hero& h : s.heroes) in.insert(in.end(), {h.combat, h.politics, h.leadership, h.experience});
   return in;
 }

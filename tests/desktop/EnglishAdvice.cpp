@@ -154,7 +154,8 @@ std::vector<std::string> GatherEnglishAdvice() {
       Hover(w, c);
       lines.Take(w.g);
     }
-    MapMouseDown(w.g, true, w.g.s.country(kWorstOwnNeighbour).markerX + 4, w.g.s.country(kWorstOwnNeighbour).markerY + 4);
+    MapMouseDown(w.g, true, w.g.s.country(kWorstOwnNeighbour).markerX + 4,
+                 w.g.s.country(kWorstOwnNeighbour).markerY + 4);
     lines.Take(w.g);
     Press(w, fraKAHI, 0);
     DialogOk(w.g, DialogId::INPUT);

@@ -30,12 +30,12 @@ std::string ForecastLine(const BattleForecast& f) {
     add(Clause(f.of(Conquered), NC_("forecast", "%1$d日目に守備側が陥落"),
                NC_("forecast", "%1$d～%2$d日目に守備側が陥落")));
   if (f.of(Routed).possible)
-    add(Clause(f.of(Routed), NC_("forecast", "%1$d日目に攻撃側が敗走"), NC_("forecast", "%1$d～%2$d日目に攻撃側が敗走")));
+    add(Clause(f.of(Routed), NC_("forecast", "%1$d日目に攻撃側が敗走"),
+               NC_("forecast", "%1$d～%2$d日目に攻撃側が敗走")));
   if (f.of(Withdrawn).possible)
     add(Clause(f.of(Withdrawn), NC_("forecast", "%1$d日目に攻撃側が撤退"),
                NC_("forecast", "%1$d～%2$d日目に攻撃側が撤退")));
-  if (clauses.empty() && stalemate.possible)
-    return Tr("どちらも10日のうちには倒れず、戦は引き分けに終わります");
+  if (clauses.empty() && stalemate.possible) return Tr("どちらも10日のうちには倒れず、戦は引き分けに終わります");
   if (stalemate.possible) add(TrC("forecast", "10日で引き分け"));
   // TRANSLATORS: the battle's forecast: %1$s lists what can happen, and when.
   return Format(Tr("見通し：%1$s"), {clauses});
@@ -79,9 +79,8 @@ std::string InvasionAdvice(const GameState& s, int t) {
   const DayStrikes k = StrikesOf(probe, armies, Fight);
   // TRANSLATORS: before an invasion of country %1$d: the attacker strikes exactly %2$d a
   // day, the defender between %3$d and %4$d, by the luck of the day.
-  std::string strikes =
-      Format(Tr("%1$d番国へ侵攻すると　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d（毎日、全10日）"),
-             {t + 1, k.attacker, k.defender.low, k.defender.high});
+  std::string strikes = Format(Tr("%1$d番国へ侵攻すると　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d（毎日、全10日）"),
+                               {t + 1, k.attacker, k.defender.low, k.defender.high});
   if (order == Defend) strikes = DayLine(probe, 1, Defend, false);
   return Lines(strikes, ForecastLine(ForecastBattle(probe, armies, 1, plan)));
 }

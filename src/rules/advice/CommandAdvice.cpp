@@ -95,8 +95,7 @@ std::string DomesticButton(const GameState& s, int b) {
     case 3: {
       const int all = s.current().food / kFoodPerGold * kFoodPerGold;
       // TRANSLATORS: food sells at one gold for ten; selling all (%1$d food) gives %2$d gold.
-      return Format(Tr("食糧売却：食糧10につき金1。全部の%1$dなら金%2$d（手番は続きます）"),
-                    {all, all / kFoodPerGold});
+      return Format(Tr("食糧売却：食糧10につき金1。全部の%1$dなら金%2$d（手番は続きます）"), {all, all / kFoodPerGold});
     }
     case 4: return Tr("戻る：国政コマンドに戻ります");
     default: return StateButton(-1);
@@ -149,9 +148,8 @@ std::string DialogLine(const Game& g) {
   const GameState& s = g.s;
   const auto value = [&g](DialogId d, int row) {
     const QuantityDialog& dlg = g.ui.dialog(d);
-    return row < static_cast<int>(dlg.rows.size())
-               ? SliderUnit(d, row) * dlg.rows[static_cast<std::size_t>(row)].value
-               : 0;
+    return row < static_cast<int>(dlg.rows.size()) ? SliderUnit(d, row) * dlg.rows[static_cast<std::size_t>(row)].value
+                                                   : 0;
   };
   if (g.ui.frmHEI.open) return HireLine(s, value(DialogId::HEI, 0));
   if (g.ui.frmKOME.open) return SaleLine(s, value(DialogId::KOME, 0));

@@ -1,6 +1,5 @@
 #include "advice/Forecast.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "base/Random.h"
@@ -12,7 +11,7 @@ namespace {
 // One position of the battle at the start of a day, and how it was reached.
 struct Node {
   Armies armies;
-  int parent = -1;  // in the day before
+  int parent = -1;    // in the day before
   int order = Fight;  // the defender's order of the day before, and its strike
   int strike = 0;
 };
@@ -21,8 +20,8 @@ struct Node {
 struct Ending {
   BattleOutcome outcome;
   int day;
-  int node;          // in the day's positions
-  bool fought;       // a retreat ends the day before any draw
+  int node;     // in the day's positions
+  bool fought;  // a retreat ends the day before any draw
   int order = Fight;
   int strike = 0;
 };

@@ -14,9 +14,7 @@ namespace {
 constexpr double kEasyShare = 0.3;
 constexpr double kFairShare = 0.2;
 
-const char* LeaderName(int force) {
-  return TrC("hero", HeroRoster[static_cast<std::size_t>(force + 1)].name.data());
-}
+const char* LeaderName(int force) { return TrC("hero", HeroRoster[static_cast<std::size_t>(force + 1)].name.data()); }
 
 // The countries and soldiers of each force in a list of countries.
 struct Holding {
@@ -55,15 +53,15 @@ std::string ScenarioLines(int n) {
     // TRANSLATORS: a force of a scenario and the number of its countries.
     countries += Format(Tr("%1$s%2$d"), {LeaderName(f), h.countries});
     const double share = all > 0 ? static_cast<double>(h.soldiers) / static_cast<double>(all) : 0;
-    const char* how = share >= kEasyShare  ? Tr("易しい")
-                      : share >= kFairShare ? Tr("普通")
-                                            : Tr("難しい");
+    // TRANSLATORS: how hard a scenario plays for a force: easy, fair or hard.
+    const char* how = share >= kEasyShare ? Tr("易しい") : share >= kFairShare ? Tr("普通") : Tr("難しい");
     // TRANSLATORS: a force of a scenario, its soldiers, and how hard the scenario is for it.
     soldiers += Format(Tr("%1$s%2$d（%3$s）"), {LeaderName(f), h.soldiers, how});
   }
   // TRANSLATORS: a scenario: its title %1$s, the year %2$d and month %3$d it starts in,
   // and each force with the number of its countries (%4$s).
-  return Lines(Format(Tr("%1$s（%2$d年%3$d月）　国数：%4$s"), {TrC("scenario", sc.title.data()), sc.year, sc.month + 1, countries}),
+  return Lines(Format(Tr("%1$s（%2$d年%3$d月）　国数：%4$s"),
+                      {TrC("scenario", sc.title.data()), sc.year, sc.month + 1, countries}),
                // TRANSLATORS: each force of the scenario with its soldiers and how hard it plays (%1$s).
                Format(Tr("兵士：%1$s"), {soldiers}));
 }
@@ -78,8 +76,12 @@ std::string ForceLine(const GameState& s, int force) {
 std::string LevelLine(int level) {
   switch (level) {
     case 0: return Tr("賢くない：兵の最も少ない隣国が自分より弱い敵のときだけ攻めます。兵は前線でしか雇いません");
-    case 1: return Tr("賢い：自分より弱い敵国を運で選んで攻めます。倍を超える兵の敵が隣にいれば攻めず、攻められた味方を助けます");
-    case 2: return Tr("英雄：十分に強いとき最も弱い敵国を攻め、前線に兵2000人を揃え、後方から兵・金・良い国王を前線へ送ります");
+    case 1:
+      return Tr(
+          "賢い：自分より弱い敵国を運で選んで攻めます。倍を超える兵の敵が隣にいれば攻めず、攻められた味方を助けます");
+    case 2:
+      return Tr(
+          "英雄：十分に強いとき最も弱い敵国を攻め、前線に兵2000人を揃え、後方から兵・金・良い国王を前線へ送ります");
     default: return Tr("敵の英雄たちの賢さを選んでください（すべての敵に同じ）");
   }
 }

@@ -26,8 +26,9 @@ struct NewGame : ::testing::Test {
 };
 
 TEST_F(NewGame, TheTitleTellsBothModes) {
-  EXPECT_EQ(g.ui.aids.advice,
-            "はじめから：シナリオと英雄を選んで新しいゲームを始めます\nデータロード：ファイルに記録したゲームを続けます");
+  EXPECT_EQ(
+      g.ui.aids.advice,
+      "はじめから：シナリオと英雄を選んで新しいゲームを始めます\nデータロード：ファイルに記録したゲームを続けます");
 }
 
 TEST_F(NewGame, AScenarioPointedAtTellsWhoHoldsWhatAndHowHardItIs) {
@@ -138,7 +139,8 @@ TEST_F(Battle, TheDefendersDayTellsWhatDefendingDoes) {
   EXPECT_TRUE(Says(g, Format("見通し：%1$d日目に守備側が陥落", {3}))) << g.ui.aids.advice;
   PointAtButton(g, fraIKUSA, Defend);
   // Halved, 50 a day: day 5; the defender's 30 to 40 never bring the attacker below it.
-  EXPECT_TRUE(Says(g, Format("防衛しろ：守備側が先に討ち、双方の一撃が半分に（攻撃側%1$d　守備側%2$d～%3$d）", {50, 30, 40})))
+  EXPECT_TRUE(
+      Says(g, Format("防衛しろ：守備側が先に討ち、双方の一撃が半分に（攻撃側%1$d　守備側%2$d～%3$d）", {50, 30, 40})))
       << g.ui.aids.advice;
   EXPECT_TRUE(Says(g, Format("見通し：%1$d日目に守備側が陥落", {5}))) << g.ui.aids.advice;
 }

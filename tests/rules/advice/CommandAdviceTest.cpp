@@ -78,8 +78,8 @@ TEST_P(CommandAdvice, ImprovementsCostAndGiveWhatTheStripSays) {
     if (after.gold == before.gold && after.*row.figure == before.*row.figure && before.*row.figure < 100 &&
         g.s.phase == phase::Develop) {
       // Refused for want of gold: the strip said how much was wanting.
-      EXPECT_EQ(said, Format(row.lacks, {2LL * (row.button == 0 ? before.development : 5 * before.publicOrder),
-                                         before.gold}));
+      EXPECT_EQ(said, Format(row.lacks,
+                             {2LL * (row.button == 0 ? before.development : 5 * before.publicOrder), before.gold}));
     } else {
       EXPECT_EQ(said, Format(row.buys, {before.gold - after.gold, before.*row.figure, after.*row.figure}));
     }

@@ -63,7 +63,8 @@ void Place(test::TestGame& t, const Position& p) {
   s.aiLevel = static_cast<std::int16_t>(p.aiLevel);
   const int ownerA = p.role == Role::Attacker ? 0 : 1;
   const int ownerD = UserDefends(p.role) ? 0 : 2;
-  test::SetUpSides(s, {kAttacker, ownerA, p.kingA, p.soldiersA, p.training}, {kDefender, ownerD, p.kingD, p.soldiersD, 0});
+  test::SetUpSides(s, {kAttacker, ownerA, p.kingA, p.soldiersA, p.training},
+                   {kDefender, ownerD, p.kingD, p.soldiersD, 0});
   s.country(kUserElsewhere).owner = 0;
   s.hero(p.kingA).combat = p.combatA;
   s.hero(p.kingA).experience = static_cast<std::int16_t>(p.experienceA);
@@ -89,7 +90,8 @@ Ended Fight(test::TestGame& t, const Position& p) {
   StartBattle(g);
   AskAttackerOrder(g);
   for (int guard = 0; guard < 40 && (s.phase == phase::AttackerOrder || s.phase == phase::DefenderOrder); ++guard) {
-    const int order = s.phase == phase::AttackerOrder ? zolga::Fight : (p.role == Role::DefenderDefending ? Defend : zolga::Fight);
+    const int order =
+        s.phase == phase::AttackerOrder ? zolga::Fight : (p.role == Role::DefenderDefending ? Defend : zolga::Fight);
     BattleOrderClick(g, order);
   }
   const Country& a = s.country(kAttacker);

@@ -33,20 +33,25 @@ void DoWork(GameState& s, int Country::*figure, const FigureWork& w) {
 
 Hiring HireOutcome(const GameState& s, int count) {
   const Country& c = s.current();
-  return {static_cast<long long>(kHireCost) * count, RaiseCapped(c.soldiers, count, kCapSoldiers),
+  // The training is mixed over every recruit, even those the cap then turns away; the cap
+  // also brings down an army that stood above it, when nobody is hired too.
+  return {static_cast<long long>(kHireCost) * count, AddCapped(c.soldiers, count, kCapSoldiers),
           BlendedTraining(c.soldiers, c.training, count, kRecruitTraining)};
 }
 
 Sale SaleOutcome(const GameState& s, int food) {
   const Country& c = s.current();
-  return {RaiseCapped(c.gold, food / kFoodPerGold, kCapGoldFood), c.food - food};
+  // The proceeds bring a treasury above the cap down to it, even a sale of nothing.
+  return {AddCapped(c.gold, food / kFoodPerGold, kCapGoldFood), c.food - food};
 }
 
 Delivery TransportOutcome(const GameState& s, int target, int gold, int food, int soldiers) {
   const Country& from = s.current();
   const Country& to = s.country(target);
-  return {RaiseCapped(to.gold, gold, kCapGoldFood), RaiseCapped(to.food, food, kCapGoldFood),
-          RaiseCapped(to.soldiers, soldiers, kCapSoldiers),
+  // Only the receiving country is capped, and always: a figure it held above a cap (a
+  // country handed over whole by a computer force may) comes down to it, whatever moves.
+  return {AddCapped(to.gold, gold, kCapGoldFood), AddCapped(to.food, food, kCapGoldFood),
+          AddCapped(to.soldiers, soldiers, kCapSoldiers),
           BlendedTraining(to.soldiers, to.training, soldiers, from.training)};
 }
 

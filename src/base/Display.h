@@ -80,6 +80,9 @@ struct Display {
 // fraIKUSA shown; OK hidden; the map blank until the picture is handed in.
 Display MakeStartupDisplay();
 
+// fraMODE's third button, 続きから: shown only while there is an autosave to resume.
+inline constexpr int kContinueButton = 2;
+
 // The six frames of the menu group; menu switches set all six at once.
 inline constexpr std::array<FrameId, 6> kMenuGroup = {fraMODE, fraSENA, fraKAHI, fraKUNI, fraSEIZI, fraGUNZI};
 

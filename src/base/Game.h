@@ -41,6 +41,18 @@ struct TypedNumber {
   int phase = -1;
 };
 
+// The autosave of the game under way, as this run knows it.
+struct AutosaveRun {
+  // Whether this game has been autosaved, and the turn its last autosave starts: the
+  // year, the 0-based month and the country.
+  bool written = false;
+  int year = 0;
+  int month = 0;
+  int country = 0;
+  // A failed autosave has been told, and none has been written since.
+  bool failureTold = false;
+};
+
 struct Game {
   GameState s;
   Display ui = MakeStartupDisplay();
@@ -53,6 +65,7 @@ struct Game {
   Wait wait;
   Chronicle chronicle;  // what the message panel has shown, and the month ends' income
   TypedNumber typed;
+  AutosaveRun autosave;
 };
 
 }  // namespace zolga

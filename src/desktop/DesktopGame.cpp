@@ -5,6 +5,7 @@
 #include "drawing/ZoomLevels.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
+#include "router/OpenClose.h"
 #include "router/TurnMarker.h"
 
 namespace zolga::desktop {
@@ -23,6 +24,13 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
                     if (ticks_) ticks_->pause();
                   },
                   nullptr),
+      // The game goes on under this question, its waits and timers as they were: a
+      // battle's days are not stretched by the time the user takes to answer.
+      closeQuestion_([this] { return static_cast<QWidget*>(window_.get()); },
+                     [this] {
+                       if (window_) window_->mirror(g_.ui);
+                     },
+                     nullptr),
       // A full-screen window stays where it is when the title centres the window.
       platform_(platform,
                 [this]() -> QWidget* { return window_ && !window_->fullScreen() ? window_.get() : nullptr; }) {
@@ -30,6 +38,7 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   g_.pics = std::move(pictures);
   window_ = std::make_unique<MainWindow>(g_.ui, *this, zoom);
   messageBox_.setZoom(window_->zoom());
+  closeQuestion_.setZoom(window_->zoom());
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
   chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
   chronicle_->setZoom(window_->zoom());
@@ -42,7 +51,7 @@ DesktopGame::~DesktopGame() {
 }
 
 void DesktopGame::load() {
-  FormLoad(g_);
+  LoadEvent(g_);
   refresh();
 }
 
@@ -105,6 +114,7 @@ void DesktopGame::zoomChanged(int zoom, bool chosen) {
   for (auto& d : dialogs_)
     if (d) d->setZoom(zoom);
   messageBox_.setZoom(zoom);
+  closeQuestion_.setZoom(zoom);
   chronicle_->setZoom(zoom);
   if (chosen) SaveZoom(zoom);
 }
@@ -118,11 +128,21 @@ void DesktopGame::newGameRequested() {
   refresh();
 }
 
-void DesktopGame::windowClosing() {
-  if (closing_) return;
+bool DesktopGame::windowClosing() {
+  if (closing_) return true;
+  // A second close while the question is up waits for its answer.
+  if (askingToClose_) return false;
+  askingToClose_ = true;
+  const bool close = MayClose(g_, closeQuestion_);
+  askingToClose_ = false;
+  if (!close) {
+    refresh();
+    return false;
+  }
   closing_ = true;
   ticks_->pause();
   FormUnload(g_);
+  return true;
 }
 
 }  // namespace zolga::desktop

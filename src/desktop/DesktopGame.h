@@ -20,13 +20,15 @@ class DesktopGame : public WindowEvents {
   DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform, int zoom = 1);
   ~DesktopGame() override;
 
-  // The window's load event: the second-copy test and the title (FormLoad).
+  // The window's load event: the second-copy test and the title.
   void load();
 
   Game& game() { return g_; }
   MainWindow& window() { return *window_; }
   TickDriver& ticks() { return *ticks_; }
   QtMessageBox& messageBox() { return messageBox_; }
+  // The question asked when the window is closed where the game cannot be saved.
+  QtMessageBox& closeQuestion() { return closeQuestion_; }
   ChronicleWindow& chronicle() { return *chronicle_; }
   // The Qt window of an open quantity dialog, or nullptr.
   QuantityDialogWindow* dialogWindow(DialogId d) { return dialogs_[static_cast<std::size_t>(d)].get(); }
@@ -39,7 +41,7 @@ class DesktopGame : public WindowEvents {
   void keyReleased(int keyCode) override;
   void mapMoved(int x, int y) override;
   void mapPressed(bool left, int x, int y) override;
-  void windowClosing() override;
+  bool windowClosing() override;
   void zoomChanged(int zoom, bool chosen) override;
   void chronicleRequested() override;
   void newGameRequested() override;
@@ -50,6 +52,7 @@ class DesktopGame : public WindowEvents {
   WallClock clock_;
   SeededRandom random_;
   QtMessageBox messageBox_;
+  QtMessageBox closeQuestion_;
   WindowPlatform platform_;
   Game g_;
   std::unique_ptr<MainWindow> window_;
@@ -57,6 +60,7 @@ class DesktopGame : public WindowEvents {
   std::unique_ptr<ChronicleWindow> chronicle_;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   bool closing_ = false;
+  bool askingToClose_ = false;
 };
 
 }  // namespace zolga::desktop

@@ -9,6 +9,7 @@
 #include "flow/StartUp.h"
 #include "router/KeyPicks.h"
 #include "router/PhaseMachine.h"
+#include "save/Autosave.h"
 #include "save/SaveSlots.h"
 
 namespace zolga {
@@ -30,6 +31,8 @@ void Route(Game& g, FrameId frame, int index) {
     case fraMODE:
       if (index == kLoadButton) {
         ShowFileMenu(g, "ロード");
+      } else if (index == kContinueButton) {
+        ContinueGame(g);
       } else {
         SelectMode(g, index);
       }

@@ -2,6 +2,7 @@
 #include "base/Game.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
+#include "save/Autosave.h"
 #include "text/Translate.h"
 
 namespace zolga {
@@ -17,6 +18,7 @@ void StartAfresh(Game& g) {
   fresh.ui.messageRepaints = g.ui.messageRepaints;
   g = std::move(fresh);
   OpenTitle(g);
+  OfferContinue(g);
 }
 }  // namespace
 

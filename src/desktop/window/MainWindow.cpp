@@ -263,8 +263,11 @@ void MainWindow::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  events_.windowClosing();
-  e->accept();
+  if (events_.windowClosing()) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
 }
 
 }  // namespace zolga::desktop

@@ -24,6 +24,7 @@ class MenuFrame : public QWidget {
   void mirror(const Frame& f);
   FrameId id() const { return id_; }
   QPushButton& button(int i) { return *buttons_[static_cast<std::size_t>(i)].widget; }
+  QLabel& number(int i) { return *numbers_[static_cast<std::size_t>(i)]; }
   int buttonCount() const { return static_cast<int>(buttons_.size()); }
   const QString& caption() const { return caption_; }
 

@@ -5,7 +5,8 @@
 #include "base/Primitives.h"
 #include "flow/Calendar.h"
 #include "flow/StartUp.h"
-#include "save/SaveFormat.h"
+#include "save/Autosave.h"
+#include "save/GameFiles.h"
 #include "save/SlotFiles.h"
 #include "save/SlotSummary.h"
 #include "text/Translate.h"
@@ -44,8 +45,7 @@ void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
   g.ui.frame(fraFILE).visible = false;
   backToTurn(g);
   if (index == kCancelSlot) return;
-  const std::string folder = g.io.platform->saveFolder();
-  const bool written = MakeSlotFolder(folder) && WriteSlotFile(SlotPath(folder, index), WriteSave(g.s));
+  const bool written = WriteGameFile(g, SlotPath(g.io.platform->saveFolder(), index));
   g.io.messageBox->show(written ? Tr("現在のゲームデータを記録しました") : Tr("ゲームデータを記録できませんでした"));
 }
 
@@ -53,15 +53,19 @@ void LoadGame(Game& g, int index) {
   if (!IsSlotButton(index)) return;
   if (index == kCancelSlot) {
     ResetToTitle(g);
+    OfferContinue(g);
     g.ui.frame(fraFILE).visible = false;
     return;
   }
-  std::string text;
   // Whatever is wrong with the file or its folder, the state stays as it was and the
   // menu stays open.
-  if (!ReadSlotFile(SlotPath(g.io.platform->saveFolder(), index), text) || !ParseSave(text, g.s)) {
+  ResumeGame(g, SlotPath(g.io.platform->saveFolder(), index));
+}
+
+bool ResumeGame(Game& g, const std::string& path) {
+  if (!ReadGameFile(g, path)) {
     g.io.messageBox->show(Tr("ファイルが見つかりません"));
-    return;
+    return false;
   }
   RefreshMap(g);
   g.s.phase = phase::NextTurn;
@@ -70,6 +74,7 @@ void LoadGame(Game& g, int index) {
   g.ui.frame(fraFILE).visible = false;
   g.wait.seconds = 1;
   StartWait(g);
+  return true;
 }
 
 }  // namespace zolga

@@ -61,6 +61,8 @@ std::string SlotPath(const std::string& folder, int slot) {
   return WithSeparator(folder) + "SaveData" + static_cast<char>('1' + slot) + ".Dat";
 }
 
+std::string AutosavePath(const std::string& folder) { return WithSeparator(folder) + "Autosave.Dat"; }
+
 bool MakeSlotFolder(const std::string& folder) {
   if (folder.empty()) return false;
   // Each missing folder on the way down is made private, as the freedesktop base

@@ -17,10 +17,10 @@ bool GameUnderWay(const Game& g) { return g.s.phase >= phase::NextTurn && g.s.ph
 
 std::string ResumeQuestion(const Game& g) {
   if (!g.autosave.written)
-    return Tr("今はゲームを記録できません。このゲームはまだ自動記録されていません。\nゲームを終了しますか？");
+    return Tr("今はゲームを記録できません。\nこのゲームはまだ自動記録されていません。\nゲームを終了しますか？");
   // TRANSLATORS: asked when the window is closed where the game cannot be saved: %1$s is
   // the date and %2$s the number of the country whose turn the last autosave begins.
-  return Format(Tr("今はゲームを記録できません。\n終了すると、次は%1$sの%2$s番国の手番のはじめ（最後の自動記録）から"
+  return Format(Tr("今はゲームを記録できません。\n終了すると、次は最後の自動記録\n（%1$s・%2$s番国の手番のはじめ）から"
                    "再開します。\nゲームを終了しますか？"),
                 {CalendarText(g.autosave.year, g.autosave.month), std::to_string(g.autosave.country + 1)});
 }

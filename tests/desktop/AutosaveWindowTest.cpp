@@ -111,7 +111,7 @@ TEST_F(Autosave, ClosedInARulerPromptTheNextRunContinuesIt) {
 TEST_F(Autosave, ClosingMidBattleAsksAndNoKeepsTheGame) {
   OpenABattle();
   const std::string autosaved = ReadAll(saves.autosave());
-  const QString turn = QStringLiteral("1560年4月の%1番国の手番のはじめ").arg(g().s.currentCountry + 1);
+  const QString turn = QStringLiteral("最後の自動記録\n（1560年4月・%1番国の手番のはじめ）から").arg(g().s.currentCountry + 1);
   QString asked;
   AnswerCloseQuestion(false, asked);
   w.close();
@@ -140,7 +140,7 @@ TEST_F(Autosave, TheGameGoesOnUnderTheQuestion) {
   bool reachedTheTurn = false;
   AnswerCloseQuestion(true, asked, [&] { reachedTheTurn = RunUntil([&] { return g().s.phase == phase::Command; }); });
   w.close();
-  EXPECT_EQ(asked, QStringLiteral("今はゲームを記録できません。このゲームはまだ自動記録されていません。\nゲームを終了しますか？"));
+  EXPECT_EQ(asked, QStringLiteral("今はゲームを記録できません。\nこのゲームはまだ自動記録されていません。\nゲームを終了しますか？"));
   EXPECT_TRUE(reachedTheTurn);
   EXPECT_EQ(platform.quits, 1);
   EXPECT_EQ(ReadAll(saves.autosave()), WriteSave(g().s));

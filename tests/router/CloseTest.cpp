@@ -21,7 +21,7 @@ namespace zolga::test {
 namespace {
 
 const std::string kResumeQuestion =
-    "今はゲームを記録できません。\n終了すると、次は1560年4月の5番国の手番のはじめ（最後の自動記録）から再開します。\n"
+    "今はゲームを記録できません。\n終了すると、次は最後の自動記録\n（1560年4月・5番国の手番のはじめ）から再開します。\n"
     "ゲームを終了しますか？";
 
 // The user's turn of country 5 (kHome), autosaved into a folder of the test's own.
@@ -149,7 +149,7 @@ TEST_F(Closing, AGameNotYetAutosavedSaysSo) {
   ClickButton(g, fraLV, 1);
   ASSERT_EQ(g.s.phase, phase::NextTurn);
   EXPECT_FALSE(MayClose(g, t.box));
-  EXPECT_EQ(t.box.asked, std::vector<std::string>{"今はゲームを記録できません。このゲームはまだ自動記録されていません。\n"
+  EXPECT_EQ(t.box.asked, std::vector<std::string>{"今はゲームを記録できません。\nこのゲームはまだ自動記録されていません。\n"
                                                   "ゲームを終了しますか？"});
 }
 

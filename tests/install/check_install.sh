@@ -77,7 +77,7 @@ grep -qx "drive: box: 現在のゲームデータを記録しました" "$work/d
 
 saves="$XDG_DATA_HOME/zolga"
 [ "$(stat -c %a "$saves")" = 700 ] || fail "the data folder has mode $(stat -c %a "$saves")"
-[ "$(ls -A "$saves" | tr '\n' ' ')" = "Autosave.Dat SaveData1.Dat SaveData2.Dat " ] ||
+[ "$(ls -A "$saves" | tr '\n' ' ')" = "Autosave.Dat Autosave.history SaveData1.Dat SaveData2.Dat SaveData2.history " ] ||
   fail "the data folder holds: $(ls -A "$saves")"
 cmp -s "$saves/Autosave.Dat" "$saves/SaveData2.Dat" || fail "the autosave differs from the slot saved in the same turn"
 [ "$(stat -c %a "$saves/Autosave.Dat")" = 600 ] || fail "the autosave has mode $(stat -c %a "$saves/Autosave.Dat")"

@@ -85,10 +85,13 @@ TEST(AutosaveKilled, LeavesTheOldFileOrTheNewOneNeverATornOne) {
                                                             << left.size() << " bytes";
     // The temporary file of a write cut short stays behind (the start-up sweeps such
     // files away); its presence shows the kill came in the middle of a write.
+    // The history beside it is written after it, and its own temporary file may stay too.
     for (const auto& e : fs::directory_iterator(folder)) {
-      if (e.path().filename() == "Autosave.Dat") continue;
-      EXPECT_EQ(e.path().filename().string().rfind("Autosave.Dat.", 0), 0u) << e.path();
-      ++killedMidWrite;
+      const std::string name = e.path().filename().string();
+      if (name == "Autosave.Dat" || name == "Autosave.history") continue;
+      const bool ofTheSave = name.rfind("Autosave.Dat.", 0) == 0;
+      EXPECT_TRUE(ofTheSave || name.rfind("Autosave.history.", 0) == 0) << name;
+      killedMidWrite += ofTheSave ? 1 : 0;
       fs::remove(e.path());
     }
   }

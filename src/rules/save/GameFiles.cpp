@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/Game.h"
+#include "save/HistoryFile.h"
 #include "save/SaveFormat.h"
 #include "save/SlotFiles.h"
 
@@ -10,12 +11,17 @@ namespace zolga {
 
 bool WriteGameFile(const Game& g, const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
-  return MakeSlotFolder(folder) && WriteSlotFile(path, WriteSave(g.s));
+  if (!MakeSlotFolder(folder) || !WriteSlotFile(path, WriteSave(g.s))) return false;
+  // The save is what counts; a history left behind is found to be another game's at the load.
+  SaveHistoryBeside(path, g.history);
+  return true;
 }
 
 bool ReadGameFile(Game& g, const std::string& path) {
   std::string text;
-  return ReadSlotFile(path, text) && ParseSave(text, g.s);
+  if (!ReadSlotFile(path, text) || !ParseSave(text, g.s)) return false;
+  LoadHistoryBeside(path, g.s, g.history);
+  return true;
 }
 
 }  // namespace zolga

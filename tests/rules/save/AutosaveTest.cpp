@@ -96,7 +96,8 @@ TEST(Autosave, FollowsThePlayersTurnsAndLeavesTheSlotsAlone) {
   EXPECT_EQ(ReadAll(folder.autosave()), WriteSave(a.g.s));
   EXPECT_EQ(ReadAll(folder.slot(0)), "slot one\r\n");
   EXPECT_EQ(ReadAll(folder.slot(2)), "slot three\r\n");
-  EXPECT_EQ(test::Listing(folder.path()), "Autosave.Dat SaveData1.Dat SaveData3.Dat") << "no temporary file left";
+  EXPECT_EQ(test::Listing(folder.path()), "Autosave.Dat Autosave.history SaveData1.Dat SaveData3.Dat")
+      << "the history beside it, no temporary file left";
 }
 
 // A failure is told once, on the strip and in the chronicle, never in a box; the turn
@@ -241,6 +242,23 @@ TEST(Continue, ResumesTheGameAsLoadingASlotDoes) {
   }
   EXPECT_EQ(test::Seen(byContinue.t), test::Seen(bySlot.t));
   EXPECT_EQ(byContinue.g.s.country(10).truceMonths, 1);
+}
+
+// The history of the war goes with the autosave as with a slot.
+TEST(Continue, BringsBackTheHistoryKeptBesideTheAutosave) {
+  SaveFolder folder;
+  TurnAhead a(folder);
+  for (int month : {1, 2}) {
+    GameState earlier = a.g.s;
+    earlier.month = month;
+    earlier.country(0).soldiers = 100 * month;
+    a.g.history.note(earlier);
+  }
+  a.TurnOf(4);
+  ASSERT_EQ(a.g.history.months().size(), 3u);
+  TitleWith title(folder);
+  ClickButton(title.g, fraMODE, kContinueButton);
+  EXPECT_EQ(title.g.history.months(), a.g.history.months());
 }
 
 // A file spoilt between the title and the click is refused as a damaged slot is, and the

@@ -19,18 +19,11 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
       messageBox_([this] { return static_cast<QWidget*>(window_.get()); },
                   [this] {
                     // The message box waits in a loop of its own: show what the game has
-                    // just said, and hold the timers until the box is closed.
+                    // just said. The timers go on ticking meanwhile, as under any modal
+                    // window, so that a wait under way neither stands still nor ends early.
                     if (window_) window_->mirror(g_.ui);
-                    if (ticks_) ticks_->pause();
                   },
                   nullptr),
-      // The game goes on under this question, its waits and timers as they were: a
-      // battle's days are not stretched by the time the user takes to answer.
-      closeQuestion_([this] { return static_cast<QWidget*>(window_.get()); },
-                     [this] {
-                       if (window_) window_->mirror(g_.ui);
-                     },
-                     nullptr),
       // A full-screen window stays where it is when the title centres the window.
       platform_(platform,
                 [this]() -> QWidget* { return window_ && !window_->fullScreen() ? window_.get() : nullptr; }) {
@@ -38,7 +31,6 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   g_.pics = std::move(pictures);
   window_ = std::make_unique<MainWindow>(g_.ui, *this, zoom);
   messageBox_.setZoom(window_->zoom());
-  closeQuestion_.setZoom(window_->zoom());
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
   chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
   chronicle_->setZoom(window_->zoom());
@@ -118,7 +110,6 @@ void DesktopGame::zoomChanged(int zoom, bool chosen) {
   for (auto& d : dialogs_)
     if (d) d->setZoom(zoom);
   messageBox_.setZoom(zoom);
-  closeQuestion_.setZoom(zoom);
   chronicle_->setZoom(zoom);
   standings_->setZoom(zoom);
   if (chosen) SaveZoom(zoom);
@@ -140,7 +131,7 @@ bool DesktopGame::windowClosing() {
   // A second close while the question is up waits for its answer.
   if (askingToClose_) return false;
   askingToClose_ = true;
-  const bool close = MayClose(g_, closeQuestion_);
+  const bool close = MayClose(g_);
   askingToClose_ = false;
   if (!close) {
     refresh();

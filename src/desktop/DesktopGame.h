@@ -28,8 +28,6 @@ class DesktopGame : public WindowEvents {
   MainWindow& window() { return *window_; }
   TickDriver& ticks() { return *ticks_; }
   QtMessageBox& messageBox() { return messageBox_; }
-  // The question asked when the window is closed where the game cannot be saved.
-  QtMessageBox& closeQuestion() { return closeQuestion_; }
   ChronicleWindow& chronicle() { return *chronicle_; }
   StandingsWindow& standings() { return *standings_; }
   // The Qt window of an open quantity dialog, or nullptr.
@@ -55,7 +53,6 @@ class DesktopGame : public WindowEvents {
   WallClock clock_;
   SeededRandom random_;
   QtMessageBox messageBox_;
-  QtMessageBox closeQuestion_;
   WindowPlatform platform_;
   Game g_;
   std::unique_ptr<MainWindow> window_;

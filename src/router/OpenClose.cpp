@@ -31,7 +31,8 @@ void LoadEvent(Game& g) {
   OfferContinue(g);
 }
 
-bool MayClose(Game& g, MessageBox& box) {
+bool MayClose(Game& g) {
+  MessageBox& box = *g.io.messageBox;
   if (SaveAllowed(g))
     return WriteAutosave(g) || box.ask(Tr("ゲームを自動記録できませんでした。\nゲームを終了しますか？"));
   if (!GameUnderWay(g)) return true;

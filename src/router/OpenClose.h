@@ -4,7 +4,6 @@
 namespace zolga {
 
 struct Game;
-struct MessageBox;
 
 // The load event: the second-copy test and the title (FormLoad), with 続きから offered
 // while there is an autosave to resume.
@@ -12,8 +11,9 @@ void LoadEvent(Game& g);
 
 // The close event: true when the window may close now. Where 記録 could save the game,
 // the autosave is written once more. In the middle of anything else under way, where a
-// save is impossible, `box` asks first (No is the default) and says from where the game
-// would resume. Outside a game the window closes without a word.
-bool MayClose(Game& g, MessageBox& box);
+// save is impossible, the message box asks first (No is the default) and says from where
+// the game would resume; the game goes on while it asks. Outside a game the window
+// closes without a word.
+bool MayClose(Game& g);
 
 }  // namespace zolga

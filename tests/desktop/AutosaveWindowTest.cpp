@@ -37,7 +37,7 @@ class Autosave : public WindowFixture {
       ASSERT_TRUE(RunUntil([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       text = box->text();
-      EXPECT_EQ(box, game.closeQuestion().open());
+      EXPECT_EQ(box, game.messageBox().open());
       EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("いいえ(&N)"));
       meanwhile();
       if (yes) {
@@ -89,7 +89,7 @@ TEST_F(Autosave, ClosedInARulerPromptTheNextRunContinuesIt) {
   g().s.current().gold = 2468;  // a sale in the turn: the close saves it too
   w.close();
   EXPECT_EQ(platform.quits, 1);
-  EXPECT_EQ(game.closeQuestion().shown(), 0u) << "nothing to ask";
+  EXPECT_EQ(game.messageBox().shown(), 0u) << "nothing to ask";
   const std::string closedOn = WriteSave(g().s);
   EXPECT_EQ(ReadAll(saves.autosave()), closedOn);
 

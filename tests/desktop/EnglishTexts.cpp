@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <filesystem>
@@ -243,7 +244,9 @@ EnglishTexts GatherEnglishTexts() {
   for (int steps = 1; steps <= 6; ++steps) run("new game", [&newGame, steps](WorstCase& w) { newGame(w, steps); });
   // The message boxes of the slots, and a load into the game.
   run("slots", [&gather](WorstCase& w) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zolga-english-fit";
+    // A folder of this process's own: the gathering runs in several test programs at once.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("zolga-english-fit-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::create_directories(dir);
     w.t.platform.saves = dir.string() + "/";
     Press(w, fraKUNI, 4);
@@ -261,6 +264,7 @@ EnglishTexts GatherEnglishTexts() {
       for (const QString& line : QString::fromStdString(b.hint).split(QLatin1Char('\n')))
         gather.others.push_back(line.toStdString());
     ClickButton(w.g, fraFILE, 2);
+    ClickButton(w.g, fraFILE, 1);
     ClickButton(w.g, fraFILE, 0);
     std::filesystem::remove_all(dir);
   });
@@ -281,12 +285,12 @@ EnglishTexts GatherEnglishTexts() {
   // window's close: after that failure, and in a command, with and without an autosave.
   run("autosave and closing", [&gather](WorstCase& w) {
     gather.others.push_back(w.g.ui.aids.advice);
-    MayClose(w.g, w.t.box);
+    MayClose(w.g);
     Military(w, 0);
     w.g.autosave = AutosaveRun{true, 9999, 11, kWorstHome, false};
-    MayClose(w.g, w.t.box);
+    MayClose(w.g);
     w.g.autosave.written = false;
-    MayClose(w.g, w.t.box);
+    MayClose(w.g);
     for (const std::string& q : w.t.box.asked) gather.others.push_back(q);
   });
   // The frames, the country under the pointer, and the dialogs at their largest amounts.

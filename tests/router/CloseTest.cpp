@@ -56,7 +56,7 @@ TEST_P(WhenClosing, TheGameSavesAsksOrSimplyCloses) {
   GetParam().reach(*this);
   here().gold = 4321;  // changed since the turn began: shows what was written when
   const std::string autosaved = ReadAll(folder.autosave());
-  const bool closes = MayClose(g, t.box);
+  const bool closes = MayClose(g);
   switch (GetParam().outcome) {
     case Outcome::Saves:
       EXPECT_TRUE(closes);
@@ -132,10 +132,10 @@ TEST_F(Closing, NoKeepsTheGameAsItWasAndYesCloses) {
   Invade();
   const std::string before = Seen(t);
   const std::string autosaved = ReadAll(folder.autosave());
-  EXPECT_FALSE(MayClose(g, t.box));
+  EXPECT_FALSE(MayClose(g));
   EXPECT_EQ(Seen(t), before);
   t.box.answer = true;
-  EXPECT_TRUE(MayClose(g, t.box));
+  EXPECT_TRUE(MayClose(g));
   EXPECT_EQ(t.box.asked.size(), 2u);
   EXPECT_EQ(ReadAll(folder.autosave()), autosaved) << "the battle is not saved";
 }
@@ -148,17 +148,17 @@ TEST_F(Closing, AGameNotYetAutosavedSaysSo) {
   ClickButton(g, fraKAHI, 0);
   ClickButton(g, fraLV, 1);
   ASSERT_EQ(g.s.phase, phase::NextTurn);
-  EXPECT_FALSE(MayClose(g, t.box));
+  EXPECT_FALSE(MayClose(g));
   EXPECT_EQ(t.box.asked, std::vector<std::string>{"今はゲームを記録できません。\nこのゲームはまだ自動記録されていません。\n"
                                                   "ゲームを終了しますか？"});
 }
 
 TEST_F(Closing, AnAutosaveThatFailsAsksBeforeClosing) {
   t.platform.saves = "/dev/null/saves";
-  EXPECT_FALSE(MayClose(g, t.box));
+  EXPECT_FALSE(MayClose(g));
   EXPECT_EQ(t.box.asked, std::vector<std::string>{"ゲームを自動記録できませんでした。\nゲームを終了しますか？"});
   t.box.answer = true;
-  EXPECT_TRUE(MayClose(g, t.box));
+  EXPECT_TRUE(MayClose(g));
 }
 
 // The game goes on while the question is up; a turn it comes to meanwhile is saved.
@@ -171,13 +171,14 @@ TEST_F(Closing, ATurnReachedWhileAskingIsSavedOnYes) {
     }
   } box;
   box.answer = true;
+  g.io.messageBox = &box;
   Press(fraKUNI, 3);  // 時機を待つ: country 6 is the player's too
   box.meanwhile = [&] {
     while (g.s.phase != phase::Command && UnattendedStep(t)) {
     }
     here().gold = 99;
   };
-  EXPECT_TRUE(MayClose(g, box));
+  EXPECT_TRUE(MayClose(g));
   ASSERT_EQ(g.s.phase, phase::Command);
   EXPECT_EQ(g.s.currentCountry, kHome + 1);
   EXPECT_EQ(ReadAll(folder.autosave()), WriteSave(g.s));

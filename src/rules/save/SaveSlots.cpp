@@ -64,12 +64,17 @@ void LoadGame(Game& g, int index) {
 
 bool ResumeGame(Game& g, const std::string& path) {
   if (!ReadGameFile(g, path)) {
-    g.io.messageBox->show(Tr("ファイルが見つかりません"));
+    // One Japanese text for both; the translation says what the slot's hint says.
+    const bool empty = ReadSlotSummary(path).kind == SlotSummary::Kind::Empty;
+    g.io.messageBox->show(empty ? TrC("empty slot", "ファイルが見つかりません")
+                                : TrC("damaged slot", "ファイルが見つかりません"));
     return false;
   }
   RefreshMap(g);
   g.s.phase = phase::NextTurn;
-  ShowMessage(g, Tr("それではゲームのスタートです"));
+  // The chronicle is the loaded game's from here on.
+  g.chronicle.clear();
+  ShowMessage(g, TrC("load", "それではゲームのスタートです"));
   HideMenuGroup(g.ui);
   g.ui.frame(fraFILE).visible = false;
   g.wait.seconds = 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of every frame, button, label and dialog of the game's window. The core
 // writes it; a desktop window only mirrors it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game: its state, the display state a window mirrors, the shipped pictures, and
 // the outside world.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game on the desktop: the core's Game wired to the window, the timers, the
 // dialogs and the message box. Every input runs one core operation; afterwards the

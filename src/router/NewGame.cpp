@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+N: giving up the game under way for the title, as if the program had just started.
 #include "base/Game.h"
 #include "flow/StartUp.h"

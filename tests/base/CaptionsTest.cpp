@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every menu frame's caption and button texts, as the window starts with them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave through the real window: Continue at the title, the window closed in a
 // ruler prompt and the game resumed in the next run, and the question asked when the
 // window is closed in the middle of a battle or a wait.

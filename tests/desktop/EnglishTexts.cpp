@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probes of the English texts: each reaches one message (or a few) of the game
 // through its own inputs, from a game at its widest.
 #include "EnglishTexts.h"

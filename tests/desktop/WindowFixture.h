@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real window of a game wired to fake music, effect and platform, shown offscreen,
 // and helpers that drive it with real mouse and key events.

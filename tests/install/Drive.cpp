@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the installed game by the install check, this plays a user: at the
 // title it loads slot 1, at the first turn it saves into slot 2, then it closes the
 // window. Each step is reported on standard output. The game itself carries no test code.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game as a user meets it: staged with `cmake --install` under a DESTDIR,
 # its desktop files validated, its options tried without a display, and one run from an
 # unrelated folder with a fresh HOME, driven by a preloaded user that loads an old slot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed at any moment while it writes the autosave leaves the autosave as
 // it was before or as it was being written, never torn: a child process writes it
 // over and over and is killed at a random moment, again and again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window: the autosave written where 記録 could save, a question where the
 // game is in the middle of something that cannot be saved, nothing outside a game.
 #include "router/OpenClose.h"

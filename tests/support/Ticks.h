@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two timers of the window, driven by hand: the wall clock's second while a wait is
 // pending, otherwise the tick. The one place the tests let time pass.

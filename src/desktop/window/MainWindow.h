@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmMAIN: the game's one window. It holds no game state: it hands every input to the
 // core and mirrors the core's display state afterwards. It grows by whole steps of zoom

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One menu frame of frmMAIN: a bold italic caption over an etched border, and up to
 // five buttons, each marked with its number ("1>" to "5>").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The autosave: the game as 記録 would save it, written at the start of each of the
 // player's country turns to a file of its own beside the slots, and 続きから at the

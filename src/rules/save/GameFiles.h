@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game written to or read from a file in the slot format: a slot or the autosave.
 // Every save and every load of a game passes through these two, so that whatever is

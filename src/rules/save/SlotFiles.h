@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The slot files and the autosave on disk: where they lie, and reading, writing and copying one whole.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave at the start of the player's turns, and 続きから at the title.
 #include "save/Autosave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/DesktopGame.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 #include "drawing/ZoomLevels.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
+#include "router/OpenClose.h"
 #include "router/TurnMarker.h"
 
 namespace zolga::desktop {
@@ -45,7 +47,7 @@ DesktopGame::~DesktopGame() {
 }
 
 void DesktopGame::load() {
-  FormLoad(g_);
+  LoadEvent(g_);
   refresh();
 }
 
@@ -127,11 +129,21 @@ void DesktopGame::newGameRequested() {
   refresh();
 }
 
-void DesktopGame::windowClosing() {
-  if (closing_) return;
+bool DesktopGame::windowClosing() {
+  if (closing_) return true;
+  // A second close while the question is up waits for its answer.
+  if (askingToClose_) return false;
+  askingToClose_ = true;
+  const bool close = MayClose(g_);
+  askingToClose_ = false;
+  if (!close) {
+    refresh();
+    return false;
+  }
   closing_ = true;
   ticks_->pause();
   FormUnload(g_);
+  return true;
 }
 
 }  // namespace zolga::desktop

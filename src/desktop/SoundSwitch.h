@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The M key: all sound, music and effect together, off and on. The choice is kept in
 // the settings for the next start; --mute silences one run without changing it.

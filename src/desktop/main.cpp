@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zolga: the game's window.
 #include <QApplication>
 #include <QMessageBox>

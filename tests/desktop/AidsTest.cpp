@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's aids in the real window: the ring round the current country's marker,
 // picks and dialogs from the keyboard, the chronicle window, Ctrl+N and the slot hints.
 #include <QMessageBox>

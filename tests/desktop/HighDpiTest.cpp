@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a device pixel ratio of 2: twice the size, the map in sharp 2 x 2 squares.
 #include <QLabel>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The M key on the game's window: all sound off and on, remembered in the settings for
 // the next start, and --mute for one run only.
 #include <QSettings>

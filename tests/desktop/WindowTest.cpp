@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMAIN offscreen: its size, the places and faces of its controls at each zoom.
 #include <QLabel>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom on a 1920 x 1200 screen (the offscreen platform's configured screen): the
 // keys step it as far as the window fits, the first start and the settings choose it,
 // and F11 fills the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting the game's windows and controls where the layout says.
 #include "drawing/WindowLayout.h"

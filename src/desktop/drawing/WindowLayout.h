@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where every control of the game's windows lies. Places and sizes are laid out in
 // twips, as the game was designed; 15 twips make one pixel.

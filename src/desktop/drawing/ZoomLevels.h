@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far the game's window may grow on a screen, the zoom it opens at, and the zoom
 // kept in the settings between runs.

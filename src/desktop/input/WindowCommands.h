@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys that work the window rather than the game: zoom, full screen and help. They
 // act on their press in every window of the game (the main window, a dialog, a message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -267,8 +268,11 @@ void MainWindow::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  events_.windowClosing();
-  e->accept();
+  if (events_.windowClosing()) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
 }
 
 }  // namespace zolga::desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmMAIN: the game's one window. It holds no game state: it hands every input to the
 // core and mirrors the core's display state afterwards. It grows by whole steps of zoom
@@ -31,7 +32,8 @@ struct WindowEvents {
   virtual void keyReleased(int keyCode) = 0;
   virtual void mapMoved(int x, int y) = 0;
   virtual void mapPressed(bool left, int x, int y) = 0;
-  virtual void windowClosing() = 0;
+  // The user asks to close the window; false keeps it open.
+  virtual bool windowClosing() = 0;
   // The zoom has changed; `chosen` when the user chose it for the window (not full screen).
   virtual void zoomChanged(int zoom, bool chosen) = 0;
   // F2, F3 and Ctrl+N.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // picMAIN: the core's map surface inside its border, every map pixel an exact block of
 // zoom x zoom, with the hovered country's label over it. Mouse positions are handed on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MenuFrame.h"
 
 #include <QLabel>
@@ -50,6 +51,8 @@ MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameI
     layout.place(n, MenuNumber(i));
     layout.setFont(n, GothicFont(kNumberFontPx, true));
     n->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A hidden button takes its number with it.
+    n->setVisible(b.visible);
     numbers_.push_back(n);
   }
   captionText_ = initial.caption;
@@ -86,6 +89,7 @@ void MenuFrame::mirror(const Frame& f) {
     if (b.visible != s.visible) {
       s.visible = b.visible;
       s.widget->setVisible(b.visible);
+      numbers_[i]->setVisible(b.visible);
     }
   }
   if (f.visible != isVisibleTo(parentWidget())) setVisible(f.visible);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One menu frame of frmMAIN: a bold italic caption over an etched border, and up to
 // five buttons, each marked with its number ("1>" to "5>").
@@ -24,6 +25,7 @@ class MenuFrame : public QWidget {
   void mirror(const Frame& f);
   FrameId id() const { return id_; }
   QPushButton& button(int i) { return *buttons_[static_cast<std::size_t>(i)].widget; }
+  QLabel& number(int i) { return *numbers_[static_cast<std::size_t>(i)]; }
   int buttonCount() const { return static_cast<int>(buttons_.size()); }
   const QString& caption() const { return caption_; }
 

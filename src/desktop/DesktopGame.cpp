@@ -6,6 +6,7 @@
 #include "flow/StartUp.h"
 #include "router/Input.h"
 #include "router/TurnMarker.h"
+#include "base/Phases.h"
 
 namespace zolga::desktop {
 
@@ -36,6 +37,8 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
 }
 
 DesktopGame::~DesktopGame() {
+  // The window's last events (the focus leaving a button as it goes) find no game.
+  closing_ = true;
   chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
   ticks_.reset();
@@ -49,13 +52,24 @@ void DesktopGame::load() {
 void DesktopGame::refresh() {
   if (closing_) return;
   window_->mirror(g_.ui);
+  syncMapSigns();
+  syncDialogs();
+  chronicle_->follow();
+  ticks_->schedule();
+}
+
+void DesktopGame::syncMapSigns() {
   const int marked = MarkedCountry(g_);
   window_->map().showRing(
       marked < 0 ? std::nullopt
                  : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
-  syncDialogs();
-  chronicle_->follow();
-  ticks_->schedule();
+  // The truces while the map is the game's, from the pick of a force to the last battle.
+  std::vector<TruceSign> truces;
+  const int phase = g_.s.phase;
+  if (phase != phase::Title && phase < phase::Victory)
+    for (const Country& c : g_.s.countries)
+      if (c.truceMonths > 0) truces.push_back(TruceSign{QPoint(c.markerX, c.markerY), c.truceMonths});
+  window_->map().showTruces(std::move(truces));
 }
 
 void DesktopGame::syncDialogs() {
@@ -77,6 +91,12 @@ void DesktopGame::syncDialogs() {
 
 void DesktopGame::buttonClicked(FrameId frame, int index) {
   ClickButton(g_, frame, index);
+  refresh();
+}
+
+void DesktopGame::buttonPointed(FrameId frame, int index) {
+  if (closing_) return;
+  PointAtButton(g_, frame, index);
   refresh();
 }
 

@@ -35,6 +35,7 @@ class DesktopGame : public WindowEvents {
   void refresh();
 
   void buttonClicked(FrameId frame, int index) override;
+  void buttonPointed(FrameId frame, int index) override;
   void okClicked() override;
   void keyReleased(int keyCode) override;
   void mapMoved(int x, int y) override;
@@ -46,6 +47,7 @@ class DesktopGame : public WindowEvents {
 
  private:
   void syncDialogs();
+  void syncMapSigns();
 
   WallClock clock_;
   SeededRandom random_;

@@ -1,6 +1,8 @@
 #pragma once
 // One menu frame of frmMAIN: a bold italic caption over an etched border, and up to
-// five buttons, each marked with its number ("1>" to "5>").
+// five buttons, each marked with its number ("1>" to "5>"). The mouse resting on a button
+// and Tab bringing the keyboard focus to it are told, for the adviser.
+#include <QEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -26,9 +28,13 @@ class MenuFrame : public QWidget {
   QPushButton& button(int i) { return *buttons_[static_cast<std::size_t>(i)].widget; }
   int buttonCount() const { return static_cast<int>(buttons_.size()); }
   const QString& caption() const { return caption_; }
+  // Runs when the mouse comes to or leaves button `index`, and when the keyboard focus
+  // does: `how` is QEvent::Enter, Leave, FocusIn or FocusOut.
+  void onPointed(std::function<void(FrameId, int index, QEvent::Type how)> pointed) { pointed_ = std::move(pointed); }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   struct ShownButton {
@@ -43,6 +49,7 @@ class MenuFrame : public QWidget {
   QString caption_;
   std::vector<ShownButton> buttons_;
   std::vector<QLabel*> numbers_;
+  std::function<void(FrameId, int, QEvent::Type)> pointed_;
   int zoom_ = 1;
 };
 

@@ -66,7 +66,7 @@ QRect TruceSignBounds(const TruceSign& t) { return FlagRect(t.marker) | PoleRect
 void DrawRing(QPainter& p, QPoint marker) { Fill(p, RingPixels(marker), Qt::white); }
 
 void DrawTruceSign(QPainter& p, const TruceSign& t) {
-  p.fillRect(PoleRect(t.marker), QColor(64, 40, 16));
+  p.fillRect(PoleRect(t.marker), QColor(176, 176, 176));
   p.fillRect(FlagRect(t.marker), Qt::white);
   Fill(p, TruceDigitPixels(t), Qt::black);
 }

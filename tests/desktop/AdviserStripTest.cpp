@@ -69,19 +69,33 @@ TEST_P(StripAtZoom, ShowsTheAdvicesTwoLinesInTheWindowsTypeAndTouchesItOnlyWhenI
   EXPECT_TRUE(InkedRows().empty());
 }
 
-TEST_P(StripAtZoom, ALineTooWideIsNarrowedToTheStrip) {
+TEST_P(StripAtZoom, ALineTooWideIsNarrowedAndAMuchWiderOneSetInTheSmallerType) {
   w.setZoom(z());
-  Advise("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二\n短い行");
-  EXPECT_LT(w.strip().squeeze(0), 1.0);
-  EXPECT_EQ(w.strip().squeeze(1), 1.0);
-  const QImage img = Grab(w.strip());
-  const QRect area = w.strip().textArea();
-  int rightmost = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if (qGray(img.pixel(x, y)) < 96) rightmost = std::max(rightmost, x);
-  EXPECT_GT(rightmost, area.right() - 16 * z()) << "to the end of the room";
-  EXPECT_LE(rightmost, area.right()) << "and no further";
+  struct Case {
+    const char* text;
+    int pixels;  // of the type at 1x
+  };
+  // 29 characters of 16 pixels fit the strip's 461; 31 are narrowed a little, 36 much.
+  const Case cases[] = {
+      {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九\n短い行", 16},
+      {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一\n短い行", 16},
+      {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六\n短い行", 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Advise(c.text);
+    EXPECT_EQ(w.strip().lineFont().pixelSize(), c.pixels * z());
+    EXPECT_GE(w.strip().squeeze(0), desktop::AdviserStrip::kMinSqueeze);
+    EXPECT_EQ(w.strip().squeeze(1), 1.0);
+    const QImage img = Grab(w.strip());
+    const QRect area = w.strip().textArea();
+    int rightmost = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGray(img.pixel(x, y)) < 96) rightmost = std::max(rightmost, x);
+    EXPECT_GT(rightmost, area.right() - 20 * z()) << "to the end of the room";
+    EXPECT_LE(rightmost, area.right()) << "and no further";
+  }
 }
 
 TEST_P(StripAtZoom, TheMuteSignShowsAtTheStripsEndWhileTheSoundIsOff) {

@@ -86,9 +86,21 @@ QRect AdviserStrip::textArea() const {
   return area;
 }
 
+QFont AdviserStrip::lineFont() const {
+  const QFontMetricsF fm(font());
+  const double width = textArea().width();
+  for (const QString& line : lines_)
+    if (FitSqueeze(fm.horizontalAdvance(line), width) < kMinSqueeze) {
+      QFont smaller = font();
+      smaller.setPixelSize(kScenarioFontPx * zoom_);
+      return smaller;
+    }
+  return font();
+}
+
 double AdviserStrip::squeeze(int i) const {
   if (i < 0 || i >= lines_.size()) return 1.0;
-  return FitSqueeze(QFontMetricsF(font()).horizontalAdvance(lines_[i]), textArea().width());
+  return FitSqueeze(QFontMetricsF(lineFont()).horizontalAdvance(lines_[i]), textArea().width());
 }
 
 void AdviserStrip::paintEvent(QPaintEvent*) {
@@ -96,8 +108,9 @@ void AdviserStrip::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), palette().window());
   DrawSunkenBevel(p, rect(), zoom_);
   const QRect area = textArea();
-  const QFontMetricsF fm(font());
-  p.setFont(font());
+  const QFont type = lineFont();
+  const QFontMetricsF fm(type);
+  p.setFont(type);
   p.setPen(palette().color(QPalette::WindowText));
   p.setClipRect(area);
   double baseline = area.top() + fm.ascent();

@@ -30,6 +30,10 @@ class AdviserStrip : public QWidget {
   // in the strip's pixels.
   QRect textArea() const;
   QRect muteSignRect() const;
+  // The type the lines are drawn in: the window's, or the smaller one of the scenario
+  // buttons where the window's would have to be narrowed past kMinSqueeze.
+  QFont lineFont() const;
+  static constexpr double kMinSqueeze = 0.85;
   // The share of its natural width line `i` is drawn at (1 when it fits).
   double squeeze(int i) const;
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
+#include "base/Phases.h"
 #include "drawing/ZoomLevels.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
 #include "router/TurnMarker.h"
-#include "base/Phases.h"
 
 namespace zolga::desktop {
 

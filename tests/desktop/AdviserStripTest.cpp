@@ -49,7 +49,8 @@ class StripAtZoom : public Strip, public ::testing::WithParamInterface<int> {
 TEST_P(StripAtZoom, ShowsTheAdvicesTwoLinesInTheWindowsTypeAndTouchesItOnlyWhenItChanges) {
   w.setZoom(z());
   Advise("モードを選んでください\n新しく始めるか、記録から続けます");
-  EXPECT_EQ(w.strip().lines(), (QStringList{QStringLiteral("モードを選んでください"), QStringLiteral("新しく始めるか、記録から続けます")}));
+  EXPECT_EQ(w.strip().lines(), (QStringList{QStringLiteral("モードを選んでください"),
+                                            QStringLiteral("新しく始めるか、記録から続けます")}));
   EXPECT_EQ(w.strip().font().pixelSize(), 16 * z());
   const std::vector<int> rows = InkedRows();
   ASSERT_FALSE(rows.empty());

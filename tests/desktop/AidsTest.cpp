@@ -177,7 +177,8 @@ TEST_F(Aids, TheHelpNamesTheAidsAndOpensTheChronicle) {
   ASSERT_NE(help, nullptr);
   QStringList keys;
   for (std::size_t i = 0; i < help->labels().size(); i += 2) keys << help->labels()[i]->text();
-  for (const char* k : {"国の番号", "Esc", "Tab", "←→↑↓", "End・Home", "F2", "Ctrl＋N", "F4", "Tab・スペース", "地図の白い旗"})
+  for (const char* k :
+       {"国の番号", "Esc", "Tab", "←→↑↓", "End・Home", "F2", "Ctrl＋N", "F4", "Tab・スペース", "地図の白い旗"})
     EXPECT_TRUE(keys.contains(QString::fromUtf8(k))) << k;
   Click(help->chronicleButton());
   EXPECT_TRUE(game.chronicle().isVisible());

@@ -38,7 +38,9 @@ class SignsAtZoom : public test::WindowFixture, public ::testing::WithParamInter
     return first;
   }
   QImage Grab() { return w.map().grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  QPoint Marker(int c) const { return {MarkerTable[static_cast<std::size_t>(c)].x, MarkerTable[static_cast<std::size_t>(c)].y}; }
+  QPoint Marker(int c) const {
+    return {MarkerTable[static_cast<std::size_t>(c)].x, MarkerTable[static_cast<std::size_t>(c)].y};
+  }
 };
 
 TEST_P(SignsAtZoom, TheRingLeavesEveryCountrysNumberAsTheMapDrawsIt) {

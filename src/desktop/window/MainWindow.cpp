@@ -23,20 +23,9 @@ QString ShownText(const std::string& text, bool lineBreaks) {
   if (lineBreaks) s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return s;
 }
-
-// `at` moved as little as needed for a window of `outer` to lie on the screen's free area.
-QPoint KeptOnScreen(QPoint at, QSize outer, const QScreen* s) {
-  if (s == nullptr) return at;
-  const QRect area = s->availableGeometry();
-  at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
-  at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
-  return at;
-}
 }  // namespace
 
-QSize WindowAtOne(bool stripShown) {
-  return {kClientArea.w, kClientArea.h + (stripShown ? kAdviserStrip.h : 0)};
-}
+QSize WindowAtOne(bool stripShown) { return {kClientArea.w, kClientArea.h + (stripShown ? kAdviserStrip.h : 0)}; }
 
 MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
     : QWidget(nullptr,
@@ -82,7 +71,9 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
     auto* frame = new MenuFrame(id, initial.frame(id), [this](FrameId fr, int i) { events_.buttonClicked(fr, i); },
                                 layout_, stage_);
     layout_.place(frame, kMenuFrame);
-    frame->onPointed([this](FrameId fr, int i, QEvent::Type how) { pointed(fr, i, how); });
+    frame->onPointed([this](FrameId fr, int i, QEvent::Type how) {
+      if (pointed_.follow(fr, i, how)) events_.buttonPointed(pointed_.frame(), pointed_.index());
+    });
     frames_[static_cast<std::size_t>(f)] = frame;
   }
 
@@ -213,7 +204,8 @@ void MainWindow::placeStage() {
   const QPoint at =
       fullScreen_ ? QPoint((width() - inside.width()) / 2, (height() - inside.height()) / 2) : QPoint(0, 0);
   stage_->move(at);
-  strip_->setGeometry(QRect(at + QPoint(kAdviserStrip.x, kAdviserStrip.y) * z, QSize(kAdviserStrip.w, kAdviserStrip.h) * z));
+  strip_->setGeometry(
+      QRect(at + QPoint(kAdviserStrip.x, kAdviserStrip.y) * z, QSize(kAdviserStrip.w, kAdviserStrip.h) * z));
   strip_->setVisible(stripShown_);
 }
 
@@ -234,18 +226,6 @@ void MainWindow::toggleAdviserStrip() {
   }
   placeStage();
   update();
-}
-
-void MainWindow::pointed(FrameId frame, int index, QEvent::Type how) {
-  const Pointed at{static_cast<int>(frame), index};
-  Pointed& which = how == QEvent::FocusIn || how == QEvent::FocusOut ? focused_ : hovered_;
-  if (how == QEvent::Enter || how == QEvent::FocusIn) which = at;
-  else if (which == at) which = Pointed{};  // leaving another button than the last one entered changes nothing
-  // The mouse comes first; where it rests on no button, the focus tells.
-  const Pointed now = hovered_.index >= 0 ? hovered_ : focused_;
-  if (now == reported_) return;
-  reported_ = now;
-  events_.buttonPointed(now.index < 0 ? frame : static_cast<FrameId>(now.frame), now.index);
 }
 
 void MainWindow::showHelp() {

@@ -97,7 +97,6 @@ class MainWindow : public QWidget {
   void applyZoom(int zoom);
   QSize insideAt(int zoom) const;
   void placeStage();
-  void pointed(FrameId frame, int index, QEvent::Type how);
   void showHelp();
   void placeHelp();
 
@@ -121,12 +120,7 @@ class MainWindow : public QWidget {
   bool centredOnce_ = false;
   bool fullScreen_ = false;
   bool stripShown_ = true;
-  // The buttons under the mouse and with the focus, and the one last reported.
-  struct Pointed {
-    int frame = -1, index = -1;
-    bool operator==(const Pointed&) const = default;
-  };
-  Pointed hovered_, focused_, reported_;
+  PointedButton pointed_;
   // What full screen hides and leaving it brings back.
   int windowedZoom_ = 1;
   QPoint windowedPos_;

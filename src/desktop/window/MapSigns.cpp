@@ -7,8 +7,8 @@
 namespace zolga::desktop {
 
 namespace {
-constexpr int kSquare = 9;       // the marker's square
-constexpr int kFrame = 2;        // the black frame round it
+constexpr int kSquare = 9;                        // the marker's square
+constexpr int kFrame = 2;                         // the black frame round it
 constexpr int kOuter = kSquare + 2 * kFrame + 2;  // the frame and its lane: 15 pixels across
 
 // The digits, three pixels wide and five high, a row a string.
@@ -43,10 +43,10 @@ std::vector<QRect> RingPixels(QPoint marker) {
   const int n = kOuter;
   // Two lines on each side, the lane and the frame's outer line; the lane's corner
   // pixels stay as the map has them, so that the ring reads round.
-  return {QRect(o.x() + 1, o.y(), n - 2, 1),         QRect(o.x() + 1, o.y() + n - 1, n - 2, 1),
-          QRect(o.x(), o.y() + 1, 1, n - 2),         QRect(o.x() + n - 1, o.y() + 1, 1, n - 2),
-          QRect(o.x() + 1, o.y() + 1, n - 2, 1),     QRect(o.x() + 1, o.y() + n - 2, n - 2, 1),
-          QRect(o.x() + 1, o.y() + 2, 1, n - 4),     QRect(o.x() + n - 2, o.y() + 2, 1, n - 4)};
+  return {QRect(o.x() + 1, o.y(), n - 2, 1),     QRect(o.x() + 1, o.y() + n - 1, n - 2, 1),
+          QRect(o.x(), o.y() + 1, 1, n - 2),     QRect(o.x() + n - 1, o.y() + 1, 1, n - 2),
+          QRect(o.x() + 1, o.y() + 1, n - 2, 1), QRect(o.x() + 1, o.y() + n - 2, n - 2, 1),
+          QRect(o.x() + 1, o.y() + 2, 1, n - 4), QRect(o.x() + n - 2, o.y() + 2, 1, n - 4)};
 }
 
 QRect RingBounds(QPoint marker) { return {LaneCorner(marker), QSize(kOuter, kOuter)}; }

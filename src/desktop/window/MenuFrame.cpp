@@ -108,6 +108,17 @@ bool MenuFrame::eventFilter(QObject* watched, QEvent* e) {
   return QWidget::eventFilter(watched, e);
 }
 
+bool PointedButton::follow(FrameId frame, int index, QEvent::Type how) {
+  const At at{static_cast<int>(frame), index};
+  At& which = how == QEvent::FocusIn || how == QEvent::FocusOut ? focused_ : hovered_;
+  if (how == QEvent::Enter || how == QEvent::FocusIn) which = at;
+  else if (which == at) which = At{};  // leaving a button other than the last one entered changes nothing
+  const At now = hovered_.index >= 0 ? hovered_ : focused_;
+  if (now == told_) return false;
+  told_ = now;
+  return true;
+}
+
 void MenuFrame::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QFontMetrics fm(font());

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,23 @@ class MenuFrame : public QWidget {
   std::vector<QLabel*> numbers_;
   std::function<void(FrameId, int, QEvent::Type)> pointed_;
   int zoom_ = 1;
+};
+
+// The menu button the adviser is told of: the one the mouse rests on, else the one with
+// the keyboard focus, else none (index -1).
+class PointedButton {
+ public:
+  // Follows a button's Enter, Leave, FocusIn or FocusOut; true when the one told of changed.
+  bool follow(FrameId frame, int index, QEvent::Type how);
+  FrameId frame() const { return static_cast<FrameId>(std::max(told_.frame, 0)); }
+  int index() const { return told_.index; }
+
+ private:
+  struct At {
+    int frame = -1, index = -1;
+    bool operator==(const At&) const = default;
+  };
+  At hovered_, focused_, told_;
 };
 
 }  // namespace zolga::desktop

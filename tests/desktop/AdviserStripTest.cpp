@@ -76,7 +76,8 @@ TEST_P(StripAtZoom, ALineTooWideIsNarrowedAndAMuchWiderOneSetInTheSmallerType) {
     const char* text;
     int pixels;  // of the type at 1x
   };
-  // 29 characters of 16 pixels fit the strip's 461; 31 are narrowed a little, 36 much.
+  // 29 characters of 16 pixels fit the strip's 469; 31 are narrowed a little; 36 would be
+  // narrowed too far, and fit in 13 pixels.
   const Case cases[] = {
       {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九\n短い行", 16},
       {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一\n短い行", 16},
@@ -90,6 +91,7 @@ TEST_P(StripAtZoom, ALineTooWideIsNarrowedAndAMuchWiderOneSetInTheSmallerType) {
     EXPECT_EQ(w.strip().squeeze(1), 1.0);
     const QImage img = Grab(w.strip());
     const QRect area = w.strip().textArea();
+    ASSERT_EQ(area.width(), 469 * z());
     int rightmost = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
       for (int x = 0; x < img.width(); ++x)

@@ -173,8 +173,10 @@ TEST_F(MainWindowLayout, DisabledButtonsAndHiddenFramesFollowTheCore) {
 }
 
 TEST_F(MainWindowLayout, OnlyTabBringsTheFocusToAMenuButtonAndNeverToOk) {
-  for (QPushButton* b : w.findChildren<QPushButton*>())
-    EXPECT_EQ(b->focusPolicy(), b == &w.ok() ? Qt::NoFocus : Qt::TabFocus) << b->text().toStdString();
+  for (int f = 0; f < kFrameCount; ++f)
+    for (int i = 0; i < w.frame(static_cast<FrameId>(f)).buttonCount(); ++i)
+      EXPECT_EQ(w.frame(static_cast<FrameId>(f)).button(i).focusPolicy(), Qt::TabFocus) << f << " button " << i;
+  EXPECT_EQ(w.ok().focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace

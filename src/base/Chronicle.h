@@ -27,15 +27,22 @@ class Chronicle {
   // Adds an entry, dropping the oldest beyond kKept. An empty text, or the same text
   // again in the same month, is no new entry: the panel shows nothing new.
   void add(int year, int month, std::string text);
+  // Adds a month end's income line, and keeps it as the latest one.
+  void addIncome(int year, int month, std::string text);
   void clear();
 
   const std::deque<ChronicleEntry>& entries() const { return entries_; }
   // How many entries were ever added; the oldest kept one is number added() - size.
   std::uint64_t added() const { return added_; }
+  // The latest income line, and how many there have been.
+  const std::string& latestIncome() const { return latestIncome_; }
+  std::uint64_t incomes() const { return incomes_; }
 
  private:
   std::deque<ChronicleEntry> entries_;
   std::uint64_t added_ = 0;
+  std::string latestIncome_;
+  std::uint64_t incomes_ = 0;
 };
 
 // The year and month of an entry as the chronicle window heads it; empty before a

@@ -1,7 +1,9 @@
 #pragma once
 // One game: its state, the display state a window mirrors, the shipped pictures, and
 // the outside world.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Chronicle.h"
 #include "base/Display.h"
@@ -40,6 +42,15 @@ struct Wait {
 struct TypedNumber {
   int digit = -1;
   int phase = -1;
+  int unknown = -1;  // a whole number just typed that names no country, until the next input
+};
+
+// What the adviser strip was last worded from, so that it is worded again only when
+// something it tells has changed; and whether the month end's income is still shown.
+struct AdviceMemo {
+  std::vector<long long> inputs;
+  std::uint64_t incomes = 0;  // the chronicle's income lines seen so far
+  bool showIncome = false;
 };
 
 struct Game {
@@ -55,6 +66,7 @@ struct Game {
   Chronicle chronicle;  // what the message panel has shown, and the month ends' income
   History history;      // each force's totals month by month, for the standings
   TypedNumber typed;
+  AdviceMemo advised;
 };
 
 }  // namespace zolga

@@ -54,6 +54,8 @@ void DesktopGame::load() {
 
 void DesktopGame::refresh() {
   if (closing_) return;
+  // The load and a dialog's slider change the game outside the router's inputs.
+  RefreshAdvice(g_);
   window_->mirror(g_.ui);
   syncMapSigns();
   syncDialogs();

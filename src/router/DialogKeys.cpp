@@ -30,6 +30,7 @@ void DialogKey(Game& g, DialogId d, int keyCode, bool shift) {
     case kKeyEscape: DialogCancel(g, d); break;
     default: break;
   }
+  RefreshAdvice(g, true);
 }
 
 }  // namespace zolga

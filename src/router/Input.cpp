@@ -57,25 +57,13 @@ bool Clickable(const Display& ui, FrameId frame, int index) {
 // The order in which the key handler looks for the visible menu.
 constexpr std::array<FrameId, 9> kKeyOrder = {fraFILE, fraGUNZI, fraIKUSA, fraKAHI, fraKUNI,
                                               fraLV,   fraMODE,  fraSEIZI, fraSENA};
-}  // namespace
 
-void PointAtButton(Game& g, FrameId frame, int index) {
-  g.ui.aids.pointedFrame = index < 0 ? -1 : static_cast<int>(frame);
-  g.ui.aids.pointedButton = index < 0 ? -1 : index;
-}
-
-void ClickButton(Game& g, FrameId frame, int index) {
+void Press(Game& g, FrameId frame, int index) {
   g.typed = TypedNumber{};
   if (Clickable(g.ui, frame, index)) Route(g, frame, index);
 }
 
-void ClickOk(Game& g) {
-  g.typed = TypedNumber{};
-  if (g.ui.anyDialogOpen() || !g.ui.okVisible) return;
-  OkClick(g);
-}
-
-void KeyHandler(Game& g, int keyCode) {
+void Key(Game& g, int keyCode) {
   if (g.ui.anyDialogOpen()) return;
   if (PickKey(g, keyCode)) return;
   int index;
@@ -90,9 +78,32 @@ void KeyHandler(Game& g, int keyCode) {
   for (FrameId f : kKeyOrder) {
     if (!g.ui.frame(f).visible) continue;
     // The first visible frame takes the digit; beyond its last button nothing happens.
-    ClickButton(g, f, index);
+    Press(g, f, index);
     return;
   }
+}
+}  // namespace
+
+void PointAtButton(Game& g, FrameId frame, int index) {
+  g.ui.aids.pointedFrame = index < 0 ? -1 : static_cast<int>(frame);
+  g.ui.aids.pointedButton = index < 0 ? -1 : index;
+  RefreshAdvice(g);
+}
+
+void ClickButton(Game& g, FrameId frame, int index) {
+  Press(g, frame, index);
+  RefreshAdvice(g, true);
+}
+
+void ClickOk(Game& g) {
+  g.typed = TypedNumber{};
+  if (!g.ui.anyDialogOpen() && g.ui.okVisible) OkClick(g);
+  RefreshAdvice(g, true);
+}
+
+void KeyHandler(Game& g, int keyCode) {
+  Key(g, keyCode);
+  RefreshAdvice(g, true);
 }
 
 }  // namespace zolga

@@ -39,7 +39,11 @@ void Hover(Game& g, int number) {
 
 void Pick(Game& g, int number) {
   int x, y;
-  if (!MarkerCentre(g, number, x, y)) return;  // no such country: as a click beside every marker
+  if (!MarkerCentre(g, number, x, y)) {
+    // No such country: as a click beside every marker, but the strip says so.
+    g.typed.unknown = number;
+    return;
+  }
   MapMouseMove(g, x, y);
   MapMouseDown(g, true, x, y);
 }

@@ -24,6 +24,7 @@ bool AskNewGame(Game& g) {
   if (g.ui.anyDialogOpen()) return false;
   if (!g.io.messageBox->ask(Tr("現在のゲームをやめて、はじめからやり直しますか？"))) return true;
   StartAfresh(g);
+  RefreshAdvice(g, true);
   return true;
 }
 

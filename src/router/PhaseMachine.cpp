@@ -2,6 +2,7 @@
 
 #include "audio/Music.h"
 #include "base/Game.h"
+#include "router/Input.h"
 #include "router/PhaseTable.h"
 
 namespace zolga {
@@ -22,6 +23,7 @@ bool TickWouldAdvance(const Game& g) {
 void AutoTick(Game& g) {
   KeepMusicPlaying(g);
   if (TickWouldAdvance(g)) PhaseRowOf(g.s.phase).tick(g);
+  RefreshAdvice(g);
 }
 
 }  // namespace zolga

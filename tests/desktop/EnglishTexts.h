@@ -24,4 +24,7 @@ QFont PanelFont();
 
 EnglishTexts GatherEnglishTexts();
 
+// The adviser strip's lines, one of each shape, from the phases and the buttons it speaks of.
+std::vector<std::string> GatherEnglishAdvice();
+
 }  // namespace zolga::test

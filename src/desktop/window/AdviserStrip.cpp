@@ -87,8 +87,11 @@ QRect AdviserStrip::textArea() const {
 }
 
 QFont AdviserStrip::lineFont() const {
-  const QFontMetricsF fm(font());
-  const double width = textArea().width();
+  // Chosen as at 1x, so that every zoom sets the same lines in the same type.
+  QFont atOne = font();
+  atOne.setPixelSize(kWindowFontPx);
+  const QFontMetricsF fm(atOne);
+  const double width = textArea().width() / double(zoom_);
   for (const QString& line : lines_)
     if (FitSqueeze(fm.horizontalAdvance(line), width) < kMinSqueeze) {
       QFont smaller = font();

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTableWidget>
 
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
@@ -180,9 +180,11 @@ TEST_F(Aids, TheHelpNamesTheAidsAndOpensTheChronicle) {
   for (const char* k :
        {"国の番号", "Esc", "Tab", "←→↑↓", "End・Home", "F2", "Ctrl＋N", "F4", "Tab・スペース", "地図の白い旗"})
     EXPECT_TRUE(keys.contains(QString::fromUtf8(k))) << k;
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("ゾルガ — 操作"));
   Click(help->chronicleButton());
   EXPECT_TRUE(game.chronicle().isVisible());
-  EXPECT_EQ(game.chronicle().rows(), 1) << "the title's one text";
+  EXPECT_EQ(game.chronicle().windowTitle(), QStringLiteral("ゾルガ — これまでの出来事"));
+  EXPECT_EQ(game.chronicle().rows(), 0) << "the title's prompts are no events";
 }
 
 TEST_F(Aids, CtrlNAsksAndNoChangesNothing) {

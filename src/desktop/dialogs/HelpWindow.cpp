@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "drawing/Fonts.h"
+#include "drawing/WindowTitles.h"
 #include "text/Translate.h"
 
 namespace zolga::desktop {
@@ -29,7 +30,7 @@ const std::vector<HelpLine>& HelpLines() {
       {N_("End・Home"), N_("数量の画面で全部・0")},
       {N_("Tab・スペース"), N_("メニューのボタンを順に選び、スペースで押す（Shift＋Tabで前へ）")},
       {N_("地図の白い旗"), N_("その国は停戦中で攻め込めない（数字は停戦の残り月数）")},
-      {N_("F2"), N_("これまでの出来事")},
+      {N_("F2"), N_("これまでの出来事を見る")},
       {N_("F3"), N_("戦況（国の一覧と推移）")},
       {N_("Ctrl＋N"), N_("ゲームをやめてタイトルへ戻る（確かめてから）")},
       {N_("F1"), N_("この説明")},
@@ -39,7 +40,7 @@ const std::vector<HelpLine>& HelpLines() {
 
 HelpWindow::HelpWindow(int zoom, std::function<void()> openChronicle, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QString::fromUtf8(Tr(kHelpTitle)));
+  setWindowTitle(SideWindowTitle(kHelpTitle));
   setAttribute(Qt::WA_DeleteOnClose);
   layout_.setFont(this, GothicFont(kWindowFontPx));
   // The grid takes its margins and spacing from the style, which grows with the zoom.

@@ -31,22 +31,25 @@ void DoWork(GameState& s, int Country::*figure, const FigureWork& w) {
   RaiseExperience(s, c.king, 1);
 }
 
-// The receiving figure is cut to its cap even where it stood above it (a country handed
-// over whole by a computer force may), however little arrives.
 Hiring HireOutcome(const GameState& s, int count) {
   const Country& c = s.current();
+  // The training is mixed over every recruit, even those the cap then turns away; the cap
+  // also brings down an army that stood above it, when nobody is hired too.
   return {static_cast<long long>(kHireCost) * count, AddCapped(c.soldiers, count, kCapSoldiers),
           BlendedTraining(c.soldiers, c.training, count, kRecruitTraining)};
 }
 
 Sale SaleOutcome(const GameState& s, int food) {
   const Country& c = s.current();
+  // The proceeds bring a treasury above the cap down to it, even a sale of nothing.
   return {AddCapped(c.gold, food / kFoodPerGold, kCapGoldFood), c.food - food};
 }
 
 Delivery TransportOutcome(const GameState& s, int target, int gold, int food, int soldiers) {
   const Country& from = s.current();
   const Country& to = s.country(target);
+  // Only the receiving country is capped, and always: a figure it held above a cap (a
+  // country handed over whole by a computer force may) comes down to it, whatever moves.
   return {AddCapped(to.gold, gold, kCapGoldFood), AddCapped(to.food, food, kCapGoldFood),
           AddCapped(to.soldiers, soldiers, kCapSoldiers),
           BlendedTraining(to.soldiers, to.training, soldiers, from.training)};

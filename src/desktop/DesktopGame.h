@@ -38,6 +38,7 @@ class DesktopGame : public WindowEvents {
   void refresh();
 
   void buttonClicked(FrameId frame, int index) override;
+  void buttonPointed(FrameId frame, int index) override;
   void okClicked() override;
   void keyReleased(int keyCode) override;
   void mapMoved(int x, int y) override;
@@ -50,6 +51,7 @@ class DesktopGame : public WindowEvents {
 
  private:
   void syncDialogs();
+  void syncMapSigns();
 
   WallClock clock_;
   SeededRandom random_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adviser's costs: a forecast over many battle positions (the mean and the worst),
 // the strip worded in a battle, and a refresh when nothing it tells has changed.
 #include <chrono>

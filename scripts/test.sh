@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds zolga and runs every test: once as a normal build with warnings as errors,
 # once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chronicle: every text the message panel has shown, with the year and month it was
 // shown in, and a line for each harvest and tax of the player's force. It keeps the last

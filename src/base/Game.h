@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game: its state, the display state a window mirrors, the shipped pictures, and
 // the outside world.
@@ -51,6 +52,22 @@ struct AdviceMemo {
   std::vector<long long> inputs;
   std::uint64_t incomes = 0;  // the chronicle's income lines seen so far
   bool showIncome = false;
+  std::uint64_t autosaveFailures = 0;  // the failed autosaves seen so far
+  bool showAutosaveFailure = false;
+};
+
+// The autosave of the game under way, as this run knows it.
+struct AutosaveRun {
+  // Whether this game has been autosaved, and the turn its last autosave starts: the
+  // year, the 0-based month and the country.
+  bool written = false;
+  int year = 0;
+  int month = 0;
+  int country = 0;
+  // A failed autosave has been told, and none has been written since.
+  bool failureTold = false;
+  // How many failures have been told in this run, for the adviser strip.
+  std::uint64_t failuresTold = 0;
 };
 
 struct Game {
@@ -67,6 +84,7 @@ struct Game {
   History history;      // each force's totals month by month, for the standings
   TypedNumber typed;
   AdviceMemo advised;
+  AutosaveRun autosave;
 };
 
 }  // namespace zolga

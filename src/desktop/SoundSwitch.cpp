@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/SoundSwitch.h"
 
 #include <QSettings>
 #include <QShortcut>
-#include <QWidget>
-
 #include "input/Keys.h"
 #include "sound/SdlAudio.h"
+#include "window/MainWindow.h"
 
 namespace zolga::desktop {
 
@@ -15,7 +15,8 @@ const QString kMutedKey = QStringLiteral("sound/muted");
 
 bool MutedAtStart(bool muteThisRun) { return muteThisRun || QSettings().value(kMutedKey, false).toBool(); }
 
-SoundSwitch::SoundSwitch(SdlAudio& audio, QWidget& window) : QObject(&window), audio_(audio) {
+SoundSwitch::SoundSwitch(SdlAudio& audio, MainWindow& window) : QObject(&window), audio_(audio), window_(&window) {
+  window.showMuted(audio.muted());
   key_ = new QShortcut(QKeySequence(kMuteKey), &window);
   // The quantity dialogs are windows of their own: M works over them too.
   key_->setContext(Qt::ApplicationShortcut);
@@ -29,6 +30,7 @@ void SoundSwitch::toggle() {
   const bool muted = !audio_.muted();
   audio_.setMuted(muted);
   QSettings().setValue(kMutedKey, muted);
+  if (window_) window_->showMuted(muted);
 }
 
 bool SoundSwitch::muted() const { return audio_.muted(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words the adviser strip anew only when something it tells has changed: a game waiting
 // for the player, or a mouse moving over nothing new, costs a comparison.
 #include "advice/Advice.h"
@@ -35,7 +36,8 @@ std::vector<long long> AdviceInputs(const Game& g) {
                                s.order.moveFood,
                                s.order.moveSoldiers,
                                static_cast<long long>(g.chronicle.incomes()),
-                               g.advised.showIncome};
+                               g.advised.showIncome,
+                               g.advised.showAutosaveFailure};
   in.reserve(in.size() + 400);
   for (const Frame& f : ui.frames) {
     long long bits = f.visible;
@@ -63,10 +65,17 @@ void RefreshAdvice(Game& g, bool userActed) {
   } else if (userActed) {
     memo.showIncome = false;
   }
+  // So does the word that an autosave failed.
+  if (g.autosave.failuresTold != memo.autosaveFailures) {
+    memo.autosaveFailures = g.autosave.failuresTold;
+    memo.showAutosaveFailure = true;
+  } else if (userActed) {
+    memo.showAutosaveFailure = false;
+  }
   std::vector<long long> inputs = AdviceInputs(g);
   if (inputs == memo.inputs) return;
   memo.inputs = std::move(inputs);
-  g.ui.aids.advice = AdviceFor(g, memo.showIncome);
+  g.ui.aids.advice = AdviceFor(g, memo.showIncome, memo.showAutosaveFailure);
 }
 
 }  // namespace zolga

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity dialogs from the keyboard: every key does what a click of the dialog's
 // own controls does.
 #include "base/Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "router/Input.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "flow/StartUp.h"
 #include "router/KeyPicks.h"
 #include "router/PhaseMachine.h"
+#include "save/Autosave.h"
 #include "save/SaveSlots.h"
 
 namespace zolga {
@@ -30,6 +32,8 @@ void Route(Game& g, FrameId frame, int index) {
     case fraMODE:
       if (index == kLoadButton) {
         ShowFileMenu(g, "ロード");
+      } else if (index == kContinueButton) {
+        ContinueGame(g);
       } else {
         SelectMode(g, index);
       }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's inputs: the buttons of the menus, the OK button, the keys, the mouse on
 // the map and the buttons of the quantity dialogs.

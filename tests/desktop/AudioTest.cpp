@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL/FluidSynth audio device on SDL's dummy driver: real files, real synthesis.
 #include <gtest/gtest.h>
 

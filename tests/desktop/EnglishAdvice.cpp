@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probes of the adviser strip's English lines: each phase and each pointed button
 // the strip has words for, and battles of many strengths for every kind of forecast.
 #include <functional>

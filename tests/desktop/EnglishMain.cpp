@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The English game's tests: one QApplication, and the game's texts in English from the
 // catalog compiled into the build tree, before any game or window exists.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message of the English game, with its widest arguments, laid out in the message
 // panel exactly as the panel draws it: each line must stay inside the panel, clear of
 // the OK button when the button is shown, and clear of its neighbours. Each catalog

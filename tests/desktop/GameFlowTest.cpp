@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game played through the real window: clicks on the menus and the map, keys, the
 // timers that carry it into the first turn, the map as drawn, the message box.
 #include <QMessageBox>

@@ -204,7 +204,7 @@ bool ParseKey(QString name, ListedKey& out) {
       {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},     {"Tab", Qt::Key_Tab},     {"Left", Qt::Key_Left},
       {"Right", Qt::Key_Right},  {"Up", Qt::Key_Up},          {"Down", Qt::Key_Down},   {"PageUp", Qt::Key_PageUp},
       {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},     {"Plus", Qt::Key_Plus},
-      {"Minus", Qt::Key_Minus},  {"Equal", Qt::Key_Equal}};
+      {"Minus", Qt::Key_Minus},  {"Equal", Qt::Key_Equal},   {"Space", Qt::Key_Space}};
   out = {};
   for (const auto& [prefix, mod] : {std::pair{"Ctrl+", Qt::ControlModifier}, std::pair{"Shift+", Qt::ShiftModifier},
                                     std::pair{"KP_", Qt::KeypadModifier}})
@@ -225,15 +225,16 @@ bool ParseKey(QString name, ListedKey& out) {
 }
 
 // Whether some part of the game answers the key: the window's commands (zoom, full
-// screen, F1), the game's keys (digits, Enter, Escape), the quantity dialogs', the aids'
-// (F2, Ctrl+N), mute, or the handbook's own search.
+// screen, the strip, F1), the game's keys (digits, Enter, Escape), the quantity dialogs',
+// the aids' (F2, F3, Ctrl+N), mute, the handbook's own search, or Space, which presses the
+// menu button Tab has given the focus (the buttons take it from Tab alone).
 bool GameAnswers(const ListedKey& k) {
   const QKeyEvent e(QEvent::KeyPress, k.key, k.mods);
   const bool keypad = k.mods & Qt::KeypadModifier;
   const bool plain = !(k.mods & Qt::ControlModifier);
   return WindowCommandOf(e) != WindowCommand::None || (plain && GameKeyCode(k.key, keypad) >= 0) ||
          (plain && DialogKeyCode(k.key) >= 0) || AidKeyOf(k.key, k.mods) != AidKey::None ||
-         (k.key == kMuteKey && k.mods == Qt::NoModifier) ||
+         (k.key == kMuteKey && k.mods == Qt::NoModifier) || (k.key == Qt::Key_Space && k.mods == Qt::NoModifier) ||
          QKeySequence(QKeyCombination(k.mods, static_cast<Qt::Key>(k.key))).matches(QKeySequence::Find) ==
              QKeySequence::ExactMatch;
 }
@@ -261,7 +262,7 @@ TEST(HandbookText, EveryListedKeyIsOneTheGameAnswers) {
     EXPECT_GT(listed, 20) << language.toStdString() << ": the controls page lists the keys in code spans";
     // And the other way round: every window command and every aid has its key listed.
     for (const WindowCommand c : {WindowCommand::ZoomIn, WindowCommand::ZoomOut, WindowCommand::ZoomReset,
-                                  WindowCommand::FullScreen, WindowCommand::Help})
+                                  WindowCommand::FullScreen, WindowCommand::Help, WindowCommand::AdviserStrip})
       EXPECT_TRUE(commands.count(c)) << language.toStdString() << ": a window command's key is missing";
     for (const AidKey a : {AidKey::Chronicle, AidKey::Standings, AidKey::NewGame})
       EXPECT_TRUE(aids.count(a)) << language.toStdString() << ": an aid's key is missing";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio device on a real PulseAudio server that the test starts and stops: the
 // music reaches the sink, the game goes quiet while the server is gone, and the
 // current track comes back when the server does, without a restart of the device.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PulseAudio server of the test's own: a null sink on a private socket, started and
 // stopped at will, and the level of what reaches its sink, recorded with parec.

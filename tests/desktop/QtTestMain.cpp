@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for all the window tests, offscreen unless told otherwise.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second-copy lock: in one process, across processes, after a crash, and with the
 // real executable.
 #include <gtest/gtest.h>

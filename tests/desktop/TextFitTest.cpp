@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the window, the dialogs and the help, rendered in its widget's type and
 // measured against the room its widget gives it, at each zoom. A widget that narrows a
 // too-wide text may hold one up to a fifth wider than its room; any other must hold it

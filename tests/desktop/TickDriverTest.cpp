@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's wait timer wakes where the core's wait says, timed from StartWait's own
 // look at the clock rather than from a later one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real window of a game wired to fake music, effect and platform, shown offscreen,
 // and helpers that drive it with real mouse and key events.
@@ -14,6 +15,7 @@
 #include "drawing/WindowLayout.h"
 #include "support/TestGame.h"
 #include "router/PhaseTable.h"
+#include "rules/save/SaveFolder.h"
 #include "view/Dialogs.h"
 
 // Readable failure messages for Qt's strings.
@@ -35,6 +37,8 @@ inline bool RunUntil(const std::function<bool()>& done, int limitMs = 6000) {
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every window starts on an empty data folder of its own, as on a first run.
+    platform.saves = saves.path().string();
     game.load();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -88,6 +92,7 @@ class WindowFixture : public ::testing::Test {
   }
   bool FrameShown(FrameId f) { return w.frame(f).isVisible(); }
 
+  SaveFolder saves;
   FakeMusic music;
   FakeEffect effect;
   FakePlatform platform;

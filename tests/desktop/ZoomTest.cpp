@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at 2x and 3x: the map in exact blocks, the mouse mapped back to map pixels,
 // the dialogs, message boxes and help grown with it, and nothing of the game disturbed.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second-copy test: a per-user lock file held for the whole run. The lock is the
 // kernel's (flock), so it goes away with the process that held it, also after a crash,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "advice/Advice.h"
 
 #include "advice/AdviceParts.h"
@@ -59,12 +60,15 @@ int Hovered(const Game& g) {
   return c >= 0 && c < kCountries && !g.ui.lblMAPNO.text.empty() ? c : -1;
 }
 
-std::string AdviceFor(const Game& g, bool showIncome) {
+std::string AdviceFor(const Game& g, bool showIncome, bool showAutosaveFailure) {
   std::string advice = PhaseAdvice(g);
   if (const std::string typed = TypedLine(g); !typed.empty()) advice = WithLastLine(advice, typed);
   // The month's income gives way to the button the player points at.
   if (showIncome && !g.chronicle.latestIncome().empty() && g.ui.aids.pointedButton < 0)
     advice = WithLastLine(advice, g.chronicle.latestIncome());
+  // A failed autosave is told where no button is pointed at: the player may want to
+  // save by hand, and a pointed button's words are what he asks for.
+  if (showAutosaveFailure && g.ui.aids.pointedButton < 0) advice = WithLastLine(advice, Tr("自動記録できませんでした"));
   return advice;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The adviser's pieces, one file for each part of the game.
 #include <string>

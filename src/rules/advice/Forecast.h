@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A battle's outcome foreseen over every draw of its random term: each day the
 // defender's strike can take any whole value between its strikes for the smallest and

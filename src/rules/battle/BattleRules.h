@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of a battle that need no display: who takes part, the strikes, and the
 // computer's orders. Everything here is pure, so that what the game tells the player

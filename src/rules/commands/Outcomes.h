@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a command would do to the current country, with its king as he stands: the
 // commands carry these outcomes out, and the adviser tells them before they are chosen.

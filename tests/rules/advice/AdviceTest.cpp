@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strip's words in a few phases, reached through the window's own inputs.
 #include <gtest/gtest.h>
 

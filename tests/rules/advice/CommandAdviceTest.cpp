@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the strip says a command costs and gives, against the command carried out.
 #include <gtest/gtest.h>
 

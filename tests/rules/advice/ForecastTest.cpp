@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forecast against battles fought by the battle's own rules: seeded battles of many
 // strengths never end outside it, and draws exist that end a battle on each of its ends.
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "desktop/DesktopGame.h"
 
 #include <QApplication>
+#include <cstdio>
 
 #include "drawing/ZoomLevels.h"
 #include "flow/StartUp.h"
@@ -33,6 +34,7 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
   chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
   chronicle_->setZoom(window_->zoom());
+  tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
 }
 
 DesktopGame::~DesktopGame() {
@@ -56,6 +58,15 @@ void DesktopGame::refresh() {
   syncDialogs();
   chronicle_->follow();
   ticks_->schedule();
+  trace();
+}
+
+void DesktopGame::trace() {
+  if (!tracing_) return;
+  const std::array<int, 3> now{g_.s.phase, g_.s.pickedCountry, g_.s.targetCountry};
+  if (now == traced_) return;
+  traced_ = now;
+  std::fprintf(stderr, "zolga: phase %d picked %d target %d\n", now[0], now[1], now[2]);
 }
 
 void DesktopGame::syncDialogs() {

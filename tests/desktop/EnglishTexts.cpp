@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -242,8 +243,10 @@ EnglishTexts GatherEnglishTexts() {
   for (int steps = 1; steps <= 6; ++steps) run("new game", [&newGame, steps](WorstCase& w) { newGame(w, steps); });
   // The message boxes of the slots, and a load into the game.
   run("slots", [&gather](WorstCase& w) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zolga-english-fit";
-    std::filesystem::create_directories(dir);
+    // A folder of this run's own: the other English tests gather at the same time.
+    char tmpl[] = "/tmp/zolga-english-fit-XXXXXX";
+    if (mkdtemp(tmpl) == nullptr) return;
+    const std::filesystem::path dir = tmpl;
     w.t.platform.saves = dir.string() + "/";
     Press(w, fraKUNI, 4);
     Press(w, fraFILE, 0);

@@ -133,7 +133,7 @@ TEST_F(BigScreen, F11FillsTheScreenWithTheLargestZoomAndLeavingRestoresTheWindow
   w.move(100, 50);
   const QPoint placed = w.pos();
   Key(Qt::Key_F11);
-  ASSERT_TRUE(test::RunUntil([&] { return w.size() == QSize(1920, 1200); }, 2000));
+  ASSERT_TRUE(test::RunUntil([&] { return w.size() == QSize(1920, 1200); }));
   EXPECT_TRUE(w.fullScreen());
   EXPECT_EQ(w.zoom(), 3);
   EXPECT_EQ(w.stage().geometry(), QRect((1920 - 1449) / 2, (1200 - 1158) / 2, 1449, 1158)) << "centred";
@@ -145,7 +145,7 @@ TEST_F(BigScreen, F11FillsTheScreenWithTheLargestZoomAndLeavingRestoresTheWindow
   EXPECT_EQ(w.zoom(), 2);
   EXPECT_EQ(w.stage().geometry(), QRect((1920 - 966) / 2, (1200 - 772) / 2, 966, 772));
   Key(Qt::Key_F11);
-  ASSERT_TRUE(test::RunUntil([&] { return w.size() == QSize(966, 772); }, 2000));
+  ASSERT_TRUE(test::RunUntil([&] { return w.size() == QSize(966, 772); }));
   EXPECT_FALSE(w.fullScreen());
   EXPECT_EQ(w.zoom(), 2);
   EXPECT_EQ(w.pos(), placed);

@@ -191,7 +191,7 @@ TEST_P(AtZoom, F1OpensTheHelpAtTheZoomAndF1AgainClosesIt) {
   Key(Qt::Key_1);
   EXPECT_TRUE(FrameShown(fraSENA)) << "the game goes on while the help is shown";
   Key(Qt::Key_F1);
-  EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }, 1000));
+  EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, AtZoom, ::testing::Values(2, 3));

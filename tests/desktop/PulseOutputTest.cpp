@@ -90,7 +90,13 @@ TEST_F(RealOutput, WhileTheServerIsGoneNothingRunsAndTheCurrentTrackComesBackWit
   // The situation changes while there is no sound: the rules go on as ever.
   PlayMusic(game.g, "02");
   EXPECT_FALSE(audio->music().isStopped());
-  audio->settle();
+  const std::vector<std::uint8_t> second = test::TinyMidi(40, 67);
+  auto isSecond = [&second](const desktop::MusicActivity& a) {
+    return a.track != nullptr && std::equal(second.begin(), second.end(), a.track->begin(), a.track->end(),
+                                            [](std::uint8_t x, char y) { return x == static_cast<std::uint8_t>(y); });
+  };
+  // The renderer takes the new track up, though it has nowhere to play it.
+  ASSERT_TRUE(WaitFor([&] { return isSecond(Activity()); }, kLimit));
   const desktop::MusicActivity gone = Activity();
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   EXPECT_EQ(Activity().played, gone.played) << "nothing is played into nothing";
@@ -100,11 +106,7 @@ TEST_F(RealOutput, WhileTheServerIsGoneNothingRunsAndTheCurrentTrackComesBackWit
   ASSERT_TRUE(server.start());
   ASSERT_TRUE(WaitFor([&] { return audio->outputOpen() && Activity().played > 0; }, kLimit))
       << "the current track plays again once the server is back";
-  ASSERT_NE(Activity().track, nullptr);
-  const std::vector<std::uint8_t> second = test::TinyMidi(40, 67);
-  EXPECT_TRUE(std::equal(second.begin(), second.end(), Activity().track->begin(), Activity().track->end(),
-                         [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
-      << "the track asked for while the server was gone";
+  EXPECT_TRUE(isSecond(Activity())) << "the track asked for while the server was gone";
   EXPECT_LT(Activity().played, 22050u * 3) << "from its start";
   EXPECT_TRUE(server.hears(kSound));
 }

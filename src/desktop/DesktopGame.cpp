@@ -19,9 +19,9 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
       messageBox_([this] { return static_cast<QWidget*>(window_.get()); },
                   [this] {
                     // The message box waits in a loop of its own: show what the game has
-                    // just said, and hold the timers until the box is closed.
+                    // just said. The timers go on ticking meanwhile, as under any modal
+                    // window, so that a wait under way neither stands still nor ends early.
                     if (window_) window_->mirror(g_.ui);
-                    if (ticks_) ticks_->pause();
                   },
                   nullptr),
       // A full-screen window stays where it is when the title centres the window.
@@ -34,10 +34,13 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
   chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
   chronicle_->setZoom(window_->zoom());
+  standings_ = std::make_unique<StandingsWindow>(g_, window_.get());
+  standings_->setZoom(window_->zoom());
   tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
 }
 
 DesktopGame::~DesktopGame() {
+  standings_.reset();
   chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
   ticks_.reset();
@@ -57,6 +60,7 @@ void DesktopGame::refresh() {
                  : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
   syncDialogs();
   chronicle_->follow();
+  standings_->follow();
   ticks_->schedule();
   trace();
 }
@@ -117,10 +121,13 @@ void DesktopGame::zoomChanged(int zoom, bool chosen) {
     if (d) d->setZoom(zoom);
   messageBox_.setZoom(zoom);
   chronicle_->setZoom(zoom);
+  standings_->setZoom(zoom);
   if (chosen) SaveZoom(zoom);
 }
 
 void DesktopGame::chronicleRequested() { chronicle_->toggle(); }
+
+void DesktopGame::standingsRequested() { standings_->toggle(); }
 
 void DesktopGame::newGameRequested() {
   // Never while a dialog or a message box waits for its answer.

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -243,10 +243,10 @@ EnglishTexts GatherEnglishTexts() {
   for (int steps = 1; steps <= 6; ++steps) run("new game", [&newGame, steps](WorstCase& w) { newGame(w, steps); });
   // The message boxes of the slots, and a load into the game.
   run("slots", [&gather](WorstCase& w) {
-    // A folder of this run's own: the other English tests gather at the same time.
-    char tmpl[] = "/tmp/zolga-english-fit-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) return;
-    const std::filesystem::path dir = tmpl;
+    // A folder of this process's own: the gathering runs in several test programs at once.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("zolga-english-fit-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(dir);
     w.t.platform.saves = dir.string() + "/";
     Press(w, fraKUNI, 4);
     Press(w, fraFILE, 0);

@@ -76,7 +76,7 @@ grep -qx "drive: box: 現在のゲームデータを記録しました" "$work/d
 
 saves="$XDG_DATA_HOME/zolga"
 [ "$(stat -c %a "$saves")" = 700 ] || fail "the data folder has mode $(stat -c %a "$saves")"
-[ "$(ls -A "$saves" | tr '\n' ' ')" = "SaveData1.Dat SaveData2.Dat " ] || fail "the data folder holds: $(ls -A "$saves")"
+[ "$(ls -A "$saves" | tr '\n' ' ')" = "SaveData1.Dat SaveData2.Dat SaveData2.history " ] || fail "the data folder holds: $(ls -A "$saves")"
 cmp -s "$old_slot" "$saves/SaveData1.Dat" || fail "the old slot was not copied as it was"
 [ "$(stat -c %a "$saves/SaveData2.Dat")" = 600 ] || fail "the save has mode $(stat -c %a "$saves/SaveData2.Dat")"
 [ "$(tr -cd '\n' <"$saves/SaveData2.Dat" | wc -c)" = 40 ] || fail "the save is not forty lines"

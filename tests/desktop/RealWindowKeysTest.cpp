@@ -95,26 +95,23 @@ class RealWindow : public ::testing::Test {
     return WaitForState([p](const State& s) { return s.phase == p; });
   }
 
-  // The game's window shown and holding the keyboard focus. A window manager that
-  // starts after the window was mapped leaves the focus where it was: ask for it.
+  // The game's window holding the keyboard focus. Should the window manager not give
+  // it the focus, the test asks for it, as a click on the window would.
   bool WaitForKeyboard() {
-    std::string window, focus;
+    std::string windows, focus;
     const bool held = test::WaitFor(
         [&] {
-          if (window.empty()) {
-            x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game)}, &window);
-            window = window.substr(0, window.find('\n'));
-            if (window.empty()) return false;
-          }
+          windows.clear();
+          x.Xdotool({"search", "--pid", std::to_string(game)}, &windows);
           focus.clear();
           x.Xdotool({"getwindowfocus"}, &focus);
           focus = focus.substr(0, focus.find('\n'));
-          if (focus == window) return true;
-          x.Xdotool({"windowfocus", window});
+          if (!focus.empty() && windows.find(focus + "\n") != std::string::npos) return true;
+          x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game), "windowfocus"});
           return false;
         },
         kLimit);
-    if (!held) ADD_FAILURE() << "window " << window << ", focus " << focus;
+    if (!held) ADD_FAILURE() << "the program's windows: " << windows << "the focus: " << focus << "\n" << lines->All();
     return held;
   }
 

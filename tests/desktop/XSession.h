@@ -153,7 +153,14 @@ class XSession {
       }
     }
     if (xvfb_ <= 0) return false;
-    if (OnPath("openbox")) windowManager_ = Spawn({"openbox"}, {"DISPLAY=" + display_});
+    if (OnPath("openbox")) {
+      windowManager_ = Spawn({"openbox"}, {"DISPLAY=" + display_});
+      // Ready once it keeps the desktops: a window mapped before would race its start.
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (Xdotool({"get_desktop"}) != 0)
+        if (std::chrono::steady_clock::now() > end) return false;
+        else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return true;
   }
   ~XSession() {

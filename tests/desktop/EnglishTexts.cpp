@@ -263,6 +263,7 @@ EnglishTexts GatherEnglishTexts() {
       for (const QString& line : QString::fromStdString(b.hint).split(QLatin1Char('\n')))
         gather.others.push_back(line.toStdString());
     ClickButton(w.g, fraFILE, 2);
+    ClickButton(w.g, fraFILE, 1);
     ClickButton(w.g, fraFILE, 0);
     std::filesystem::remove_all(dir);
   });

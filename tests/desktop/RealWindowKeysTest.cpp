@@ -106,7 +106,7 @@ class RealWindow : public ::testing::Test {
           focus.clear();
           x.Xdotool({"getwindowfocus"}, &focus);
           focus = focus.substr(0, focus.find('\n'));
-          if (!focus.empty() && windows.find(focus + "\n") != std::string::npos) return true;
+          if (!focus.empty() && ("\n" + windows).find("\n" + focus + "\n") != std::string::npos) return true;
           x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game), "windowfocus"});
           return false;
         },

@@ -195,7 +195,7 @@ TEST_P(AtZoom, F1OpensTheHelpAtTheZoomAndF1AgainClosesIt) {
   Key(Qt::Key_1);
   EXPECT_TRUE(FrameShown(fraSENA)) << "the game goes on while the help is shown";
   Key(Qt::Key_F1);
-  EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }, 1000));
+  EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }));
 }
 
 // The slot buttons' hints, and every tooltip, grow with the window's type and back.

@@ -2,6 +2,7 @@
 #include "desktop/DesktopGame.h"
 
 #include <QApplication>
+#include <cstdio>
 
 #include "base/Phases.h"
 #include "drawing/ZoomLevels.h"
@@ -38,6 +39,7 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   chronicle_->setZoom(window_->zoom());
   standings_ = std::make_unique<StandingsWindow>(g_, window_.get());
   standings_->setZoom(window_->zoom());
+  tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
 }
 
 DesktopGame::~DesktopGame() {
@@ -64,6 +66,15 @@ void DesktopGame::refresh() {
   chronicle_->follow();
   standings_->follow();
   ticks_->schedule();
+  trace();
+}
+
+void DesktopGame::trace() {
+  if (!tracing_) return;
+  const std::array<int, 3> now{g_.s.phase, g_.s.pickedCountry, g_.s.targetCountry};
+  if (now == traced_) return;
+  traced_ = now;
+  std::fprintf(stderr, "zolga: phase %d picked %d target %d\n", now[0], now[1], now[2]);
 }
 
 void DesktopGame::syncMapSigns() {

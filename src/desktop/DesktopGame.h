@@ -53,6 +53,7 @@ class DesktopGame : public WindowEvents {
  private:
   void syncDialogs();
   void syncMapSigns();
+  void trace();
 
   WallClock clock_;
   SeededRandom random_;
@@ -66,6 +67,9 @@ class DesktopGame : public WindowEvents {
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   bool closing_ = false;
   bool askingToClose_ = false;
+  // ZOLGA_TRACE set: the phase and the countries picked, for tests that drive the program.
+  bool tracing_ = false;
+  std::array<int, 3> traced_{-1, -1, -1};
 };
 
 }  // namespace zolga::desktop

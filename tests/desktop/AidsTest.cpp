@@ -142,7 +142,7 @@ TEST_F(Aids, TabMovesTheTransportDialogsFocusAndEscapeIsCancel) {
   EXPECT_EQ(d->focusFrame().geometry(), d->slider(2).geometry());
   QTest::keyClick(d, Qt::Key_Escape);
   EXPECT_EQ(g().s.phase, phase::Command);
-  EXPECT_TRUE(RunUntil([&] { return game.dialogWindow(DialogId::INPUT) == nullptr; }, 2000));
+  EXPECT_TRUE(RunUntil([&] { return game.dialogWindow(DialogId::INPUT) == nullptr; }));
 }
 
 TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {

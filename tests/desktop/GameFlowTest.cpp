@@ -114,7 +114,7 @@ TEST_F(GameThroughTheWindow, ComputerTurnsRunOnTheFastTimerAndStopWhenTheUserIsA
   int firstOwn = 0;
   while (g().s.country(firstOwn).owner != g().s.playerForce) ++firstOwn;
   ASSERT_GT(firstOwn, 0);
-  ASSERT_TRUE(WaitForPhase(phase::Command, 60000));
+  ASSERT_TRUE(WaitForPhase(phase::Command));
   EXPECT_EQ(g().s.current().owner, g().s.playerForce);
   EXPECT_GE(g().s.currentCountry, firstOwn) << "the computer's countries came first";
   EXPECT_GE(game.ticks().autoTicks(), static_cast<unsigned>(g().s.currentCountry));

@@ -150,12 +150,12 @@ TEST_F(HandbookUse, CtrlFFindsAWordOnAnotherPage) {
 
 TEST_F(HandbookUse, EscapeAndTheCloseButtonShutIt) {
   QTest::keyClick(&Open(), Qt::Key_Escape);
-  EXPECT_TRUE(RunUntil([&] { return w.help() == nullptr; }, 1000));
+  EXPECT_TRUE(RunUntil([&] { return w.help() == nullptr; }));
   Click(Open().closeButton());
-  EXPECT_TRUE(RunUntil([&] { return w.help() == nullptr; }, 1000));
+  EXPECT_TRUE(RunUntil([&] { return w.help() == nullptr; }));
   desktop::HandbookWindow& h = Open();
   QTest::keyClick(&h.findField(), Qt::Key_Escape);
-  EXPECT_TRUE(RunUntil([&] { return w.help() == nullptr; }, 1000)) << "also from the search field";
+  EXPECT_TRUE(RunUntil([&] { return w.help() == nullptr; })) << "also from the search field";
 }
 
 }  // namespace

@@ -70,6 +70,16 @@ class PulseServer {
     End(server_);
   }
 
+  // Whether the sink hears sound above `level` (RMS, 0 to 1) within `limit`, listened
+  // to in short recordings: a busy machine may be slow to start the music.
+  bool hears(double level, std::chrono::seconds limit = std::chrono::seconds(30)) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+      if (recordLevel(0.5) > level) return true;
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+  }
+
   // The RMS level (0 to 1) of `seconds` of what reaches the sink.
   double recordLevel(double seconds) const {
     const std::string cmd = "PULSE_SERVER=" + address() + " timeout " + std::to_string(seconds) +

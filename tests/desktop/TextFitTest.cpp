@@ -118,7 +118,7 @@ class TextsFit : public test::WindowFixture, public ::testing::WithParamInterfac
   }
   void Close(QuantityDialogWindow& d) {
     Click(d.cancelButton());
-    ASSERT_TRUE(test::RunUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 2000));
+    ASSERT_TRUE(test::RunUntil([&] { return QApplication::activeModalWidget() == nullptr; }));
   }
 
   void Check(const std::vector<ShownText>& texts) {

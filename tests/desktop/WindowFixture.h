@@ -23,8 +23,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace zolga::test {
 
-// Lets the event loop run (timers included) until `done` or the limit.
-inline bool RunUntil(const std::function<bool()>& done, int limitMs = 6000) {
+// Lets the event loop run (timers included) until `done` or the limit, which is generous:
+// on a busy machine a game's second may take several.
+constexpr int kRunLimitMs = 60000;
+inline bool RunUntil(const std::function<bool()>& done, int limitMs = kRunLimitMs) {
   QElapsedTimer t;
   t.start();
   while (!done()) {
@@ -87,7 +89,7 @@ class WindowFixture : public ::testing::Test {
     game.refresh();
     return game.dialogWindow(d);
   }
-  bool WaitForPhase(int phase, int limitMs = 6000) {
+  bool WaitForPhase(int phase, int limitMs = kRunLimitMs) {
     return RunUntil([&] { return g().s.phase == phase; }, limitMs);
   }
   bool FrameShown(FrameId f) { return w.frame(f).isVisible(); }

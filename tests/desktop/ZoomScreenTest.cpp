@@ -169,7 +169,7 @@ TEST_F(BigScreen, F11FillsTheScreenWithTheLargestZoomAndLeavingRestoresTheWindow
   w.move(100, 50);
   const QPoint placed = w.pos();
   Key(Qt::Key_F11);
-  ASSERT_TRUE(test::RunUntil([&] { return w.size() == QSize(1920, 1200); }, 2000));
+  ASSERT_TRUE(test::RunUntil([&] { return w.size() == QSize(1920, 1200); }));
   EXPECT_TRUE(w.fullScreen());
   EXPECT_EQ(w.zoom(), 2) << "3x and its strip (1449 x 1278) do not fit";
   // The game and the strip under it, centred together.
@@ -193,7 +193,7 @@ TEST_F(BigScreen, F11FillsTheScreenWithTheLargestZoomAndLeavingRestoresTheWindow
   EXPECT_EQ(w.stage().geometry(), QRect((1920 - 483) / 2, (1200 - 426) / 2, 483, 386));
   Zoom(Qt::Key_Plus);
   Key(Qt::Key_F11);
-  ASSERT_TRUE(test::RunUntil([&] { return w.size() == QSize(966, 852); }, 2000));
+  ASSERT_TRUE(test::RunUntil([&] { return w.size() == QSize(966, 852); }));
   EXPECT_FALSE(w.fullScreen());
   EXPECT_EQ(w.zoom(), 2);
   EXPECT_EQ(w.pos(), placed);

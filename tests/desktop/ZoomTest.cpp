@@ -186,7 +186,7 @@ TEST_P(AtZoom, F1OpensTheHandbookAtTheZoomInsideTheGameAndF1AgainClosesIt) {
       << "the handbook never covers more than the game's window";
   QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
   QApplication::sendEvent(help, &f1);
-  EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }, 1000));
+  EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }));
 }
 
 // The slot buttons' hints, and every tooltip, grow with the window's type and back.

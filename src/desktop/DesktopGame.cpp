@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "drawing/ZoomLevels.h"
+#include "app/Settings.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
 #include "router/TurnMarker.h"
@@ -42,6 +42,8 @@ DesktopGame::~DesktopGame() {
 }
 
 void DesktopGame::load() {
+  // A settings file the game would not read is told of where the player can find it.
+  g_.chronicle.add(0, 0, SettingsRefusal());
   FormLoad(g_);
   refresh();
 }

@@ -1,18 +1,14 @@
 #include "desktop/SoundSwitch.h"
 
-#include <QSettings>
 #include <QShortcut>
 #include <QWidget>
 
+#include "app/Settings.h"
 #include "sound/SdlAudio.h"
 
 namespace zolga::desktop {
 
-namespace {
-const QString kMutedKey = QStringLiteral("sound/muted");
-}
-
-bool MutedAtStart(bool muteThisRun) { return muteThisRun || QSettings().value(kMutedKey, false).toBool(); }
+bool MutedAtStart(bool muteThisRun) { return muteThisRun || SavedMuted(); }
 
 SoundSwitch::SoundSwitch(SdlAudio& audio, QWidget& window) : QObject(&window), audio_(audio) {
   key_ = new QShortcut(QKeySequence(Qt::Key_M), &window);
@@ -27,7 +23,7 @@ SoundSwitch::~SoundSwitch() { delete key_; }
 void SoundSwitch::toggle() {
   const bool muted = !audio_.muted();
   audio_.setMuted(muted);
-  QSettings().setValue(kMutedKey, muted);
+  SaveMuted(muted);
 }
 
 bool SoundSwitch::muted() const { return audio_.muted(); }

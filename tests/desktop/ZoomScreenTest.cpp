@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "WindowFixture.h"
+#include "app/Settings.h"
 #include "drawing/ZoomLevels.h"
 
 namespace zolga {
@@ -17,11 +18,14 @@ using test::WindowFixture;
 // A settings folder of the test's own, empty at its start.
 struct FreshSettings {
   QTemporaryDir dir;
-  FreshSettings() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-  }
+  FreshSettings() { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
+  QString path() const { return dir.path() + QStringLiteral("/zolga/zolga.conf"); }
 };
+
+// The zoom a run opens at on this screen, as main() asks for it.
+int Starting(std::optional<int> asked) {
+  return desktop::StartingZoom(asked, desktop::SavedZoom(), QGuiApplication::primaryScreen());
+}
 
 class BigScreen : public WindowFixture {
  protected:
@@ -87,21 +91,26 @@ TEST_F(BigScreen, TheZoomChosenSurvivesARestartAndTheCommandLineOneDoesNot) {
     test::FakeEffect effect2;
     test::FakePlatform platform2;
     desktop::DesktopGame next(test::MakeTestPictures(), music2, effect2, platform2,
-                              desktop::StartingZoom(std::nullopt, QGuiApplication::primaryScreen()));
+                              Starting(std::nullopt));
     EXPECT_EQ(next.window().zoom(), 3);
     EXPECT_EQ(next.window().size(), QSize(1449, 1158));
   }
   // "--zoom 1" for one run: shown, not saved.
-  EXPECT_EQ(desktop::StartingZoom(1, QGuiApplication::primaryScreen()), 1);
+  EXPECT_EQ(Starting(1), 1);
   EXPECT_EQ(desktop::SavedZoom(), 3);
   // A zoom saved on a larger screen is as much as fits on this one.
   desktop::SaveZoom(9);
-  EXPECT_EQ(desktop::StartingZoom(std::nullopt, QGuiApplication::primaryScreen()), 3);
-  EXPECT_EQ(desktop::StartingZoom(5, QGuiApplication::primaryScreen()), 3);
+  EXPECT_EQ(Starting(std::nullopt), 3);
+  EXPECT_EQ(Starting(5), 3);
 }
 
-TEST_F(BigScreen, AFirstStartOpensAt2x) {
-  EXPECT_EQ(desktop::StartingZoom(std::nullopt, QGuiApplication::primaryScreen()), 2);
+TEST_F(BigScreen, AFirstStartOpensAt2xAndSoDoesASavedZoomThatIsNone) {
+  EXPECT_EQ(Starting(std::nullopt), 2);
+  // Written by hand, or by a damaged earlier run.
+  for (const char* saved : {"0", "-3", "two", ""}) {
+    QSettings(settings.path(), QSettings::IniFormat).setValue(QStringLiteral("window/zoom"), QString::fromLatin1(saved));
+    EXPECT_EQ(Starting(std::nullopt), 2) << "window/zoom=" << saved;
+  }
 }
 
 TEST(FirstStartZoom, TheLargestWhoseHeightIsAtMostThreeQuartersOfTheScreen) {

@@ -1,10 +1,10 @@
 #include "app/LanguageChoice.h"
 
-#include <QSettings>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Settings.h"
 #include "text/Language.h"
 #include "text/Translate.h"
 
@@ -37,7 +37,7 @@ std::string ChooseLanguage(const std::optional<std::string>& option, const std::
 
 std::string SetUpLanguage(const std::optional<std::string>& option, const std::string& executableFolder) {
   const std::string locale = LocaleFolder(executableFolder);
-  const std::string setting = QSettings().value(QLatin1String(kLanguageKey)).toString().toStdString();
+  const std::string setting = SavedLanguage();
   const std::string language =
       ChooseLanguage(option, setting, CataloguedLanguages(locale), [](const char* name) { return std::getenv(name); });
   // A language whose catalog cannot be read leaves the game in Japanese.

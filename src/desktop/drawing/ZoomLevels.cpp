@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <algorithm>
 
 #include "drawing/WindowLayout.h"
@@ -10,8 +9,6 @@
 namespace zolga::desktop {
 
 namespace {
-constexpr const char* kZoomKey = "window/zoom";
-
 QSize ClientArea() { return {kClientArea.w, kClientArea.h}; }
 }  // namespace
 
@@ -28,20 +25,10 @@ int FirstStartZoom(QSize base, QSize area) {
   return std::max(1, std::min(byHeight, LargestZoom(base, QSize(), area)));
 }
 
-std::optional<int> SavedZoom() {
-  const QVariant v = QSettings().value(QLatin1String(kZoomKey));
-  bool ok = false;
-  const int zoom = v.toInt(&ok);
-  if (!ok || zoom < 1) return std::nullopt;
-  return zoom;
-}
-
-void SaveZoom(int zoom) { QSettings().setValue(QLatin1String(kZoomKey), zoom); }
-
-int StartingZoom(std::optional<int> asked, const QScreen* screen) {
+int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScreen* screen) {
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   const QSize area = screen != nullptr ? screen->availableGeometry().size() : ClientArea();
-  const int wanted = asked ? *asked : SavedZoom().value_or(FirstStartZoom(ClientArea(), area));
+  const int wanted = asked ? *asked : saved.value_or(FirstStartZoom(ClientArea(), area));
   return std::clamp(wanted, 1, LargestZoom(ClientArea(), QSize(), area));
 }
 

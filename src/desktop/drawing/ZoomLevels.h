@@ -1,6 +1,5 @@
 #pragma once
-// How far the game's window may grow on a screen, the zoom it opens at, and the zoom
-// kept in the settings between runs.
+// How far the game's window may grow on a screen, and the zoom it opens at.
 #include <QRect>
 #include <QSize>
 #include <optional>
@@ -16,12 +15,8 @@ int LargestZoom(QSize base, QSize frame, QSize area);
 // of the area's height, and that fits.
 int FirstStartZoom(QSize base, QSize area);
 
-// The zoom saved by an earlier run, if any.
-std::optional<int> SavedZoom();
-void SaveZoom(int zoom);
-
 // The zoom a run opens at on `screen`: the one asked for on the command line, else the
-// saved one, else the first start's; never more than fits.
-int StartingZoom(std::optional<int> asked, const QScreen* screen);
+// one saved by an earlier run, else the first start's; never more than fits.
+int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScreen* screen);
 
 }  // namespace zolga::desktop

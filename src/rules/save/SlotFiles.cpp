@@ -4,7 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "model/GameState.h"
+#include "save/SaveFormat.h"
 
 namespace zolga {
 
@@ -24,9 +32,21 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The suffix mkostemp puts in place of "XXXXXX".
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
 bool IsFolder(const std::string& path) {
   struct stat st{};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsTemporaryName(std::string_view name) {
+  constexpr std::string_view kSlotEnd = ".Dat";
+  const std::size_t stem = name.size() - std::min(name.size(), kSlotEnd.size() + kTemporarySuffix.size());
+  if (stem == 0 || name.substr(stem, kSlotEnd.size()) != kSlotEnd || name[stem + kSlotEnd.size()] != '.') return false;
+  for (const char c : name.substr(stem + kSlotEnd.size() + 1))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
 }
 
 // Anything at all at the path, even a dangling link.
@@ -75,7 +95,7 @@ bool MakeSlotFolder(const std::string& folder) {
 
 bool WriteSlotFile(const std::string& path, const std::string& text) {
   // mkstemp makes the file with mode 0600 under a name no other writer can hold.
-  std::string temp = path + ".XXXXXX";
+  std::string temp = path + std::string(kTemporarySuffix);
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = WriteWhole(fd, text) && ::fsync(fd) == 0;
@@ -87,13 +107,17 @@ bool WriteSlotFile(const std::string& path, const std::string& text) {
   return SyncFolder(FolderOf(path));
 }
 
-bool ReadSlotFile(const std::string& path, std::string& text) {
+SlotFile ReadSlot(const std::string& path) {
+  SlotFile out;
   // Not blocking keeps a pipe in a slot's place from hanging the game; it is refused below.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    out.state = errno == ENOENT || errno == ENOTDIR ? SlotFile::State::Missing : SlotFile::State::Unreadable;
+    return out;
+  }
   struct stat st{};
-  std::string buffer;
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  std::string buffer;
   while (ok && buffer.size() < kReadLimit) {
     char chunk[4096];
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -103,21 +127,82 @@ bool ReadSlotFile(const std::string& path, std::string& text) {
     buffer.append(chunk, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  if (!ok) return false;
+  out.state = ok ? SlotFile::State::Read : SlotFile::State::Unreadable;
+  if (!ok) return out;
   if (buffer.size() > kReadLimit) buffer.resize(kReadLimit);
+  out.text = std::move(buffer);
+  out.written = static_cast<long long>(st.st_mtim.tv_sec);
+  return out;
+}
+
+bool ReadSlotFile(const std::string& path, std::string& text) {
+  SlotFile f = ReadSlot(path);
+  if (f.state != SlotFile::State::Read) return false;
+  text = std::move(f.text);
+  return true;
+}
+
+namespace {
+
+// An old slot worth bringing over: a plain file, never a link, no larger than a save,
+// that loads as one.
+bool ReadOldSlot(const std::string& path, std::string& text) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat st{};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+            static_cast<unsigned long long>(st.st_size) <= kLargestSave;
+  std::string buffer(ok ? kLargestSave + 1 : 0, '\0');
+  std::size_t got = 0;
+  while (ok && got < buffer.size()) {
+    const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  // A file that grew while it was read is no save either.
+  if (!ok || got > kLargestSave) return false;
+  buffer.resize(got);
+  GameState probe;
+  if (!ParseSave(buffer, probe)) return false;
   text = std::move(buffer);
   return true;
 }
+
+}  // namespace
 
 int CopyMissingSlots(const std::string& from, const std::string& to) {
   int failed = 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const std::string source = SlotPath(from, slot), target = SlotPath(to, slot);
     std::string text;
-    if (Exists(target) || !ReadSlotFile(source, text)) continue;
+    if (Exists(target) || !ReadOldSlot(source, text)) continue;
     if (!MakeSlotFolder(to) || !WriteSlotFile(target, text)) ++failed;
   }
   return failed;
+}
+
+int RemoveStrayTemporaryFiles(const std::string& folder) {
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return 0;
+  DIR* dir = ::fdopendir(dirFd);
+  if (dir == nullptr) {
+    ::close(dirFd);
+    return 0;
+  }
+  int removed = 0;
+  while (const dirent* e = ::readdir(dir)) {
+    if (!IsTemporaryName(e->d_name)) continue;
+    struct stat st{};
+    if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
+      continue;
+    if (::unlinkat(dirFd, e->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace zolga

@@ -1,0 +1,65 @@
+#include "app/Settings.h"
+
+#include <QSettings>
+#include <sys/stat.h>
+
+#include "app/UserFolders.h"
+#include "text/Format.h"
+#include "text/Translate.h"
+
+namespace zolga::desktop {
+
+namespace {
+
+constexpr const char* kZoomKey = "window/zoom";
+constexpr const char* kMutedKey = "sound/muted";
+constexpr const char* kLanguageKey = "language";
+
+// A file that is there but could not be the game's: reading it whole would stall the
+// start (and every later write) for as long as it takes.
+bool Refused(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return !S_ISREG(st.st_mode) || st.st_size > kLargestSettings;
+}
+
+QVariant Read(const char* key) {
+  const std::string path = SettingsPath();
+  if (Refused(path)) return {};
+  return QSettings(QString::fromStdString(path), QSettings::IniFormat).value(QLatin1String(key));
+}
+
+void Write(const char* key, const QVariant& value) {
+  const std::string path = SettingsPath();
+  if (Refused(path)) return;
+  QSettings(QString::fromStdString(path), QSettings::IniFormat).setValue(QLatin1String(key), value);
+}
+
+}  // namespace
+
+std::optional<int> SavedZoom() {
+  bool ok = false;
+  const int zoom = Read(kZoomKey).toInt(&ok);
+  // A zoom of 0 or less is none: the first start's zoom for the screen stands.
+  if (!ok || zoom < 1) return std::nullopt;
+  return zoom;
+}
+
+void SaveZoom(int zoom) { Write(kZoomKey, zoom); }
+
+bool SavedMuted() { return Read(kMutedKey).toBool(); }
+
+void SaveMuted(bool muted) { Write(kMutedKey, muted); }
+
+std::string SavedLanguage() { return Read(kLanguageKey).toString().toStdString(); }
+
+std::string SettingsRefusal() {
+  const std::string path = SettingsPath();
+  if (!Refused(path)) return {};
+  // TRANSLATORS: %1$s is the settings file's whole path.
+  return Format(Tr("設定ファイル「%1$s」は大きすぎるか普通のファイルではないため、読みも書きもしません。"
+                   "既定の設定で遊びます。"),
+                {path});
+}
+
+}  // namespace zolga::desktop

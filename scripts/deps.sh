@@ -12,6 +12,8 @@ packages=(
   gettext
   # The sound tests start and stop a PulseAudio server of their own and record its sink.
   pulseaudio pulseaudio-utils
+  # The second-copy test shows its message box on an X server of its own and closes it.
+  xvfb xdotool
 )
 if [ "${1:-}" = "--run" ]; then
   packages+=(fluidsynth)

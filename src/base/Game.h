@@ -5,6 +5,7 @@
 
 #include "base/Chronicle.h"
 #include "base/Display.h"
+#include "base/History.h"
 #include "base/Ports.h"
 #include "base/Surface.h"
 #include "model/GameState.h"
@@ -52,6 +53,7 @@ struct Game {
   std::string currentTrack;  // the path of the track the music device plays
   Wait wait;
   Chronicle chronicle;  // what the message panel has shown, and the month ends' income
+  History history;      // each force's totals month by month, for the standings
   TypedNumber typed;
 };
 

@@ -33,9 +33,12 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
   chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
   chronicle_->setZoom(window_->zoom());
+  standings_ = std::make_unique<StandingsWindow>(g_, window_.get());
+  standings_->setZoom(window_->zoom());
 }
 
 DesktopGame::~DesktopGame() {
+  standings_.reset();
   chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
   ticks_.reset();
@@ -57,6 +60,7 @@ void DesktopGame::refresh() {
                  : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
   syncDialogs();
   chronicle_->follow();
+  standings_->follow();
   ticks_->schedule();
 }
 
@@ -108,10 +112,13 @@ void DesktopGame::zoomChanged(int zoom, bool chosen) {
     if (d) d->setZoom(zoom);
   messageBox_.setZoom(zoom);
   chronicle_->setZoom(zoom);
+  standings_->setZoom(zoom);
   if (chosen) SaveZoom(zoom);
 }
 
 void DesktopGame::chronicleRequested() { chronicle_->toggle(); }
+
+void DesktopGame::standingsRequested() { standings_->toggle(); }
 
 void DesktopGame::newGameRequested() {
   // Never while a dialog or a message box waits for its answer.

@@ -10,6 +10,7 @@
 #include "desktop/DesktopPorts.h"
 #include "window/MainWindow.h"
 #include "dialogs/QuantityDialogWindow.h"
+#include "dialogs/StandingsWindow.h"
 #include "input/TickDriver.h"
 
 namespace zolga::desktop {
@@ -29,6 +30,7 @@ class DesktopGame : public WindowEvents {
   TickDriver& ticks() { return *ticks_; }
   QtMessageBox& messageBox() { return messageBox_; }
   ChronicleWindow& chronicle() { return *chronicle_; }
+  StandingsWindow& standings() { return *standings_; }
   // The Qt window of an open quantity dialog, or nullptr.
   QuantityDialogWindow* dialogWindow(DialogId d) { return dialogs_[static_cast<std::size_t>(d)].get(); }
 
@@ -43,6 +45,7 @@ class DesktopGame : public WindowEvents {
   void windowClosing() override;
   void zoomChanged(int zoom, bool chosen) override;
   void chronicleRequested() override;
+  void standingsRequested() override;
   void newGameRequested() override;
 
  private:
@@ -56,6 +59,7 @@ class DesktopGame : public WindowEvents {
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<TickDriver> ticks_;
   std::unique_ptr<ChronicleWindow> chronicle_;
+  std::unique_ptr<StandingsWindow> standings_;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   bool closing_ = false;
 };

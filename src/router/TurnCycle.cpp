@@ -15,6 +15,7 @@ namespace zolga {
 
 void CountryTurn(Game& g) {
   GameState& s = g.s;
+  g.history.note(s);
   HideMenuGroup(g.ui);
   if (s.playerDefeated) {
     ShowDefeat(g);

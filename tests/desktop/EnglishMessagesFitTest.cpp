@@ -14,6 +14,9 @@
 
 #include "EnglishTexts.h"
 #include "dialogs/HelpWindow.h"
+#include "dialogs/HistoryChart.h"
+#include "dialogs/StandingsModel.h"
+#include "dialogs/StandingsWindow.h"
 #include "window/MessagePanel.h"
 #include "drawing/WindowLayout.h"
 #include "text/MoFile.h"
@@ -140,6 +143,11 @@ bool DesktopText(const text::MoEntry& e) {
       "ＯＫ",     "全部",      "中止", "%1$s>", desktop::kHelpTitle, desktop::kHelpClose, desktop::kHelpChronicle,
       "はい(&Y)", "いいえ(&N)"};
   for (const desktop::HelpLine& l : desktop::HelpLines()) kDesktop.insert({l.keys, l.does});
+  // The standings' texts stand in widgets that size themselves to them.
+  kDesktop.insert(std::begin(desktop::kStandingsHeadings), std::end(desktop::kStandingsHeadings));
+  kDesktop.insert(std::begin(desktop::kHistoryFigureNames), std::end(desktop::kHistoryFigureNames));
+  kDesktop.insert({desktop::kCountHeading, desktop::kHistoryAxis, desktop::kStandingsTitle, desktop::kStandingsTablePage,
+                   desktop::kStandingsHistoryPage, desktop::kStandingsClose});
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const std::set<std::string> kLockFile = {"シンボリックリンクです", "普通のファイルではありません",
                                            "ほかのユーザーのファイルです", "そのフォルダーを作れません"};

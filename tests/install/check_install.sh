@@ -83,7 +83,8 @@ grep -qx "drive: box: 現在のゲームデータを記録しました" "$work/d
 
 saves="$XDG_DATA_HOME/zolga"
 [ "$(stat -c %a "$saves")" = 700 ] || fail "the data folder has mode $(stat -c %a "$saves")"
-[ "$(ls -A "$saves" | tr '\n' ' ')" = "SaveData1.Dat SaveData2.Dat zolga.lock " ] ||
+[ "$(ls -A "$saves" | tr '
+' ' ')" = "SaveData1.Dat SaveData2.Dat SaveData2.history zolga.lock " ] ||
   fail "the data folder holds: $(ls -A "$saves")"
 [ "$(stat -c %a "$saves/zolga.lock")" = 600 ] || fail "the lock file has mode $(stat -c %a "$saves/zolga.lock")"
 cmp -s "$old_slot" "$saves/SaveData1.Dat" || fail "the old slot was not copied as it was"

@@ -249,6 +249,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
   if (e->isAutoRepeat()) return;
   // The player's aids act on the press, as the window system's shortcuts do.
   if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) return events_.chronicleRequested();
+  if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) return events_.standingsRequested();
   if (e->key() == Qt::Key_N && e->modifiers() == Qt::ControlModifier) return events_.newGameRequested();
   pressed_.insert(PhysicalKey(*e));
 }

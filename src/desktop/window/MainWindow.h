@@ -34,8 +34,9 @@ struct WindowEvents {
   virtual void windowClosing() = 0;
   // The zoom has changed; `chosen` when the user chose it for the window (not full screen).
   virtual void zoomChanged(int zoom, bool chosen) = 0;
-  // F2 and Ctrl+N.
+  // F2, F3 and Ctrl+N.
   virtual void chronicleRequested() = 0;
+  virtual void standingsRequested() = 0;
   virtual void newGameRequested() = 0;
 };
 

@@ -63,6 +63,7 @@ void SelectMode(Game& g, int index) {
 
 void SelectScenario(Game& g, int index) {
   SetUpScenario(g.s, index);
+  g.history.clear();
   RefreshMap(g);
   ShowMessage(g, Tr("英雄を選択してください"));
   g.ui.frame(fraSENA).visible = false;

@@ -5,6 +5,7 @@
 #include "base/Primitives.h"
 #include "flow/Calendar.h"
 #include "flow/StartUp.h"
+#include "save/HistoryFile.h"
 #include "save/SaveFormat.h"
 #include "save/SlotFiles.h"
 #include "save/SlotSummary.h"
@@ -35,7 +36,10 @@ void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
   backToTurn(g);
   if (index == kCancelSlot) return;
   const std::string folder = g.io.platform->saveFolder();
-  const bool written = MakeSlotFolder(folder) && WriteSlotFile(SlotPath(folder, index), WriteSave(g.s));
+  const std::string path = SlotPath(folder, index);
+  const bool written = MakeSlotFolder(folder) && WriteSlotFile(path, WriteSave(g.s));
+  // The slot is what counts; a history left behind is found to be another game's at the load.
+  if (written) SaveHistoryBeside(path, g.history);
   g.io.messageBox->show(written ? Tr("現在のゲームデータを記録しました") : Tr("ゲームデータを記録できませんでした"));
 }
 
@@ -47,12 +51,14 @@ void LoadGame(Game& g, int index) {
     return;
   }
   std::string text;
+  const std::string path = SlotPath(g.io.platform->saveFolder(), index);
   // Whatever is wrong with the file or its folder, the state stays as it was and the
   // menu stays open.
-  if (!ReadSlotFile(SlotPath(g.io.platform->saveFolder(), index), text) || !ParseSave(text, g.s)) {
+  if (!ReadSlotFile(path, text) || !ParseSave(text, g.s)) {
     g.io.messageBox->show(Tr("ファイルが見つかりません"));
     return;
   }
+  LoadHistoryBeside(path, g.s, g.history);
   RefreshMap(g);
   g.s.phase = phase::NextTurn;
   ShowMessage(g, Tr("それではゲームのスタートです"));

@@ -40,13 +40,21 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The kinds of file the game writes whole with WriteSlotFile: the slots (and the
+// autosave), and the history beside each.
+constexpr std::string_view kWrittenKinds[] = {".Dat", ".history"};
+
+// "<name><kind>.XXXXXX", as WriteSlotFile names its temporary file.
 bool IsTemporaryName(std::string_view name) {
-  constexpr std::string_view kSlotEnd = ".Dat";
-  const std::size_t stem = name.size() - std::min(name.size(), kSlotEnd.size() + kTemporarySuffix.size());
-  if (stem == 0 || name.substr(stem, kSlotEnd.size()) != kSlotEnd || name[stem + kSlotEnd.size()] != '.') return false;
-  for (const char c : name.substr(stem + kSlotEnd.size() + 1))
+  if (name.size() <= kTemporarySuffix.size()) return false;
+  const std::string_view written = name.substr(0, name.size() - kTemporarySuffix.size());
+  const std::string_view suffix = name.substr(written.size());
+  if (suffix[0] != '.') return false;
+  for (const char c : suffix.substr(1))
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  return true;
+  for (const std::string_view kind : kWrittenKinds)
+    if (written.size() > kind.size() && written.ends_with(kind)) return true;
+  return false;
 }
 
 // Anything at all at the path, even a dangling link.

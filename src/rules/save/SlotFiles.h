@@ -37,8 +37,8 @@ bool ReadSlotFile(const std::string& path, std::string& text);
 // that could not be copied.
 int CopyMissingSlots(const std::string& from, const std::string& to);
 
-// Removes what a write cut short left in `folder`: the temporary files "<name>.Dat.XXXXXX"
-// of the game's own pattern, plain files of this user only. Safe only while no other copy
+// Removes what a write cut short left in `folder`: the temporary files of WriteSlotFile,
+// "<name>.Dat.XXXXXX" and "<name>.history.XXXXXX", plain files of this user only. Safe only while no other copy
 // of the game can be writing there. The number removed.
 int RemoveStrayTemporaryFiles(const std::string& folder);
 

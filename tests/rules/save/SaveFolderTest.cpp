@@ -35,7 +35,7 @@ TEST_F(Slots, TheFirstSaveMakesThePrivateFolderAndAnyAboveIt) {
   EXPECT_EQ(ReadAll(share / "zolga" / "SaveData1.Dat"), WriteSave(g.s));
   EXPECT_EQ(Mode(share / "zolga" / "SaveData1.Dat"), kPrivateFile);
   for (const Path& made : {folder.path() / ".local", share, share / "zolga"}) EXPECT_EQ(Mode(made), kPrivateFolder) << made;
-  EXPECT_EQ(Listing(share / "zolga"), "SaveData1.Dat");
+  EXPECT_EQ(Listing(share / "zolga"), "SaveData1.Dat SaveData1.history");
 }
 
 TEST_F(Slots, AnExistingFolderKeepsItsPermissions) {

@@ -27,7 +27,7 @@ TEST_F(Slots, SaveWritesTheSlotAndTheTurnGoesOn) {
   Save(1);
   EXPECT_EQ(t.box.shown, std::vector<std::string>{"現在のゲームデータを記録しました"});
   EXPECT_EQ(ReadAll(folder.slot(1)), WriteSave(g.s));
-  EXPECT_EQ(test::Listing(folder.path()), "SaveData2.Dat") << "no other file, no temporary one left";
+  EXPECT_EQ(test::Listing(folder.path()), "SaveData2.Dat SaveData2.history") << "the history beside it, no temporary file left";
   EXPECT_EQ(test::fs::status(folder.slot(1)).permissions(), test::fs::perms::owner_read | test::fs::perms::owner_write);
   EXPECT_FALSE(Shown(fraFILE));
   EXPECT_TRUE(Shown(fraKUNI));
@@ -143,7 +143,7 @@ TEST_F(Slots, AFailedWriteIsReportedAndKeepsTheOldSlot) {
   }
   EXPECT_EQ(t.box.shown.back(), "ゲームデータを記録できませんでした");
   EXPECT_EQ(ReadAll(folder.slot(0)), old);
-  EXPECT_EQ(test::Listing(folder.path()), "SaveData1.Dat");
+  EXPECT_EQ(test::Listing(folder.path()), "SaveData1.Dat SaveData1.history");
   EXPECT_TRUE(Shown(fraKUNI));
   EXPECT_EQ(g.s.phase, phase::Command);
 

@@ -186,15 +186,17 @@ TEST(LargestSave, NoSaveComesNearIt) {
 
 TEST(RemoveStrayTemporaryFiles, TakesTheGamesOwnTemporaryFilesOnly) {
   SaveFolder f;
-  const char* gone[] = {"SaveData1.Dat.a1B2c3", "SaveData3.Dat.ZZZZZZ", "Autosave.Dat.000000"};
+  const char* gone[] = {"SaveData1.Dat.a1B2c3", "SaveData3.Dat.ZZZZZZ", "Autosave.Dat.000000",
+                        "SaveData2.history.Qw3rty"};
   const char* kept[] = {"SaveData1.Dat",       "SaveData1.Dat.tmp",   "SaveData1.Dat.a1B2c",  "SaveData1.Dat.a1B2c3d",
-                        "SaveData1.Dat.a-B2c3", ".Dat.a1B2c3",         "SaveData1.dat.a1B2c3", "notes.txt.a1B2c3"};
+                        "SaveData1.Dat.a-B2c3", ".Dat.a1B2c3",         "SaveData1.dat.a1B2c3", "notes.txt.a1B2c3",
+                        ".history.a1B2c3",     "SaveData1.history"};
   for (const char* name : gone) WriteAll(f.path() / name, "x");
   for (const char* name : kept) WriteAll(f.path() / name, "x");
   // A link or a folder by the pattern is not the game's leftover: nothing follows it.
   test::fs::create_symlink(f.slot(0), f.path() / "SaveData2.Dat.Link00");
   test::fs::create_directory(f.path() / "SaveData2.Dat.Fold00");
-  EXPECT_EQ(RemoveStrayTemporaryFiles(f.path().string()), 3);
+  EXPECT_EQ(RemoveStrayTemporaryFiles(f.path().string()), 4);
   for (const char* name : gone) EXPECT_FALSE(test::fs::exists(f.path() / name)) << name;
   for (const char* name : kept) EXPECT_TRUE(test::fs::exists(f.path() / name)) << name;
   EXPECT_TRUE(test::fs::is_symlink(f.path() / "SaveData2.Dat.Link00"));

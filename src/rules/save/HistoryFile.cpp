@@ -1,0 +1,26 @@
+#include "save/HistoryFile.h"
+
+#include "base/History.h"
+#include "model/GameState.h"
+#include "save/SlotFiles.h"
+
+namespace zolga {
+
+std::string HistoryPath(const std::string& slotPath) {
+  const std::string dat = ".Dat";
+  const bool endsInDat = slotPath.size() >= dat.size() && slotPath.compare(slotPath.size() - dat.size(), dat.size(), dat) == 0;
+  return (endsInDat ? slotPath.substr(0, slotPath.size() - dat.size()) : slotPath) + ".history";
+}
+
+bool SaveHistoryBeside(const std::string& slotPath, const History& h) {
+  return WriteSlotFile(HistoryPath(slotPath), WriteHistory(h));
+}
+
+void LoadHistoryBeside(const std::string& slotPath, const GameState& s, History& h) {
+  std::string text;
+  if (ReadSlotFile(HistoryPath(slotPath), text) && ParseHistory(text, s.year, s.month, h)) return;
+  h.clear();
+  h.note(s);
+}
+
+}  // namespace zolga

@@ -115,6 +115,23 @@ bool WriteSlotFile(const std::string& path, const std::string& text) {
   return SyncFolder(FolderOf(path));
 }
 
+namespace {
+
+// Reads `fd` to its end, or until `out` holds `limit` bytes; false on a read error.
+bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
+  char chunk[4096];
+  while (out.size() < limit) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - out.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    out.append(chunk, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
 SlotFile ReadSlot(const std::string& path) {
   SlotFile out;
   // Not blocking keeps a pipe in a slot's place from hanging the game; it is refused below.
@@ -124,22 +141,11 @@ SlotFile ReadSlot(const std::string& path) {
     return out;
   }
   struct stat st{};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  std::string buffer;
-  while (ok && buffer.size() < kReadLimit) {
-    char chunk[4096];
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    buffer.append(chunk, static_cast<std::size_t>(n));
-  }
+  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadUpTo(fd, kReadLimit, out.text);
   ::close(fd);
   out.state = ok ? SlotFile::State::Read : SlotFile::State::Unreadable;
-  if (!ok) return out;
-  if (buffer.size() > kReadLimit) buffer.resize(kReadLimit);
-  out.text = std::move(buffer);
-  out.written = static_cast<long long>(st.st_mtim.tv_sec);
+  if (!ok) out.text.clear();
+  out.written = ok ? static_cast<long long>(st.st_mtim.tv_sec) : 0;
   return out;
 }
 
@@ -158,23 +164,14 @@ bool ReadOldSlot(const std::string& path, std::string& text) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return false;
   struct stat st{};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-            static_cast<unsigned long long>(st.st_size) <= kLargestSave;
-  std::string buffer(ok ? kLargestSave + 1 : 0, '\0');
-  std::size_t got = 0;
-  while (ok && got < buffer.size()) {
-    const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
+  std::string buffer;
+  // One byte past the limit tells a file that grew while it was read.
+  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+                  static_cast<unsigned long long>(st.st_size) <= kLargestSave &&
+                  ReadUpTo(fd, kLargestSave + 1, buffer) && buffer.size() <= kLargestSave;
   ::close(fd);
-  // A file that grew while it was read is no save either.
-  if (!ok || got > kLargestSave) return false;
-  buffer.resize(got);
   GameState probe;
-  if (!ParseSave(buffer, probe)) return false;
+  if (!ok || !ParseSave(buffer, probe)) return false;
   text = std::move(buffer);
   return true;
 }

@@ -60,7 +60,8 @@ TEST_F(LaunchedGame, WithoutADisplayTheGameSaysSoInOneLineAndNeverAborts) {
        "zolga: no display to open (DISPLAY and WAYLAND_DISPLAY are unset)\n"},
       // No server listens on this display.
       {"a display that is not there", {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"}, {}, 1,
-       "zolga: cannot open the display :65000\n"},
+       "zolga: cannot open the display :65000 (QT_QPA_PLATFORM=xcb)\n"},
+      {"a display that is not there, by default", {"DISPLAY=:65000"}, {}, 1, "zolga: cannot open the display :65000\n"},
       {"--version", {}, {"--version"}, 0, "zolga …"},
       {"--help", {}, {"--help"}, 0, "Usage: zolga …"},
       {"a bad option", {}, {"--zoom", "0"}, 2, "zolga: --zoom takes …"},

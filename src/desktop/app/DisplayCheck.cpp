@@ -53,8 +53,13 @@ void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
   }
   const char* display = std::getenv("DISPLAY");
   if (!Set(display)) display = std::getenv("WAYLAND_DISPLAY");
-  // TRANSLATORS: %1$s names the display, as DISPLAY or WAYLAND_DISPLAY gives it (":0").
-  const std::string line = Format(Tr("zolga: cannot open the display %1$s\n"), {Set(display) ? display : "?"});
+  std::string named = Set(display) ? display : "?";
+  // The platform asked for may be the fault, not the display.
+  if (const char* platform = std::getenv("QT_QPA_PLATFORM"); Set(platform))
+    named += std::string(" (QT_QPA_PLATFORM=") + platform + ")";
+  // TRANSLATORS: %1$s names the display, as DISPLAY or WAYLAND_DISPLAY gives it (":0"),
+  // perhaps followed by the platform asked for.
+  const std::string line = Format(Tr("zolga: cannot open the display %1$s\n"), {named});
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   ::_exit(1);

@@ -17,12 +17,15 @@
 
 namespace zolga::test {
 
-// `env` is the whole environment ("NAME=value"), `args` come after the program's name,
-// `output` is the file for standard output and error, `folder` the working folder (the
-// test's own when empty).
+// `env` is the whole environment ("NAME=value") but for the sanitizers' options, `args`
+// come after the program's name, `output` is the file for standard output and error,
+// `folder` the working folder (the test's own when empty).
 inline pid_t Launch(std::vector<std::string> env, std::vector<std::string> args, const std::string& output,
                     const std::string& folder = "") {
   std::string program = ZOLGA_EXECUTABLE;
+  // A sanitizer build's options (and leak suppressions) hold for the game as for the test.
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* value = getenv(name)) env.push_back(std::string(name) + "=" + value);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);

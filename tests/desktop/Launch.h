@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -17,15 +18,18 @@
 
 namespace zolga::test {
 
-// `env` is the whole environment ("NAME=value") but for the sanitizers' options, `args`
+// `env` is the whole environment ("NAME=value") but for the sanitizers' options not in it, `args`
 // come after the program's name, `output` is the file for standard output and error,
 // `folder` the working folder (the test's own when empty).
 inline pid_t Launch(std::vector<std::string> env, std::vector<std::string> args, const std::string& output,
                     const std::string& folder = "") {
   std::string program = ZOLGA_EXECUTABLE;
   // A sanitizer build's options (and leak suppressions) hold for the game as for the test.
-  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-    if (const char* value = getenv(name)) env.push_back(std::string(name) + "=" + value);
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    const std::string set = std::string(name) + "=";
+    const bool given = std::any_of(env.begin(), env.end(), [&](const std::string& e) { return e.rfind(set, 0) == 0; });
+    if (const char* value = getenv(name); value != nullptr && !given) env.push_back(set + value);
+  }
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);

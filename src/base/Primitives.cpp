@@ -1,13 +1,15 @@
 #include "base/Primitives.h"
 
 #include "base/Game.h"
+#include "base/Phases.h"
 
 namespace zolga {
 
 void ShowMessage(Game& g, std::string text) {
   g.ui.lblMES.text = std::move(text);
   ++g.ui.messageRepaints;
-  g.chronicle.add(g.s.year, g.s.month, g.ui.lblMES.text);
+  // The title's prompts are no events of a game: the chronicle begins with its first turn.
+  if (g.s.phase >= phase::NextTurn) g.chronicle.add(g.s.year, g.s.month, g.ui.lblMES.text);
 }
 
 void StartWait(Game& g) {

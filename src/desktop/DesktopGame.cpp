@@ -18,9 +18,9 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
       messageBox_([this] { return static_cast<QWidget*>(window_.get()); },
                   [this] {
                     // The message box waits in a loop of its own: show what the game has
-                    // just said, and hold the timers until the box is closed.
+                    // just said. The timers go on ticking meanwhile, as under any modal
+                    // window, so that a wait under way neither stands still nor ends early.
                     if (window_) window_->mirror(g_.ui);
-                    if (ticks_) ticks_->pause();
                   },
                   nullptr),
       // A full-screen window stays where it is when the title centres the window.

@@ -9,6 +9,7 @@
 
 #include "drawing/Fonts.h"
 #include "drawing/Placing.h"
+#include "drawing/WindowTitles.h"
 #include "app/SingleInstance.h"
 #include "app/UserFolders.h"
 #include "drawing/ZoomStyle.h"
@@ -27,15 +28,15 @@ QtMessageBox::QtMessageBox(std::function<QWidget*()> parent, std::function<void(
     : parent_(std::move(parent)), beforeShow_(std::move(beforeShow)), afterShow_(std::move(afterShow)) {}
 
 void QtMessageBox::show(const std::string& text) {
-  // The caption is the platform's default for the application.
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
-                  QMessageBox::Ok, parent_ ? parent_() : nullptr);
+  // The caption is the game's name, as on its dialogs.
+  QMessageBox box(QMessageBox::NoIcon, GameTitle(), QString::fromStdString(text), QMessageBox::Ok,
+                  parent_ ? parent_() : nullptr);
   run(box);
 }
 
 bool QtMessageBox::ask(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
-                  QMessageBox::NoButton, parent_ ? parent_() : nullptr);
+  QMessageBox box(QMessageBox::NoIcon, GameTitle(), QString::fromStdString(text), QMessageBox::NoButton,
+                  parent_ ? parent_() : nullptr);
   // The letters in brackets answer without the Alt key, as the box's own mnemonics.
   QPushButton* yes = box.addButton(QString::fromStdString(Tr("はい(&Y)")), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QString::fromStdString(Tr("いいえ(&N)")), QMessageBox::NoRole);

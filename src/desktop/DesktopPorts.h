@@ -24,8 +24,8 @@ SeededRandom MakeClockRandom();
 
 class QtMessageBox : public MessageBox {
  public:
-  // `beforeShow` runs first (bring the window up to date, hold the timers); `afterShow`
-  // once the box is closed.
+  // `beforeShow` runs first (bring the window up to date); `afterShow` once the box is
+  // closed.
   QtMessageBox(std::function<QWidget*()> parent, std::function<void()> beforeShow, std::function<void()> afterShow);
   void show(const std::string& text) override;
   bool ask(const std::string& text) override;

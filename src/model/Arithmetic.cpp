@@ -1,14 +1,8 @@
 #include "model/Arithmetic.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace zolga {
-
-int RaiseCapped(int figure, long long added, int cap) {
-  const long long raised = std::min<long long>(static_cast<long long>(figure) + added, cap);
-  return static_cast<int>(std::max<long long>(figure, raised));
-}
 
 int GrownFigure(int figure, int ability, int experience) {
   const int gain = (ability + experience) / 10 + 1;

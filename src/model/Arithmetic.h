@@ -26,9 +26,9 @@ inline long long InvasionFood(const Country& c) { return 2LL * c.soldiers; }
 // Sums are taken in 64 bits: level-two transfers let figures pass the usual limits.
 inline int AtMost(long long v, int cap) { return v > cap ? cap : static_cast<int>(v); }
 
-// A figure after `added` arrives: the cap stops the rise but never lowers a figure that
-// already stood above it (a country taken over from a fallen leader may hold more).
-int RaiseCapped(int figure, long long added, int cap);
+// A figure after `added` arrives, cut to `cap`: as AtMost, a figure that already stood
+// above the cap comes down to it, however little arrives.
+inline int AddCapped(int figure, long long added, int cap) { return AtMost(figure + added, cap); }
 
 // The figure after a king with `ability` and `experience` has worked on it: it gains
 // ⌊(ability + experience) / 10⌋ + 1 and stops at 100.

@@ -8,4 +8,12 @@ namespace zolga {
 
 inline const char* HeroName(const GameState& s, int hero) { return TrC("hero", s.hero(hero).name.c_str()); }
 
+// The name where a line has little room: the same, but for hero 0, whose name is a
+// description that some languages write long ("the Nameless General").
+inline const char* ShortHeroName(const GameState& s, int hero) {
+  // TRANSLATORS: the nameless general where a line has little room (the ruler prompt,
+  // the sides of a battle, the standings).
+  return hero == 0 ? TrC("hero, short", "無名将軍") : HeroName(s, hero);
+}
+
 }  // namespace zolga

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTableWidget>
 
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
@@ -170,9 +170,11 @@ TEST_F(Aids, TheHelpNamesTheAidsAndOpensTheChronicle) {
   for (std::size_t i = 0; i < help->labels().size(); i += 2) keys << help->labels()[i]->text();
   for (const char* k : {"国の番号", "Esc", "Tab", "←→↑↓", "End・Home", "F2", "Ctrl＋N"})
     EXPECT_TRUE(keys.contains(QString::fromUtf8(k))) << k;
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("ゾルガ — 操作"));
   Click(help->chronicleButton());
   EXPECT_TRUE(game.chronicle().isVisible());
-  EXPECT_EQ(game.chronicle().rows(), 1) << "the title's one text";
+  EXPECT_EQ(game.chronicle().windowTitle(), QStringLiteral("ゾルガ — これまでの出来事"));
+  EXPECT_EQ(game.chronicle().rows(), 0) << "the title's prompts are no events";
 }
 
 TEST_F(Aids, CtrlNAsksAndNoChangesNothing) {

@@ -217,7 +217,8 @@ TEST_F(Dialogs, TheWindowsHaveTheirSizesAndNoCloseButton) {
   };
   const QWidget* widgets[] = {&kome->heading(), &kome->allButton(0), &kome->slider(0), &kome->okButton(), &kome->cancelButton()};
   for (std::size_t i = 0; i < std::size(small); ++i) EXPECT_EQ(widgets[i]->geometry(), small[i].expected) << small[i].name;
-  EXPECT_EQ(kome->label(0).pos(), QPoint(0, 24));
+  // The labels keep a margin off the window's edge.
+  EXPECT_EQ(kome->label(0).pos(), QPoint(6, 24));
   Click(kome->cancelButton());
   ASSERT_TRUE(DialogGone(DialogId::KOME));
 
@@ -231,7 +232,7 @@ TEST_F(Dialogs, TheWindowsHaveTheirSizesAndNoCloseButton) {
   ASSERT_EQ(input->rowCount(), 3);
   const int labelTop[] = {24, 80, 144}, sliderTop[] = {40, 96, 160};
   for (int r = 0; r < 3; ++r) {
-    EXPECT_EQ(input->label(r).pos(), QPoint(0, labelTop[r])) << r;
+    EXPECT_EQ(input->label(r).pos(), QPoint(6, labelTop[r])) << r;
     EXPECT_EQ(input->allButton(r).geometry(), QRect(152, labelTop[r], 81, 17)) << r;
     EXPECT_EQ(input->slider(r).geometry(), QRect(0, sliderTop[r], 236, 25)) << r;
   }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "EnglishTexts.h"
+#include "dialogs/ChronicleWindow.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/HistoryChart.h"
 #include "dialogs/StandingsModel.h"
@@ -133,15 +134,16 @@ TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
   EXPECT_FALSE(MadeFrom("A\r\nB", "A%1$sB"));
 }
 
-// The desktop's own texts: the buttons' captions, the menus' number labels and the help
-// window, measured in their widgets by the text-fit test (which runs in English too); the
+// The desktop's own texts: the buttons' captions, the menus' number labels, the help
+// window and the chronicle's, measured in their widgets by the text-fit test (which runs
+// in English too); the windows' titles, which the window system sets; the
 // warnings at start-up, shown in message boxes that size themselves, with what they say
-// of the lock file, and the chronicle's word on a refused settings file, which wraps;
-// and the command line's texts, English ids printed to the terminal.
+// of the lock file; the chronicle's word on a refused settings file, which wraps; and
+// the command line's texts, English ids printed to the terminal.
 bool DesktopText(const text::MoEntry& e) {
   std::set<std::string> kDesktop = {
       "ＯＫ",     "全部",      "中止", "%1$s>", desktop::kHelpTitle, desktop::kHelpClose, desktop::kHelpChronicle,
-      "はい(&Y)", "いいえ(&N)"};
+      "はい(&Y)", "いいえ(&N)", desktop::kChronicleTitle, desktop::kChronicleClose, "%1$s — %2$s"};
   for (const desktop::HelpLine& l : desktop::HelpLines()) kDesktop.insert({l.keys, l.does});
   // The standings' texts stand in widgets that size themselves to them.
   kDesktop.insert(std::begin(desktop::kStandingsHeadings), std::end(desktop::kStandingsHeadings));
@@ -173,7 +175,7 @@ TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
   for (const Shown& s : gathered_->panel) all.push_back(s.text);
   for (const text::MoEntry& e : *entries) {
     // The names are arguments: the widest of them stands in every gathered text.
-    if (DesktopText(e) || e.context == "hero") continue;
+    if (DesktopText(e) || e.context.rfind("hero", 0) == 0) continue;
     // The items of the chronicle's income list and what sets them apart stand inside it.
     const bool piece = e.msgid == "、" || e.msgid == "%1$s番国 +%2$s";
     bool met = false;

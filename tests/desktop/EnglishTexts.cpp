@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <filesystem>
@@ -242,7 +243,9 @@ EnglishTexts GatherEnglishTexts() {
   for (int steps = 1; steps <= 6; ++steps) run("new game", [&newGame, steps](WorstCase& w) { newGame(w, steps); });
   // The message boxes of the slots, and a load into the game.
   run("slots", [&gather](WorstCase& w) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zolga-english-fit";
+    // A folder of this process's own: the gathering runs in several test programs at once.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("zolga-english-fit-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::create_directories(dir);
     w.t.platform.saves = dir.string() + "/";
     Press(w, fraKUNI, 4);
@@ -260,6 +263,7 @@ EnglishTexts GatherEnglishTexts() {
       for (const QString& line : QString::fromStdString(b.hint).split(QLatin1Char('\n')))
         gather.others.push_back(line.toStdString());
     ClickButton(w.g, fraFILE, 2);
+    ClickButton(w.g, fraFILE, 1);
     ClickButton(w.g, fraFILE, 0);
     std::filesystem::remove_all(dir);
   });

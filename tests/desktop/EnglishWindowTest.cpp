@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "WindowFixture.h"
+#include "dialogs/ChronicleWindow.h"
 #include "model/Names.h"
 
 namespace zolga {
@@ -16,13 +17,15 @@ TEST_F(EnglishWindow, TitleRulerPromptAndBattleDaySpeakEnglish) {
   EXPECT_EQ(w.message().text(), QStringLiteral("Choose a mode"));
   EXPECT_EQ(w.frame(fraMODE).button(0).text(), QStringLiteral("New game"));
   EXPECT_EQ(w.ok().text(), QStringLiteral("OK"));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Zolga"));
+  EXPECT_EQ(game.chronicle().windowTitle(), QStringLiteral("Zolga — Chronicle"));
 
   StartNewGame();
   ASSERT_TRUE(WaitForPhase(phase::Command));
   const GameState& s = g().s;
   const Country& home = s.country(0);
   EXPECT_EQ(w.message().text(),
-            Shown("Lord Zambal, your orders for Country 1\nKing Nameless   Gold " + std::to_string(home.gold) +
+            Shown("Lord Zambal, your orders for Country 1\nKing: Nameless  Gold " + std::to_string(home.gold) +
                   "  Food " + std::to_string(home.food) + "\nDevelopment " + std::to_string(home.development) +
                   "%  Public order " + std::to_string(home.publicOrder) + "%\nSoldiers " +
                   std::to_string(home.soldiers) + "  Training " + std::to_string(home.training) + "%"));
@@ -42,12 +45,12 @@ TEST_F(EnglishWindow, TitleRulerPromptAndBattleDaySpeakEnglish) {
   ASSERT_EQ(s.phase, phase::InvadeConfirm);
   ClickMenu(fraKAHI, 0);
   ASSERT_EQ(s.phase, phase::BattleDeclared);
-  EXPECT_EQ(w.message().text(), QStringLiteral("Nameless of Country 1\nis invading Country 2!"));
+  EXPECT_EQ(w.message().text(), QStringLiteral("Country 1, led by the Nameless General,\nis invading Country 2!"));
   Click(w.ok());
   ASSERT_EQ(s.phase, phase::AttackerOrder);
   EXPECT_EQ(w.message().text(),
-            Shown("< Day 1 >\nGive Nameless your orders\nAttacker Nameless  Soldiers " +
-                  std::to_string(s.country(0).soldiers) + "\nDefender " + HeroName(s, s.country(1).king) +
+            Shown("< Day 1 >\nYour orders for the Nameless General\nAttacker: Nameless  Soldiers " +
+                  std::to_string(s.country(0).soldiers) + "\nDefender: " + HeroName(s, s.country(1).king) +
                   "  Soldiers " + std::to_string(s.country(1).soldiers)));
   EXPECT_TRUE(FrameShown(fraIKUSA));
   EXPECT_EQ(w.frame(fraIKUSA).button(0).text(), QStringLiteral("Fight!"));

@@ -54,6 +54,30 @@ TEST_F(MessagePanelLines, FiveLinesFitThePanel) {
   EXPECT_EQ(lit, std::vector<bool>(5, true));
 }
 
+// Painting again lays nothing out again: only a new text, type or width does.
+TEST_F(MessagePanelLines, TheTextIsLaidOutOncePerChange) {
+  auto& panel = dynamic_cast<desktop::MessagePanel&>(w.message());
+  const auto paintTwice = [&] {
+    panel.repaint();
+    panel.repaint();
+    return panel.layouts();
+  };
+  g().ui.lblMES.text = "侵攻を実行するには食糧 19998が必要ですが、侵攻しますか？";
+  game.refresh();
+  const unsigned first = paintTwice();
+  ASSERT_GT(first, 0u);
+  EXPECT_EQ(paintTwice(), first) << "the same text, type and width";
+  g().ui.lblMES.text = "金が足りませぬぞ";
+  game.refresh();
+  EXPECT_EQ(paintTwice(), first + 1) << "a new text";
+  QFont larger = panel.font();
+  larger.setPixelSize(larger.pixelSize() + 2);
+  panel.setFont(larger);
+  EXPECT_EQ(paintTwice(), first + 2) << "a new type";
+  panel.resize(panel.width() - 20, panel.height());
+  EXPECT_EQ(paintTwice(), first + 3) << "a new width";
+}
+
 // Every text five years of play put on the panel, set with the shipped type: where a line
 // wraps, no piece starts with closing punctuation, a prolonged sound mark or a small
 // kana, none ends with an opening bracket, none is a lone character, and each fits.

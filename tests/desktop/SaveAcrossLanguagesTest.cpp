@@ -91,7 +91,7 @@ TEST_F(SaveAcrossLanguages, SavedInJapaneseLoadsInEnglish) {
   ASSERT_FALSE(bytes.empty());
   ASSERT_TRUE(text::UseLanguage(text::kEnglish, ZOLGA_LOCALE_DIR));
   EXPECT_EQ(WriteSave(saved), bytes) << "English writes the same game the same way";
-  LoadIn(text::kEnglish, saved, "Lord Zambal, your orders for Country 2\r\nKing Mitras ");
+  LoadIn(text::kEnglish, saved, "Lord Zambal, your orders for Country 2\r\nKing: Mitras ");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_P(ZoomedLayout, ClientAreaIsFixedAt483By386TimesTheZoomWithoutMaximize) {
   EXPECT_TRUE(f.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(w.windowTitle().trimmed().isEmpty());
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("ゾルガ"));
 }
 
 TEST_P(ZoomedLayout, EveryControlLiesAtItsPlace) {

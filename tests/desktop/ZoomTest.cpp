@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include "WindowFixture.h"
 #include "dialogs/HelpWindow.h"
@@ -95,8 +96,10 @@ TEST_P(AtZoom, TheQuantityDialogGrowsWhenOpenedAndWhileOpen) {
     SCOPED_TRACE(zoom);
     EXPECT_EQ(d->size(), QSize(236, 105) * zoom);
     EXPECT_EQ(d->heading().geometry(), QRect(0, 0, 236 * zoom, 20 * zoom));
-    EXPECT_EQ(d->heading().contentsRect(), QRect(2 * zoom, 2 * zoom, 232 * zoom, 16 * zoom)) << "inside its border";
-    EXPECT_EQ(d->label(0).geometry(), QRect(0, 24 * zoom, 150 * zoom, 17 * zoom));
+    EXPECT_EQ(d->heading().contentsRect(), QRect(6 * zoom, 2 * zoom, 224 * zoom, 16 * zoom))
+        << "inside its border, with a margin each side";
+    // A margin each side, off the window's edge and off 全部.
+    EXPECT_EQ(d->label(0).geometry(), QRect(6 * zoom, 24 * zoom, 140 * zoom, 17 * zoom));
     EXPECT_EQ(d->allButton(0).geometry(), QRect(152 * zoom, 24 * zoom, 81 * zoom, 17 * zoom));
     EXPECT_EQ(d->slider(0).geometry(), QRect(0, 40 * zoom, 236 * zoom, 25 * zoom));
     EXPECT_EQ(d->okButton().geometry(), QRect(0, 72 * zoom, 118 * zoom, 33 * zoom));
@@ -192,6 +195,17 @@ TEST_P(AtZoom, F1OpensTheHelpAtTheZoomAndF1AgainClosesIt) {
   EXPECT_TRUE(FrameShown(fraSENA)) << "the game goes on while the help is shown";
   Key(Qt::Key_F1);
   EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }, 1000));
+}
+
+// The slot buttons' hints, and every tooltip, grow with the window's type and back.
+TEST_P(AtZoom, TooltipsTakeTheZoomsType) {
+  const int atOne = QToolTip::font().pixelSize();
+  EXPECT_EQ(atOne, w.font().pixelSize());
+  w.setZoom(z());
+  EXPECT_EQ(QToolTip::font().pixelSize(), atOne * z());
+  EXPECT_EQ(QToolTip::font().family(), w.font().family());
+  w.setZoom(1);
+  EXPECT_EQ(QToolTip::font().pixelSize(), atOne);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, AtZoom, ::testing::Values(2, 3));

@@ -81,6 +81,19 @@ TEST_P(FramePicture, EachStripCarriesACentredLabel) {
   }
 }
 
+// The letters are whole pixels of one ink on the strip, with no blend of the two.
+TEST_P(FramePicture, TheLabelsAreInkAndStripOnly) {
+  ASSERT_EQ(frame_.width(), 130);
+  for (const Strip& s : kStrips) {
+    const unsigned ink = s.colour == kRed ? kWhite : kBlack;
+    for (int y = kStripTop; y <= kStripBottom; ++y)
+      for (int x = s.left; x <= s.right; ++x) {
+        const unsigned c = at(x, y);
+        ASSERT_TRUE(c == s.colour || c == ink) << std::hex << c << " at (" << std::dec << x << ", " << y << ")";
+      }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, FramePicture,
                          ::testing::Values("ruler_frame.png", "battle_frame.png", "ruler_frame_en.png",
                                            "battle_frame_en.png"));

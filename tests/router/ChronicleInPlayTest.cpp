@@ -39,8 +39,9 @@ struct ChronicleInPlay : ::testing::Test {
 
 TEST_F(ChronicleInPlay, HoldsThePanelsTextsWithTheirDates) {
   StartNewGame(t, 0, 3, 1);  // scenario 1, April 1560, force 3 (countries 4 and 15)
-  EXPECT_NE(Find({0, 0, "モードを選択してください"}), -1);
-  EXPECT_NE(Find({1560, 3, "それではゲームのスタートです"}), -1);
+  // The title's prompts are left out: the game's first text opens the chronicle.
+  ASSERT_FALSE(entries().empty());
+  EXPECT_EQ(entries().front(), (ChronicleEntry{1560, 3, "それではゲームのスタートです"}));
   RunUntil(1560, 5);
   EXPECT_NE(Find({1560, 3, " 1番国戦略中"}), -1);
   EXPECT_NE(Find({1560, 4, " 1番国戦略中"}), -1);

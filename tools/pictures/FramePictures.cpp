@@ -36,6 +36,9 @@ constexpr int kLabelMargin = 5;
 QFont labelFont(const QString& text, int stripWidth) {
   QFont font(QStringLiteral("IPAPGothic"));
   font.setHintingPreference(QFont::PreferFullHinting);
+  // Whole pixels in two colours, as the art around the label: smoothing would fringe
+  // the letters with a blend of ink and strip.
+  font.setStyleStrategy(QFont::NoAntialias);
   for (int px = kLabelPx; px >= kSmallestLabelPx; --px) {
     font.setPixelSize(px);
     if (QFontMetrics(font).boundingRect(text).width() <= stripWidth - 2 * kLabelMargin) break;
@@ -48,6 +51,7 @@ void drawLabel(QPainter& p, const QRect& strip, const QColor& ground, const QCol
   p.fillRect(strip, ground);
   p.setFont(labelFont(text, strip.width()));
   p.setPen(ink);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
   p.save();
   p.setClipRect(strip);
   p.drawText(strip, Qt::AlignCenter, text);

@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
       {"ruler_frame.png", [] { return pictures::drawFrame(QStringLiteral("大王"), QStringLiteral("国王")); }},
       {"battle_frame.png",
        [] { return pictures::drawFrame(QStringLiteral("攻撃側"), QStringLiteral("守備側")); }},
-      // The same frames for the English game: the leader of the force is its ruler.
-      {"ruler_frame_en.png", [] { return pictures::drawFrame(QStringLiteral("Ruler"), QStringLiteral("King")); }},
+      // The same frames for the English game: the leader of the force is its High King.
+      {"ruler_frame_en.png",
+       [] { return pictures::drawFrame(QStringLiteral("High King"), QStringLiteral("King")); }},
       {"battle_frame_en.png",
        [] { return pictures::drawFrame(QStringLiteral("Attacker"), QStringLiteral("Defender")); }},
       {"icon_32.png", [] { return pictures::drawIcon(32); }},

@@ -1,42 +1,47 @@
 #include "dialogs/ChronicleWindow.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Chronicle.h"
 #include "drawing/Fonts.h"
-#include "text/Translate.h"
+#include "drawing/WindowTitles.h"
 
 namespace zolga::desktop {
 
 namespace {
-constexpr int kWidth = 440;
-constexpr int kHeight = 300;
+// Room beside the game window at 2x on a 1920-pixel screen, with lines of a panel message.
+constexpr int kWidth = 480;
+constexpr int kHeight = 360;
 constexpr int kCatchUpMs = 200;
 
 constexpr int kDateRole = Qt::UserRole;
 
-QTreeWidgetItem* ItemFor(const ChronicleEntry& e) {
-  QString text = QString::fromStdString(e.text);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  auto* item = new QTreeWidgetItem(QStringList{QString(), text});
-  item->setData(0, kDateRole, QString::fromStdString(ChronicleDate(e)));
-  item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignTop);
-  item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignTop);
+QTableWidgetItem* Cell(const QString& text, const QString& date = {}) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled);
+  item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (!date.isNull()) item->setData(kDateRole, date);
   return item;
 }
 
-QString DateOf(const QTreeWidgetItem* item) { return item->data(0, kDateRole).toString(); }
+QString DateOf(const QTableWidget& list, int row) { return list.item(row, 0)->data(kDateRole).toString(); }
 
-// A date is written where the month changes, and on the top row.
-void ShowDate(QTreeWidget& list, int row) {
-  QTreeWidgetItem* item = list.topLevelItem(row);
-  const bool same = row > 0 && DateOf(list.topLevelItem(row - 1)) == DateOf(item);
-  item->setText(0, same ? QString() : DateOf(item));
+// As wide as the widest date the calendar writes; a date of words ("Year 1560, month 4")
+// may take two lines, at the space nearest its middle.
+int DateColumnWidth(const QFontMetrics& fm) {
+  const QString widest = QString::fromStdString(ChronicleDate(ChronicleEntry{8888, 11, {}}));
+  int width = fm.horizontalAdvance(widest);
+  for (qsizetype at = widest.indexOf(QLatin1Char(' ')); at >= 0; at = widest.indexOf(QLatin1Char(' '), at + 1))
+    width = std::min(width, std::max(fm.horizontalAdvance(widest.left(at)), fm.horizontalAdvance(widest.mid(at + 1))));
+  return width + fm.averageCharWidth() * 2;
 }
 }  // namespace
 
@@ -45,45 +50,60 @@ ChronicleWindow::ChronicleWindow(const Chronicle& chronicle, QWidget* parent)
   later_.setSingleShot(true);
   later_.setInterval(kCatchUpMs);
   connect(&later_, &QTimer::timeout, this, [this] { sync(); });
-  setWindowTitle(QString::fromStdString(Tr("これまでの出来事")));
+  setWindowTitle(SideWindowTitle(kChronicleTitle));
   layout_.setFont(this, GothicFont(kWindowFontPx));
-  list_ = new QTreeWidget(this);
-  list_->setColumnCount(2);
-  list_->setHeaderHidden(true);
-  list_->setRootIsDecorated(false);
+  list_ = new QTableWidget(0, 2, this);
+  list_->horizontalHeader()->hide();
+  list_->verticalHeader()->hide();
+  list_->setShowGrid(false);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A long entry wraps within the window's width, and its row grows to hold it.
   list_->setWordWrap(true);
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  list_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   // Alternate shades tell one entry from the next where an entry runs to several lines.
   list_->setAlternatingRowColors(true);
-  list_->setUniformRowHeights(false);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->header()->setStretchLastSection(true);
   // Nothing in the list can be chosen or changed; the window itself takes the keys.
   list_->setFocusPolicy(Qt::NoFocus);
+  close_ = new QPushButton(QString::fromUtf8(Tr(kChronicleClose)), this);
+  close_->setAutoDefault(false);
+  close_->setFocusPolicy(Qt::NoFocus);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
   // The game keeps the keyboard while the chronicle is shown beside it.
   setAttribute(Qt::WA_ShowWithoutActivating);
+  // The margins and spacing come from the style, which grows with the zoom.
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(list_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(close_);
+  layout->addLayout(buttons);
   layout_.follow([this](int zoom) {
     resize(kWidth * zoom, kHeight * zoom);
-    // The date column holds the widest date the calendar writes.
-    const QFontMetrics fm(font());
-    const QString widest = QString::fromStdString(ChronicleDate(ChronicleEntry{8888, 11, {}}));
-    list_->setColumnWidth(0, fm.horizontalAdvance(widest) + fm.averageCharWidth() * 2);
+    list_->setColumnWidth(0, DateColumnWidth(QFontMetrics(font())));
   });
 }
 
 void ChronicleWindow::setZoom(int zoom) { layout_.setZoom(zoom); }
 
 bool ChronicleWindow::behind() const {
-  return chronicle_.added() != shownAdded_ ||
-         static_cast<std::size_t>(list_->topLevelItemCount()) != chronicle_.entries().size();
+  return chronicle_.added() != shownAdded_ || static_cast<std::size_t>(list_->rowCount()) != chronicle_.entries().size();
 }
 
 void ChronicleWindow::follow() {
   if (isVisible() && !later_.isActive() && behind()) later_.start();
+}
+
+// A date is written where the month changes, and on the top row.
+void ChronicleWindow::showDate(int row) {
+  QTableWidgetItem* item = list_->item(row, 0);
+  const bool same = row > 0 && DateOf(*list_, row - 1) == DateOf(*list_, row);
+  item->setText(same ? QString() : DateOf(*list_, row));
 }
 
 void ChronicleWindow::sync() {
@@ -96,21 +116,22 @@ void ChronicleWindow::sync() {
   // A chronicle that counts fewer entries than shown was started anew.
   std::uint64_t fresh = c.added() >= shownAdded_ ? c.added() - shownAdded_ : entries.size();
   if (fresh >= entries.size()) {
-    list_->clear();
+    list_->setRowCount(0);
     fresh = entries.size();
   }
-  QList<QTreeWidgetItem*> added;
-  for (std::size_t i = entries.size() - static_cast<std::size_t>(fresh); i < entries.size(); ++i)
-    added.append(ItemFor(entries[i]));
-  const int firstNew = list_->topLevelItemCount();
-  list_->addTopLevelItems(added);
-  for (int row = firstNew; row < list_->topLevelItemCount(); ++row) ShowDate(*list_, row);
-  bool trimmed = false;
-  while (static_cast<std::size_t>(list_->topLevelItemCount()) > entries.size()) {
-    delete list_->takeTopLevelItem(0);
-    trimmed = true;
+  const int firstNew = list_->rowCount();
+  list_->setRowCount(firstNew + static_cast<int>(fresh));
+  int row = firstNew;
+  for (std::size_t i = entries.size() - static_cast<std::size_t>(fresh); i < entries.size(); ++i, ++row) {
+    QString text = QString::fromStdString(entries[i].text);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    list_->setItem(row, 0, Cell(QString(), QString::fromStdString(ChronicleDate(entries[i]))));
+    list_->setItem(row, 1, Cell(text));
+    showDate(row);
   }
-  if (trimmed && list_->topLevelItemCount() > 0) ShowDate(*list_, 0);
+  const int dropped = list_->rowCount() - static_cast<int>(entries.size());
+  for (int i = 0; i < dropped; ++i) list_->removeRow(0);
+  if (dropped > 0 && list_->rowCount() > 0) showDate(0);
   shownAdded_ = c.added();
   if (following) list_->scrollToBottom();
 }
@@ -145,10 +166,10 @@ void ChronicleWindow::placeBeside(const QWidget* game) {
   move(g.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
-QString ChronicleWindow::dateAt(int i) const { return DateOf(list_->topLevelItem(i)); }
-QString ChronicleWindow::shownDateAt(int i) const { return list_->topLevelItem(i)->text(0); }
-QString ChronicleWindow::textAt(int i) const { return list_->topLevelItem(i)->text(1); }
-int ChronicleWindow::rows() const { return list_->topLevelItemCount(); }
+QString ChronicleWindow::dateAt(int i) const { return DateOf(*list_, i); }
+QString ChronicleWindow::shownDateAt(int i) const { return list_->item(i, 0)->text(); }
+QString ChronicleWindow::textAt(int i) const { return list_->item(i, 1)->text(); }
+int ChronicleWindow::rows() const { return list_->rowCount(); }
 
 void ChronicleWindow::keyPressEvent(QKeyEvent* e) {
   QScrollBar* bar = list_->verticalScrollBar();

@@ -7,14 +7,19 @@
 #include <cstdint>
 
 #include "drawing/ZoomLayout.h"
+#include "text/Translate.h"
 
-class QTreeWidget;
+class QPushButton;
+class QTableWidget;
 
 namespace zolga {
 class Chronicle;
 }
 
 namespace zolga::desktop {
+
+inline constexpr const char* kChronicleTitle = N_("これまでの出来事");
+inline constexpr const char* kChronicleClose = N_("閉じる");
 
 class ChronicleWindow : public QWidget {
  public:
@@ -32,7 +37,8 @@ class ChronicleWindow : public QWidget {
   void sync();
   bool catchingUp() const { return later_.isActive(); }
 
-  QTreeWidget& list() { return *list_; }
+  QTableWidget& list() { return *list_; }
+  QPushButton& closeButton() { return *close_; }
   // Row i: its entry's date, the date as shown (only where the month changes), its text.
   QString dateAt(int i) const;
   QString shownDateAt(int i) const;
@@ -45,10 +51,12 @@ class ChronicleWindow : public QWidget {
  private:
   bool behind() const;
   void placeBeside(const QWidget* game);
+  void showDate(int row);
 
   const Chronicle& chronicle_;
   ZoomLayout layout_{*this};
-  QTreeWidget* list_;
+  QTableWidget* list_;
+  QPushButton* close_;
   QTimer later_;
   std::uint64_t shownAdded_ = 0;
 };

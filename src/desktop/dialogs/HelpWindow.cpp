@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "drawing/Fonts.h"
+#include "drawing/WindowTitles.h"
 #include "text/Translate.h"
 
 namespace zolga::desktop {
@@ -26,7 +27,7 @@ const std::vector<HelpLine>& HelpLines() {
       {N_("Tab"), N_("数量の画面で次のつまみへ（Shift＋Tabで前へ）")},
       {N_("←→↑↓"), N_("数量の画面で1ずつ（PageUp・PageDownで10ずつ）")},
       {N_("End・Home"), N_("数量の画面で全部・0")},
-      {N_("F2"), N_("これまでの出来事")},
+      {N_("F2"), N_("これまでの出来事を見る")},
       {N_("F3"), N_("戦況（国の一覧と推移）")},
       {N_("Ctrl＋N"), N_("ゲームをやめてタイトルへ戻る（確かめてから）")},
       {N_("F1"), N_("この説明")},
@@ -36,7 +37,7 @@ const std::vector<HelpLine>& HelpLines() {
 
 HelpWindow::HelpWindow(int zoom, std::function<void()> openChronicle, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QString::fromUtf8(Tr(kHelpTitle)));
+  setWindowTitle(SideWindowTitle(kHelpTitle));
   setAttribute(Qt::WA_DeleteOnClose);
   layout_.setFont(this, GothicFont(kWindowFontPx));
   // The grid takes its margins and spacing from the style, which grows with the zoom.

@@ -18,7 +18,7 @@ struct HelpLine {
 };
 // The lines the window shows, in order: message ids, translated where they are shown.
 const std::vector<HelpLine>& HelpLines();
-inline constexpr const char* kHelpTitle = N_("ゾルガの操作");
+inline constexpr const char* kHelpTitle = N_("操作");
 inline constexpr const char* kHelpClose = N_("閉じる");
 inline constexpr const char* kHelpChronicle = N_("これまでの出来事（F2）");
 

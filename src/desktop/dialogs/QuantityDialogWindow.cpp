@@ -9,6 +9,7 @@
 
 #include "base/Game.h"
 #include "drawing/Fonts.h"
+#include "drawing/WindowTitles.h"
 #include "input/Keys.h"
 #include "drawing/Placing.h"
 #include "drawing/WindowLayout.h"
@@ -36,11 +37,13 @@ DialogLayout LayoutOf(DialogId d) {
   return {kSmallDialog, &kSmallDialogRow, kHeiButtons, Qt::AlignCenter};
 }
 
+// A desktop dialog's margin, at 1x: it keeps the texts off the window's edges and off "全部".
+constexpr int kTextMargin = 6;
+
 // The label reaches from its place to just short of its "全部" button; a text wider
 // than that is drawn narrower.
 PixelRect AmountLabelPlace(const SliderRowLayout& rl) {
-  constexpr int kGap = 2;
-  return {rl.label.x, rl.label.y, rl.all.x - kGap - rl.label.x, rl.label.h};
+  return {rl.label.x + kTextMargin, rl.label.y, rl.all.x - 2 * kTextMargin - rl.label.x, rl.label.h};
 }
 
 // A dotted line round the slider the keys move, drawn over it and letting the mouse through.
@@ -85,7 +88,7 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
       id_(d),
       afterEvent_(std::move(afterEvent)) {
   const DialogLayout layout = LayoutOf(d);
-  setWindowTitle(QString::fromUtf8(Tr(kDialogTitle)));
+  setWindowTitle(GameTitle());
   setWindowModality(Qt::ApplicationModal);
   layout_.follow([this, inner = layout.inner](int z) { setFixedSize(inner.w * z, inner.h * z); });
   layout_.setFont(this, GothicFont(kWindowFontPx));
@@ -95,6 +98,7 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
   heading_->setText(QString::fromStdString(DialogHeading(d)));
   heading_->setAlignment(layout.headingAlignment);
   layout_.place(heading_, kDialogHeading);
+  heading_->setTextIndent(kTextMargin - kBevelWidth);
   layout_.follow([this](int z) { heading_->setZoom(z); });
 
   const QuantityDialog& state = g.ui.dialog(d);

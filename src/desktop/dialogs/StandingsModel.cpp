@@ -62,12 +62,12 @@ QVariant StandingsModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case kSortRole:
       if (force) return LeaderName(s_, static_cast<int>(v));
-      if (king) return v < 0 ? QString() : QString::fromUtf8(HeroName(s_, static_cast<int>(v)));
+      if (king) return v < 0 ? QString() : QString::fromUtf8(ShortHeroName(s_, static_cast<int>(v)));
       return v;
     case Qt::DisplayRole:
       if (v < 0) return QString();
       if (force) return LeaderName(s_, static_cast<int>(v));
-      if (king) return QString::fromUtf8(HeroName(s_, static_cast<int>(v)));
+      if (king) return QString::fromUtf8(ShortHeroName(s_, static_cast<int>(v)));
       if (column == Col(StandingsColumn::Truce) && v == 0) return QString();
       return Percent(column) ? QStringLiteral("%1%").arg(v) : QString::number(v);
     case Qt::DecorationRole: return force ? QVariant(ForceColour(static_cast<int>(v))) : QVariant();

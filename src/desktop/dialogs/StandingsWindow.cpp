@@ -14,6 +14,7 @@
 #include "dialogs/HistoryChart.h"
 #include "dialogs/StandingsModel.h"
 #include "drawing/Fonts.h"
+#include "drawing/WindowTitles.h"
 #include "text/Translate.h"
 
 namespace zolga::desktop {
@@ -30,7 +31,7 @@ StandingsWindow::StandingsWindow(const Game& g, QWidget* parent) : QWidget(paren
   later_.setSingleShot(true);
   later_.setInterval(kCatchUpMs);
   connect(&later_, &QTimer::timeout, this, [this] { sync(); });
-  setWindowTitle(QString::fromUtf8(Tr(kStandingsTitle)));
+  setWindowTitle(SideWindowTitle(kStandingsTitle));
   layout_.setFont(this, GothicFont(kWindowFontPx));
   // The game keeps the keyboard while the standings are shown beside it.
   setAttribute(Qt::WA_ShowWithoutActivating);

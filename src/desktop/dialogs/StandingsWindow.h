@@ -21,7 +21,7 @@ namespace zolga::desktop {
 class HistoryChart;
 class StandingsModel;
 
-inline constexpr const char* kStandingsTitle = N_("ゾルガ — 戦況");
+inline constexpr const char* kStandingsTitle = N_("戦況");
 inline constexpr const char* kStandingsTablePage = N_("国の一覧");
 inline constexpr const char* kStandingsHistoryPage = N_("戦況の推移");
 inline constexpr const char* kStandingsClose = N_("閉じる");

@@ -29,7 +29,13 @@ BevelLabel::BevelLabel(const QColor& background, QWidget* parent) : FittedLabel(
 void BevelLabel::setZoom(int zoom) {
   zoom_ = zoom;
   const int m = kBevelWidth * zoom;
-  setContentsMargins(m, m, m, m);
+  const int side = m + indent_ * zoom;
+  setContentsMargins(side, m, side, m);
+}
+
+void BevelLabel::setTextIndent(int atOne) {
+  indent_ = atOne;
+  setZoom(zoom_);
 }
 
 void BevelLabel::paintEvent(QPaintEvent* e) {

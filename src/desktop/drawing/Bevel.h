@@ -21,6 +21,8 @@ class BevelLabel : public FittedLabel {
  public:
   BevelLabel(const QColor& background, QWidget* parent);
   void setZoom(int zoom);
+  // Keeps the text `atOne` pixels (at 1x) further in from the bevel on both sides.
+  void setTextIndent(int atOne);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -28,6 +30,7 @@ class BevelLabel : public FittedLabel {
  private:
   QColor background_;
   int zoom_ = 1;
+  int indent_ = 0;
 };
 
 }  // namespace zolga::desktop

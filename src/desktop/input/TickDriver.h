@@ -21,7 +21,7 @@ class TickDriver : public QObject {
 
   // Starts or stops the timers for the game's present state; call after every event.
   void schedule();
-  // Stops both timers until the next schedule() (while a nested modal loop runs).
+  // Stops both timers until the next schedule() (as the window closes).
   void pause();
 
   bool fastTicking() const { return fast_.isActive(); }

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 
 #include "drawing/FittedText.h"
 #include "drawing/Fonts.h"
 #include "input/Keys.h"
 #include "drawing/Placing.h"
 #include "drawing/WindowLayout.h"
+#include "drawing/WindowTitles.h"
 #include "drawing/ZoomLevels.h"
 #include "text/Translate.h"
 
@@ -32,8 +34,7 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       events_(events) {
-  // No title text; a blank keeps the platform from putting the program's name there.
-  setWindowTitle(QStringLiteral(" "));
+  setWindowTitle(GameTitle());
   setFixedSize(ClientAt(1));
   layout_.setFont(this, GothicFont(kWindowFontPx));
   setFocusPolicy(Qt::StrongFocus);
@@ -130,6 +131,8 @@ void MainWindow::applyZoom(int zoom) {
   const QRect before = frameGeometry();
   const QSize margins = before.size() - size();
   layout_.setZoom(zoom);
+  // The slot buttons' hints are the window's type at its zoom, as everything in it.
+  QToolTip::setFont(Zoomed(GothicFont(kWindowFontPx), layout_.zoom()));
   if (!fullScreen_) {
     setFixedSize(ClientAt(layout_.zoom()));
     if (isVisible()) {

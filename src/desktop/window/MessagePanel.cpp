@@ -90,6 +90,18 @@ QStringList MessagePanel::shownLines() const {
   return lines;
 }
 
+const std::vector<PanelLine>& MessagePanel::layout() {
+  const int width = textArea().width();
+  if (layouts_ == 0 || width != laidWidth_ || text() != laidText_ || font() != laidFont_) {
+    laidText_ = text();
+    laidFont_ = font();
+    laidWidth_ = width;
+    lines_ = LayOutMessage(laidText_, laidFont_, width);
+    ++layouts_;
+  }
+  return lines_;
+}
+
 void MessagePanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
@@ -98,7 +110,7 @@ void MessagePanel::paintEvent(QPaintEvent*) {
   p.setClipRect(contentsRect());
   p.setPen(palette().color(QPalette::WindowText));
   p.setFont(font());
-  for (const PanelLine& line : LayOutMessage(text(), font(), area.width()))
+  for (const PanelLine& line : layout())
     DrawSqueezed(p, QPointF(area.left() + line.x, area.top() + line.baseline), line.text, line.squeeze);
 }
 

@@ -5,6 +5,7 @@
 // set for a narrower face than the one used here); a much longer one is broken by the
 // rules of Japanese typesetting. What is measured is the ink, so that no glyph of the
 // bold type is clipped at either edge.
+#include <QFont>
 #include <QLabel>
 #include <QStringList>
 #include <vector>
@@ -39,12 +40,23 @@ class MessagePanel : public QLabel {
   QStringList wrapped(const QString& line) const;
   // The room the lines are drawn in.
   QRect textArea() const;
+  // How many times the text has been laid out: once for each new text, type or size.
+  unsigned layouts() const { return layouts_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  // The lines of the present text, laid out again only when it, the type or the room
+  // has changed since the last paint.
+  const std::vector<PanelLine>& layout();
+
   int zoom_ = 1;
+  std::vector<PanelLine> lines_;
+  QString laidText_;
+  QFont laidFont_;
+  int laidWidth_ = -1;
+  unsigned layouts_ = 0;
 };
 
 }  // namespace zolga::desktop

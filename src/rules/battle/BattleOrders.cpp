@@ -26,7 +26,8 @@ std::string DayPrompt(const GameState& s, int addressedKing) {
   // his %6$d soldiers.
   return Message(
       Tr("＜%1$d日目＞\n%2$sに指示を与えてください\n攻撃側%3$s　兵士%4$d人\n守備側%5$s　兵士%6$d人"),
-      {s.battleDay, HeroName(s, addressedKing), HeroName(s, a.king), a.soldiers, HeroName(s, d.king), d.soldiers});
+      {s.battleDay, HeroName(s, addressedKing), ShortHeroName(s, a.king), a.soldiers, ShortHeroName(s, d.king),
+       d.soldiers});
 }
 }  // namespace
 

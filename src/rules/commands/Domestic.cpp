@@ -120,13 +120,15 @@ void Transport(Game& g, int value) {
   Country& from = s.current();
   Country& to = s.country(s.targetCountry);
   if (s.order.swapKings) std::swap(from.king, to.king);
+  // Only the receiving country is capped, and always: a figure it held above a cap (a
+  // country handed over whole by a computer force may) comes down to it, whatever moves.
   from.gold -= s.order.moveGold;
-  to.gold = RaiseCapped(to.gold, s.order.moveGold, kCapGoldFood);
+  to.gold = AddCapped(to.gold, s.order.moveGold, kCapGoldFood);
   from.food -= s.order.moveFood;
-  to.food = RaiseCapped(to.food, s.order.moveFood, kCapGoldFood);
+  to.food = AddCapped(to.food, s.order.moveFood, kCapGoldFood);
   from.soldiers -= s.order.moveSoldiers;
   to.training = BlendedTraining(to.soldiers, to.training, s.order.moveSoldiers, from.training);
-  to.soldiers = RaiseCapped(to.soldiers, s.order.moveSoldiers, kCapSoldiers);
+  to.soldiers = AddCapped(to.soldiers, s.order.moveSoldiers, kCapSoldiers);
   Finish(g, Tr("無事、命令どおりの輸送ができました"));
 }
 
@@ -145,7 +147,8 @@ void Sell(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  c.gold = RaiseCapped(c.gold, s.order.saleFood / kFoodPerGold, kCapGoldFood);
+  // The proceeds bring a treasury above the cap down to it, even a sale of nothing.
+  c.gold = AddCapped(c.gold, s.order.saleFood / kFoodPerGold, kCapGoldFood);
   c.food -= s.order.saleFood;
   // A sale does not end the turn: OK leads back to the domestic menu.
   s.phase = phase::Develop;

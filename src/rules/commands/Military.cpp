@@ -51,9 +51,10 @@ void Hire(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  // The training is mixed over every recruit, even those the cap then turns away.
+  // The training is mixed over every recruit, even those the cap then turns away; the cap
+  // also brings down an army that stood above it, when nobody is hired too.
   EnlistRecruits(c, s.order.hireCount);
-  const int total = RaiseCapped(c.soldiers, s.order.hireCount, kCapSoldiers);
+  const int total = AddCapped(c.soldiers, s.order.hireCount, kCapSoldiers);
   // TRANSLATORS: %1$d soldiers were hired, the country has %2$d in all, and its training
   // fell to %3$d (%).
   ShowMessage(g, Message(TrN("兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",

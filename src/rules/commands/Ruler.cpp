@@ -36,7 +36,7 @@ void PromptRuler(Game& g) {
   // soldiers and training (%).
   ShowMessage(g, Message(Tr("%1$s様、%2$d番国（国王%3$s）にご命令を\n金%4$d　食糧%5$d\n"
                             "土地開発度%6$d％　治安度%7$d％\n兵士%8$d人　兵士訓練度%9$d％"),
-                         {HeroName(s, s.playerForce + 1), s.currentCountry + 1, HeroName(s, c.king), c.gold, c.food,
+                         {HeroName(s, s.playerForce + 1), s.currentCountry + 1, ShortHeroName(s, c.king), c.gold, c.food,
                           c.development, c.publicOrder, c.soldiers, c.training}));
 }
 

@@ -98,7 +98,9 @@ void SelectLevel(Game& g, int index) {
   g.ui.frame(fraLV).visible = false;
   s.currentCountry = 0;
   s.phase = phase::NextTurn;
-  ShowMessage(g, Tr("それではゲームのスタートです"));
+  // The chronicle begins with the game's first turn, without the title's prompts.
+  g.chronicle.clear();
+  ShowMessage(g, TrC("new game", "それではゲームのスタートです"));
   g.wait.seconds = 1;
   StartWait(g);
   RefreshMap(g);

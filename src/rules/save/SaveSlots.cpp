@@ -55,13 +55,18 @@ void LoadGame(Game& g, int index) {
   // Whatever is wrong with the file or its folder, the state stays as it was and the
   // menu stays open.
   if (!ReadSlotFile(path, text) || !ParseSave(text, g.s)) {
-    g.io.messageBox->show(Tr("ファイルが見つかりません"));
+    // One Japanese text for both; the translation says what the slot's hint says.
+    const bool empty = ReadSlotSummary(path).kind == SlotSummary::Kind::Empty;
+    g.io.messageBox->show(empty ? TrC("empty slot", "ファイルが見つかりません")
+                                : TrC("damaged slot", "ファイルが見つかりません"));
     return;
   }
   LoadHistoryBeside(path, g.s, g.history);
   RefreshMap(g);
   g.s.phase = phase::NextTurn;
-  ShowMessage(g, Tr("それではゲームのスタートです"));
+  // The chronicle is the loaded game's from here on.
+  g.chronicle.clear();
+  ShowMessage(g, TrC("load", "それではゲームのスタートです"));
   HideMenuGroup(g.ui);
   g.ui.frame(fraFILE).visible = false;
   g.wait.seconds = 1;

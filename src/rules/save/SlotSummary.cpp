@@ -20,7 +20,7 @@ std::string LocalTime(long long secondsSince1970) {
   if (localtime_r(&t, &local) == nullptr) return {};
   // TRANSLATORS: when a slot was written: year, month, day, hour and minute.
   return Format(Tr("%1$s年%2$s月%3$s日 %4$s:%5$s"),
-                {std::to_string(local.tm_year + 1900), std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday),
+                {std::to_string(local.tm_year + 1900), TwoDigits(local.tm_mon + 1), TwoDigits(local.tm_mday),
                  TwoDigits(local.tm_hour), TwoDigits(local.tm_min)});
 }
 }  // namespace

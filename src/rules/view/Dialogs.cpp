@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Game.h"
+#include "model/Arithmetic.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 
@@ -11,6 +12,7 @@ namespace zolga {
 
 namespace {
 constexpr int kSliderLimit = 9999;
+constexpr int kGoodsStep = 10;  // gold or food a step of the sale and transport sliders
 
 // The label over a slider: the goods, the amount chosen (%1$d) and the most there is
 // (%2$d). The blanks are ideographic spaces.
@@ -52,8 +54,8 @@ SliderRow* Row(Game& g, DialogId d, int row) {
 }  // namespace
 
 int SliderUnit(DialogId d, int row) {
-  if (d == DialogId::KOME) return 10;
-  if (d == DialogId::INPUT && row < 2) return 10;
+  if (d == DialogId::KOME) return kGoodsStep;
+  if (d == DialogId::INPUT && row < 2) return kGoodsStep;
   return 1;
 }
 
@@ -69,7 +71,8 @@ std::string DialogHeading(DialogId d) {
 void OpenHireDialog(Game& g) {
   Reload(g.ui.frmHEI, 1);
   SliderRow& r = g.ui.frmHEI.rows[0];
-  r.max = SliderMax(g.s.current().gold / 10);
+  // As many recruits as the gold pays for.
+  r.max = SliderMax(g.s.current().gold / kHireCost);
   // The opener's first text has no blank before its 0, unlike the later ones.
   // TRANSLATORS: the hire dialog's first label: none chosen of the most (%1$d).
   r.label = Format(Tr("雇う兵士　0/%1$d"), {r.max});
@@ -79,19 +82,20 @@ void OpenHireDialog(Game& g) {
 void OpenSaleDialog(Game& g) {
   Reload(g.ui.frmKOME, 1);
   SliderRow& r = g.ui.frmKOME.rows[0];
-  r.max = SliderMax(g.s.current().food / 10);
+  const int unit = SliderUnit(DialogId::KOME, 0);
+  r.max = SliderMax(g.s.current().food / unit);
   // TRANSLATORS: the sale dialog's first label: no food chosen of the most (%1$d).
-  r.label = Format(Tr("食糧　0/%1$d"), {10LL * r.max});
+  r.label = Format(Tr("食糧　0/%1$d"), {static_cast<long long>(unit) * r.max});
   g.ui.frmKOME.open = true;
 }
 
 void OpenTransportDialog(Game& g) {
   const Country& c = g.s.current();
-  const std::array<long long, 3> units = {c.gold / 10, c.food / 10, c.soldiers};
-  Reload(g.ui.frmINPUT, units.size());
+  const std::array<int, 3> goods = {c.gold, c.food, c.soldiers};
+  Reload(g.ui.frmINPUT, goods.size());
   for (int i = 0; i < 3; ++i) {
     SliderRow& r = g.ui.frmINPUT.rows[static_cast<std::size_t>(i)];
-    r.max = SliderMax(units[static_cast<std::size_t>(i)]);
+    r.max = SliderMax(goods[static_cast<std::size_t>(i)] / SliderUnit(DialogId::INPUT, i));
     r.label = RowLabel(DialogId::INPUT, i, 0, r.max);
   }
   g.ui.frmINPUT.open = true;

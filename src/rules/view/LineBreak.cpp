@@ -1,5 +1,6 @@
 #include "view/LineBreak.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -58,6 +59,35 @@ bool NoLineStartsWith(std::string_view ch) { return In(kClosing, ch) || In(kSmal
 // Characters that carry the line; punctuation and blanks alone do not.
 bool IsSubstance(std::string_view ch) { return !In(kClosing, ch) && !IsBlank(ch); }
 
+bool IsDigit(std::string_view ch) {
+  const char32_t c = CodePoint(ch);
+  return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19);
+}
+
+// The counters and units that stay on the line of the number before them.
+constexpr std::array<std::string_view, 9> kCounters = {"人", "％", "%", "日", "ケ月", "ヶ月", "番国", "年", "月"};
+
+// together[j]: a break before character j would part what must stay on one line: the
+// characters of a number or of a word in Latin letters (a minus sign counts as the
+// number's), a number and the counter after it, or the characters of that counter.
+std::vector<bool> HeldTogether(const std::vector<std::string_view>& ch, std::string_view utf8) {
+  const std::size_t n = ch.size();
+  std::vector<bool> together(n + 1, false);
+  for (std::size_t j = 1; j < n; ++j) {
+    const std::string_view before = ch[j - 1], after = ch[j];
+    if ((KindOf(before) == Kind::Latin && KindOf(after) == Kind::Latin) || (before == "-" && IsDigit(after)))
+      together[j] = true;
+    if (!IsDigit(before)) continue;
+    const std::string_view rest = utf8.substr(static_cast<std::size_t>(after.data() - utf8.data()));
+    for (std::string_view counter : kCounters) {
+      if (rest.substr(0, counter.size()) != counter) continue;
+      const std::size_t length = SplitCharacters(counter).size();
+      for (std::size_t k = 0; k < length && j + k < n; ++k) together[j + k] = true;
+    }
+  }
+  return together;
+}
+
 std::size_t SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
   if ((lead & 0xE0) == 0xC0) return 2;
@@ -70,8 +100,7 @@ std::size_t SequenceLength(unsigned char lead) {
 double BreakCost(const std::vector<std::string_view>& ch, std::size_t j) {
   const std::string_view before = ch[j - 1], after = ch[j];
   const Kind b = KindOf(before), a = KindOf(after);
-  if (NoLineStartsWith(after) || In(kOpening, before) || (b == Kind::Latin && a == Kind::Latin))
-    return kAgainstTheRules;
+  if (NoLineStartsWith(after) || In(kOpening, before)) return kAgainstTheRules;
   if (before == " " && IsDigitOrSign(after)) {
     // The blank of the number form is the number's sign position: it stays with the
     // digits, and they with the word they count unless a phrase ends before the blank.
@@ -86,10 +115,16 @@ double BreakCost(const std::vector<std::string_view>& ch, std::size_t j) {
   return kMidPhrase;
 }
 
+// A number or a word parted over two lines is worse than any number of lines: it happens
+// only where one is wider than a whole line.
 struct Cost {
+  int parted = 0;
   int lines = 0;
   double badness = 0;
-  bool operator<(const Cost& o) const { return lines != o.lines ? lines < o.lines : badness < o.badness; }
+  bool operator<(const Cost& o) const {
+    if (parted != o.parted) return parted < o.parted;
+    return lines != o.lines ? lines < o.lines : badness < o.badness;
+  }
 };
 }  // namespace
 
@@ -125,6 +160,7 @@ std::vector<std::string_view> WrapLine(std::string_view utf8, LineRoom room,
   };
   if (n == 0 || width(0, n) <= squeezable) return {utf8};
 
+  const std::vector<bool> together = HeldTogether(ch, utf8);
   // best[i]: the cheapest way to set characters i.. ; next[i]: where its first line ends.
   std::vector<Cost> best(n + 1);
   std::vector<std::size_t> next(n + 1, n);
@@ -136,7 +172,10 @@ std::vector<std::string_view> WrapLine(std::string_view utf8, LineRoom room,
       if (w > squeezable && j > i + 1) continue;
       Cost c = best[j];
       c.lines += 1;
-      if (j < n) c.badness += BreakCost(ch, j);
+      if (j < n) {
+        c.badness += BreakCost(ch, j);
+        if (together[j]) c.parted += 1;
+      }
       if (w > room.width) c.badness += kSqueezed;
       if (held[j] - held[i] < 2) c.badness += kLoneCharacter;
       if (!found || c < best[i]) {

@@ -1,10 +1,12 @@
 #pragma once
 // Breaking one line of the game's text to a width, by the rules of Japanese typesetting:
 // no line starts with closing punctuation, a prolonged sound mark or a small kana, none
-// ends with an opening bracket, numbers and words in Latin letters stay whole, a break
-// after 、 or 。 is preferred to one inside a phrase, and no line is left holding a
-// lone character. The fewest lines win first: a line may be drawn a little narrower
-// rather than wrapped. Widths come from the caller, so no font is needed here.
+// ends with an opening bracket, a break after 、 or 。 is preferred to one inside a
+// phrase, and no line is left holding a lone character. The fewest lines win first: a
+// line may be drawn a little narrower rather than wrapped. Before even that, numbers and
+// words in Latin letters stay whole and a number keeps the counter after it (人, ％, 日,
+// ケ月, 番国, 年, 月); only one wider than a line is broken. Widths come from the caller,
+// so no font is needed here.
 #include <functional>
 #include <string_view>
 #include <vector>

@@ -239,25 +239,51 @@ TEST_F(Domestic, ArrivingSoldiersBlendTheTraining) {
   }
 }
 
-// A cap stops a rise; it never lowers what a country already held above it.
-TEST_F(Domestic, TransportNeverCutsFiguresAlreadyAboveTheCaps) {
-  Country& to = country(kOwnNeighbour);
-  to.gold = 150000;
-  to.food = 120000;
-  to.soldiers = 12000;
-  AskTransport(false, 10, 0, 0);
-  Yes();
-  EXPECT_EQ(to.gold, 150000);
-  EXPECT_EQ(to.food, 120000);
-  EXPECT_EQ(to.soldiers, 12000);
-  EXPECT_EQ(here().gold, 2900);  // what went over the cap is lost
-
-  StartTurnOf(kHome);
-  country(kOwnNeighbour).soldiers = 9995;
-  AskTransport(false, 0, 0, 10);
-  Yes();
-  EXPECT_EQ(country(kOwnNeighbour).soldiers, 9999);
-  EXPECT_EQ(here().soldiers, 3190);
+// The receiving country's gold, food and soldiers are cut to the caps after every
+// transport, also where it held more before (a country a computer force handed over
+// whole) and when nothing of that kind moved; the sender's figures are never capped.
+TEST_F(Domestic, TransportCutsTheTargetsFiguresToTheCaps) {
+  struct Figures {
+    int gold, food, soldiers;
+    bool operator==(const Figures&) const = default;
+  };
+  struct Case {
+    const char* name;
+    Figures sender, target;
+    int goldSteps, foodSteps, soldiers;  // as set on the dialog's sliders
+    Figures senderAfter, targetAfter;
+  };
+  const Case cases[] = {
+      {"a rise stops at the caps", {3000, 25000, 3200}, {99995, 99990, 9995}, 1, 2, 10,
+       {2990, 24980, 3190}, {99999, 99999, 9999}},
+      {"above the caps, a little arrives", {3000, 25000, 3200}, {150000, 120000, 12000}, 1, 1, 1,
+       {2990, 24990, 3199}, {99999, 99999, 9999}},
+      {"above the caps, nothing arrives", {3000, 25000, 3200}, {150000, 120000, 12000}, 0, 0, 0,
+       {3000, 25000, 3200}, {99999, 99999, 9999}},
+      {"only gold arrives", {3000, 25000, 3200}, {150000, 120000, 12000}, 10, 0, 0,
+       {2900, 25000, 3200}, {99999, 99999, 9999}},
+      {"the sender above the caps keeps the rest", {150000, 120000, 12000}, {100, 100, 100}, 10, 10, 10,
+       {149900, 119900, 11990}, {200, 200, 110}},
+      {"a rise that reaches the caps exactly", {3000, 25000, 3200}, {99899, 99899, 9989}, 10, 10, 10,
+       {2900, 24900, 3190}, {99999, 99999, 9999}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartTurnOf(kHome);
+    Country& from = here();
+    Country& to = country(kOwnNeighbour);
+    from.gold = c.sender.gold;
+    from.food = c.sender.food;
+    from.soldiers = c.sender.soldiers;
+    to.gold = c.target.gold;
+    to.food = c.target.food;
+    to.soldiers = c.target.soldiers;
+    AskTransport(false, c.goldSteps, c.foodSteps, c.soldiers);
+    Yes();
+    EXPECT_EQ(message(), "無事、命令どおりの輸送ができました");
+    EXPECT_EQ((Figures{from.gold, from.food, from.soldiers}), c.senderAfter);
+    EXPECT_EQ((Figures{to.gold, to.food, to.soldiers}), c.targetAfter);
+  }
 }
 
 TEST_F(Domestic, FoodSaleDoesNotEndTheTurn) {
@@ -286,18 +312,28 @@ TEST_F(Domestic, FoodSaleDoesNotEndTheTurn) {
   EXPECT_NE(message().find("金 112　食糧 1114"), std::string::npos);
 }
 
-TEST_F(Domestic, SaleIntoAFullTreasuryLosesTheProceedsButNeverLowersIt) {
+// A sale cuts the seller's gold to the cap, a treasury that stood above it too, even when
+// nothing is sold; its food, which only falls, is not capped.
+TEST_F(Domestic, SaleCutsTheTreasuryToTheCap) {
   struct Case {
-    int gold, expected;
+    int gold, food, steps, goldAfter, foodAfter;
   };
-  for (const Case c : {Case{99995, 99999}, Case{150000, 150000}}) {
+  const Case cases[] = {
+      {99995, 25000, 10, 99999, 24900},   // the proceeds past the cap are lost
+      {150000, 25000, 10, 99999, 24900},  // a treasury above the cap comes down
+      {150000, 25000, 0, 99999, 25000},   // selling nothing brings it down all the same
+      {100, 150000, 10, 110, 149900},     // food above the cap stays above it
+      {99989, 25000, 1, 99990, 24990},    // below the cap nothing is cut
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.gold);
     StartTurnOf(kHome);
     here().gold = c.gold;
-    Sell(10);
+    here().food = c.food;
+    Sell(c.steps);
     Yes();
-    EXPECT_EQ(here().gold, c.expected);
-    EXPECT_EQ(here().food, 25000 - 100);
+    EXPECT_EQ(here().gold, c.goldAfter);
+    EXPECT_EQ(here().food, c.foodAfter);
   }
 }
 

@@ -81,15 +81,17 @@ TEST_F(Military, HireAsksThenPaysAndBlendsTraining) {
   EXPECT_EQ(g.s.phase, phase::ResultShown);
 }
 
-TEST_F(Military, HireBlendCases) {
+TEST_F(Military, HireBlendsTheTrainingAndCutsTheArmyToTheCap) {
   struct Case {
     int soldiers, training, hire, expectSoldiers, expectTraining;
   };
   const Case cases[] = {
       {0, 90, 10, 10, 30},          // no soldiers: the recruits' training
       {9995, 50, 10, 9999, 49},     // mixed over all 10 recruits: 49.98..., cut to 9999 soldiers
-      {12000, 70, 0, 12000, 70},    // hiring nobody changes nothing, not even above the cap
-      {12000, 70, 10, 12000, 69},   // paid for and lost, but the soldiers stay
+      {12000, 70, 0, 9999, 70},     // above the cap: cut to it even when nobody is hired
+      {12000, 70, 10, 9999, 69},    // paid for and lost, and the army comes down to the cap
+      {9999, 70, 0, 9999, 70},      // at the cap hiring nobody changes nothing
+      {9989, 70, 10, 9999, 69},     // every recruit fits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.soldiers);

@@ -36,33 +36,38 @@ TEST_F(Ruler, SubmenusAndBackShowTheirFramesAndKeepPhaseFour) {
   EXPECT_EQ(g.s.phase, phase::Command);
 }
 
-struct CostCase {
-  int figure;
-  bool enabled;
-  std::string cost;
-};
-
-// The price of a domestic command follows its figure, and a figure at 100 is not offered.
+// The price of a domestic command follows its own figure, and a figure at 100 is not
+// offered: each button by its own figure, whatever the other stands at.
 TEST_F(Ruler, DomesticQuestionsNameTheCostAndFullFiguresAreNotOffered) {
-  const CostCase develop[] = {{0, true, " 0"}, {99, true, " 198"}, {100, false, ""}};
-  const CostCase inspect[] = {{0, true, " 0"}, {99, true, " 990"}, {100, false, ""}};
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
+  struct Case {
+    int development, publicOrder;
+    bool developOffered, inspectOffered;
+    std::string developCost, inspectCost;
+  };
+  const Case cases[] = {
+      {0, 0, true, true, " 0", " 0"},
+      {99, 99, true, true, " 198", " 990"},
+      {100, 100, false, false, "", ""},
+      {100, 50, false, true, "", " 500"},
+      {50, 100, true, false, " 100", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.development) + "/" + std::to_string(c.publicOrder));
     g.s.phase = phase::Command;
-    here().development = develop[i].figure;
-    here().publicOrder = inspect[i].figure;
+    here().development = c.development;
+    here().publicOrder = c.publicOrder;
     here().gold = 7;
     Press(fraKUNI, 0);
     ASSERT_TRUE(Shown(fraSEIZI));
-    EXPECT_EQ(g.ui.frame(fraSEIZI).buttons[0].enabled, develop[i].enabled);
-    EXPECT_EQ(g.ui.frame(fraSEIZI).buttons[1].enabled, inspect[i].enabled);
+    EXPECT_EQ(g.ui.frame(fraSEIZI).buttons[0].enabled, c.developOffered);
+    EXPECT_EQ(g.ui.frame(fraSEIZI).buttons[1].enabled, c.inspectOffered);
     for (int b = 2; b < 5; ++b) EXPECT_TRUE(g.ui.frame(fraSEIZI).buttons[static_cast<std::size_t>(b)].enabled);
 
     Press(fraSEIZI, 0);
-    if (develop[i].enabled) {
+    if (c.developOffered) {
       EXPECT_EQ(g.s.phase, phase::Develop);
       EXPECT_TRUE(Shown(fraKAHI));
-      EXPECT_EQ(message(), "土地開発を実行するには金" + develop[i].cost + "が必要ですが、土地開発しますか？" + CRLF +
+      EXPECT_EQ(message(), "土地開発を実行するには金" + c.developCost + "が必要ですが、土地開発しますか？" + CRLF +
                                "現在　金 7");
       No();
       EXPECT_EQ(g.s.phase, phase::Command);
@@ -74,9 +79,9 @@ TEST_F(Ruler, DomesticQuestionsNameTheCostAndFullFiguresAreNotOffered) {
       EXPECT_TRUE(Shown(fraSEIZI));
     }
     Press(fraSEIZI, 1);
-    if (inspect[i].enabled) {
+    if (c.inspectOffered) {
       EXPECT_EQ(g.s.phase, phase::Inspect);
-      EXPECT_EQ(message(), "市街視察を実行するには金" + inspect[i].cost + "が必要ですが、市街視察しますか？" + CRLF +
+      EXPECT_EQ(message(), "市街視察を実行するには金" + c.inspectCost + "が必要ですが、市街視察しますか？" + CRLF +
                                "現在　金 7");
       No();
     } else {

@@ -59,6 +59,9 @@ TEST_F(Slots, SaveThenLoadInTheNextRunResumesAtTheStartOfThatTurn) {
   ExpectSameSavedPart(next.g.s, saved);
   EXPECT_EQ(next.g.s.phase, phase::NextTurn);
   EXPECT_EQ(next.g.ui.lblMES.text, "それではゲームのスタートです");
+  // The chronicle opens with the load, without the title's prompts.
+  ASSERT_EQ(next.g.chronicle.entries().size(), 1u);
+  EXPECT_EQ(next.g.chronicle.entries().front().text, "それではゲームのスタートです");
   EXPECT_FALSE(next.g.ui.frame(fraFILE).visible);
   for (FrameId f : kMenuGroup) EXPECT_FALSE(next.g.ui.frame(f).visible);
   EXPECT_EQ(next.g.ui.lblYEAR.text, " 1560年");

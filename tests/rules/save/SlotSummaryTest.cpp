@@ -45,10 +45,18 @@ TEST_F(SlotTooltips, AFullSlotTellsDateLeaderCountriesAndFileTime) {
   SetUpScenario(s, 1);  // September 1568; force 2 holds countries 14, 16, 18, 19 and 20
   s.playerForce = 2;
   WriteAll(folder.slot(1), WriteSave(s));
-  // 2026-01-02 03:04:05 UTC.
-  const auto when = std::chrono::sys_seconds{std::chrono::seconds{1767323045}};
-  std::filesystem::last_write_time(folder.slot(1), std::chrono::file_clock::from_sys(when));
-  EXPECT_EQ(Tooltip(1), "1568年9月\nガルディンの勢力　5か国\n記録　2026年1月2日 03:04");
+  // Every part of the file time in two digits, from one digit and from two.
+  struct Written {
+    long long utc;
+    const char* shown;
+  };
+  for (const Written& w : {Written{1767323045, "2026年01月02日 03:04"},   // 2026-01-02 03:04:05
+                           Written{1767607810, "2026年01月05日 10:10"},   // 2026-01-05 10:10:10
+                           Written{1798761599, "2026年12月31日 23:59"}}) {  // 2026-12-31 23:59:59
+    const auto when = std::chrono::sys_seconds{std::chrono::seconds{w.utc}};
+    std::filesystem::last_write_time(folder.slot(1), std::chrono::file_clock::from_sys(when));
+    EXPECT_EQ(Tooltip(1), std::string("1568年9月\nガルディンの勢力　5か国\n記録　") + w.shown);
+  }
 }
 
 TEST_F(SlotTooltips, AnEmptySlotSaysSo) { EXPECT_EQ(Tooltip(0), "空き"); }

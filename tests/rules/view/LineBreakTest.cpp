@@ -27,6 +27,8 @@ struct WrapCase {
   const char* lines;  // joined by '|'
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
 class WrapLineTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapLineTest, BreaksByTheRules) { EXPECT_EQ(Wrap(GetParam().text, GetParam().width), GetParam().lines); }
@@ -70,6 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "金　1000　食糧　2000|兵士　300人です"},
         WrapCase{"TheInvasionQuestion", "侵攻を実行するには食糧 2000が必要ですが、侵攻しますか？", 17,
                  "侵攻を実行するには食糧 2000が必要ですが、|侵攻しますか？"},
+        // Each text below fits two lines only if broken inside a number, a word or a counter,
+        // or between a number and its counter; they take a third line instead.
+        WrapCase{"ANumberIsNeverSplitToSaveALine", "あいうえおかきくけこ1234567890さしすせそたちつてと", 10,
+                 "あいうえおかきくけこ|1234567890さしすせそ|たちつてと"},
+        WrapCase{"ALatinWordIsNeverSplitToSaveALine", "あいうえおかきくけこZolgaWorldさしすせそたちつてと", 10,
+                 "あいうえおかきくけこ|ZolgaWorldさしすせそ|たちつてと"},
+        WrapCase{"AMinusSignStaysWithItsNumber", "あいうえおかきくけこ-1234567890さしすせそたちつて", 10,
+                 "あいうえおかきくけこ|-1234567890さしすせ|そたちつて"},
+        // Width 10.5 holds 13.125 drawn at 0.8 of their width.
+        WrapCase{"ANumberKeepsItsCounter", "あいうえおかきくけこ 99999人になりましたよねえさし", 10.5,
+                 "あいうえおかきくけこ|99999人になりましたよ|ねえさし"},
+        WrapCase{"ACounterOfTwoCharactersStaysWhole", "あいうえおかきくけ 99999ケ月になりましたよねえさしす", 10.5,
+                 "あいうえおかきくけ|99999ケ月になりました|よねえさしす"},
+        WrapCase{"ACountryNumberKeepsItsCounter", "あいうえおかきくけこ 20番国のあいうえおかきくけこさ", 10.5,
+                 "あいうえおかきくけこ|20番国のあいうえおか|きくけこさ"},
+        WrapCase{"TheHireResultKeepsTheTotalWithItsCounter",
+                 "兵士 9999人を新たに雇い合計 9999人になりましたが、訓練度は 65％に下がりました", 18,
+                 "兵士 9999人を新たに雇い合計 9999人になりまし|たが、訓練度は 65％に下がりました"},
         WrapCase{"Empty", "", 10, ""}),
     [](const auto& p) { return std::string(p.param.name); });
 

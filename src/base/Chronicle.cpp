@@ -21,6 +21,12 @@ void Chronicle::add(int year, int month, std::string text) {
 void Chronicle::clear() {
   entries_.clear();
   added_ = 0;
+  add(0, 0, runNote_);
+}
+
+void Chronicle::setRunNote(std::string text) {
+  runNote_ = std::move(text);
+  add(0, 0, runNote_);
 }
 
 std::string ChronicleDate(const ChronicleEntry& e) {

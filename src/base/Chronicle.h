@@ -27,7 +27,11 @@ class Chronicle {
   // Adds an entry, dropping the oldest beyond kKept. An empty text, or the same text
   // again in the same month, is no new entry: the panel shows nothing new.
   void add(int year, int month, std::string text);
+  // Starts anew, with the run's note first when there is one.
   void clear();
+  // A word that belongs to the run, not to one game (a settings file the desktop would
+  // not read): it is added now, undated, and again at the head of every new start.
+  void setRunNote(std::string text);
 
   const std::deque<ChronicleEntry>& entries() const { return entries_; }
   // How many entries were ever added; the oldest kept one is number added() - size.
@@ -36,6 +40,7 @@ class Chronicle {
  private:
   std::deque<ChronicleEntry> entries_;
   std::uint64_t added_ = 0;
+  std::string runNote_;
 };
 
 // The year and month of an entry as the chronicle window heads it; empty before a

@@ -46,7 +46,7 @@ DesktopGame::~DesktopGame() {
 
 void DesktopGame::load() {
   // A settings file the game would not read is told of where the player can find it.
-  g_.chronicle.add(0, 0, SettingsRefusal());
+  g_.chronicle.setRunNote(SettingsRefusal());
   FormLoad(g_);
   refresh();
 }

@@ -13,6 +13,7 @@
 #include "app/Settings.h"
 #include "app/UserFolders.h"
 #include "desktop/DesktopGame.h"
+#include "flow/StartUp.h"
 #include "support/TestGame.h"
 
 namespace zolga {
@@ -106,6 +107,16 @@ TEST_F(SettingsFile, ARefusedFileIsToldOfInTheChronicle) {
   const std::string& word = game.game().chronicle.entries().front().text;
   EXPECT_NE(word.find(file().string()), std::string::npos) << word;
   EXPECT_NE(word.find("既定の設定"), std::string::npos) << word;
+  // A game begun starts the chronicle anew: the word stays at its head.
+  const std::string refused = word;
+  SelectScenario(game.game(), 0);
+  ProposeForce(game.game(), 0);
+  AnswerForce(game.game(), 0);
+  SelectLevel(game.game(), 1);
+  const auto& entries = game.game().chronicle.entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries.front().text, refused);
+  EXPECT_EQ(entries.back().text, "それではゲームのスタートです");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // folders that the rules say to ignore.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Launch.h"
@@ -54,12 +55,21 @@ struct NoDisplay {
 TEST_F(LaunchedGame, WithoutADisplayTheGameSaysSoInOneLineAndNeverAborts) {
   const NoDisplay cases[] = {
       {"nothing set", {}, {}, 1, "zolga: no display to open (DISPLAY and WAYLAND_DISPLAY are unset)\n"},
-      {"the X platform asked for", {"QT_QPA_PLATFORM=xcb"}, {}, 1,
+      {"the X platform asked for",
+       {"QT_QPA_PLATFORM=xcb"},
+       {},
+       1,
        "zolga: no display to open (DISPLAY and WAYLAND_DISPLAY are unset)\n"},
-      {"empty values", {"DISPLAY=", "WAYLAND_DISPLAY="}, {}, 1,
+      {"empty values",
+       {"DISPLAY=", "WAYLAND_DISPLAY="},
+       {},
+       1,
        "zolga: no display to open (DISPLAY and WAYLAND_DISPLAY are unset)\n"},
       // No server listens on this display.
-      {"a display that is not there", {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"}, {}, 1,
+      {"a display that is not there",
+       {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"},
+       {},
+       1,
        "zolga: cannot open the display :65000 (QT_QPA_PLATFORM=xcb)\n"},
       {"a display that is not there, by default", {"DISPLAY=:65000"}, {}, 1, "zolga: cannot open the display :65000\n"},
       {"--version", {}, {"--version"}, 0, "zolga …"},
@@ -112,17 +122,26 @@ TEST_F(LaunchedGame, WhatASaveCutShortLeftIsGoneAfterTheNextStart) {
   const fs::path stray = KillDuringASave(saves);
   ASSERT_FALSE(stray.empty()) << "no kill left a temporary file";
   // The game's pattern for any of its files, and names it must not take for its own.
-  for (const char* name : {"Autosave.Dat.Q1w2E3", "SaveData1.Dat.abcdef"}) test::WriteFileForTest(saves / name, "x");
-  for (const char* name : {"SaveData1.Dat", "SaveData1.Dat.bak", "SaveData1.Dat.tmp", "notes.txt.abcdef", "x.Dat.a-b_cd"})
+  std::vector<fs::path> strays = {stray};
+  for (const char* name : {"Autosave.Dat.Q1w2E3", "SaveData1.Dat.abcdef", "SaveData2.history.Zx9Yw8"}) {
+    strays.push_back(saves / name);
+    test::WriteFileForTest(strays.back(), "x");
+  }
+  for (const char* name :
+       {"SaveData1.Dat", "SaveData1.Dat.bak", "SaveData1.Dat.tmp", "notes.txt.abcdef", "x.Dat.a-b_cd"})
     test::WriteFileForTest(saves / name, "kept");
   fs::create_symlink("/etc/passwd", saves / "SaveData3.Dat.Link00");
 
-  const pid_t game = launched(test::Launch(Env({"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + dir + "/data"}), {}, dir + "/out"));
+  const pid_t game =
+      launched(test::Launch(Env({"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + dir + "/data"}), {}, dir + "/out"));
   ASSERT_GT(game, 0);
   ASSERT_TRUE(test::WaitForLock(game, (saves / "zolga.lock").string())) << test::ReadFile(dir + "/out");
-  // The lock is taken before the strays go: wait for them.
+  // The lock is taken before the strays go: wait for them all.
+  const auto anyLeft = [&] {
+    return std::any_of(strays.begin(), strays.end(), [](const fs::path& p) { return fs::exists(p); });
+  };
   const auto end = std::chrono::steady_clock::now() + 30s;
-  while (fs::exists(stray) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+  while (anyLeft() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
   test::Kill(game);
   // The saver may have finished a save or two before it was caught at one.
   std::string names = Names(saves);
@@ -136,10 +155,10 @@ TEST_F(LaunchedGame, WhatASaveCutShortLeftIsGoneAfterTheNextStart) {
 TEST_F(LaunchedGame, RelativeBaseFoldersWriteNothingIntoTheWorkingFolder) {
   const std::string here = dir + "/here";
   fs::create_directory(here);
-  const pid_t game = launched(test::Launch({"SDL_AUDIODRIVER=dummy", "QT_QPA_PLATFORM=offscreen", "HOME=" + dir,
-                                   "XDG_DATA_HOME=data", "XDG_CONFIG_HOME=config", "XDG_CACHE_HOME=cache",
-                                   "XDG_STATE_HOME=state", "XDG_RUNTIME_DIR=run"},
-                                  {}, dir + "/out", here));
+  const pid_t game = launched(
+      test::Launch({"SDL_AUDIODRIVER=dummy", "QT_QPA_PLATFORM=offscreen", "HOME=" + dir, "XDG_DATA_HOME=data",
+                    "XDG_CONFIG_HOME=config", "XDG_CACHE_HOME=cache", "XDG_STATE_HOME=state", "XDG_RUNTIME_DIR=run"},
+                   {}, dir + "/out", here));
   ASSERT_GT(game, 0);
   const std::string lock = dir + "/.local/share/zolga/zolga.lock";
   EXPECT_TRUE(test::WaitForLock(game, lock)) << "the lock follows HOME: " << test::ReadFile(dir + "/out");

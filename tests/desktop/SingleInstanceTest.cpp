@@ -115,10 +115,11 @@ TEST_F(LockFolder, ALockThatCannotBeTakenIsRefusedInPlainWordsAndTouchesNothing)
   const bool root = geteuid() == 0;
   const Refusal cases[] = {
       {"a link to a file elsewhere",
-       [](const std::string& d, const std::string& l) { fs::create_symlink(d + "/elsewhere", l); }, "シンボリックリンク",
-       false, false},
-      {"a link to the password file", [](const std::string&, const std::string& l) { fs::create_symlink("/etc/passwd", l); },
+       [](const std::string& d, const std::string& l) { fs::create_symlink(d + "/elsewhere", l); },
        "シンボリックリンク", false, false},
+      {"a link to the password file",
+       [](const std::string&, const std::string& l) { fs::create_symlink("/etc/passwd", l); }, "シンボリックリンク",
+       false, false},
       {"a named pipe", [](const std::string&, const std::string& l) { ASSERT_EQ(mkfifo(l.c_str(), 0600), 0); },
        "普通のファイルではありません", false, false},
       {"a folder", [](const std::string&, const std::string& l) { fs::create_directory(l); }, "", false, false},
@@ -135,7 +136,9 @@ TEST_F(LockFolder, ALockThatCannotBeTakenIsRefusedInPlainWordsAndTouchesNothing)
        },
        "", false, true},
       {"a folder the user may not write",
-       [](const std::string& d, const std::string&) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); },
+       [](const std::string& d, const std::string&) {
+         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+       },
        "", false, true},
       {"a file where the folder goes",
        [](const std::string& d, const std::string&) {
@@ -205,8 +208,8 @@ class Launches : public LockFolder {
                                     "XDG_DATA_HOME=" + dir + "/data", "XDG_CONFIG_HOME=" + dir + "/config"};
     env.push_back(display.empty() ? "QT_QPA_PLATFORM=offscreen" : "QT_QPA_PLATFORM=xcb");
     if (!display.empty()) env.push_back("DISPLAY=" + display);
-    // Under X11 libdbus leaks at exit, which a sanitizer build would count as the game's;
-    // the game's own leaks are looked for in the offscreen runs.
+      // Under X11 libdbus leaks at exit, which a sanitizer build would count as the game's;
+      // the game's own leaks are looked for in the offscreen runs.
 #ifdef __SANITIZE_ADDRESS__
     const char* asan = getenv("ASAN_OPTIONS");
     if (!display.empty()) env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");

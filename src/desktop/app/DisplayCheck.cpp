@@ -1,8 +1,8 @@
 #include "app/DisplayCheck.h"
 
+#include <unistd.h>
 #include <QString>
 #include <QtGlobal>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 
-#include <QSettings>
 #include <sys/stat.h>
+#include <QSettings>
 
 #include "app/UserFolders.h"
 #include "text/Format.h"
@@ -18,7 +18,7 @@ constexpr const char* kLanguageKey = "language";
 // A file that is there but could not be the game's: reading it whole would stall the
 // start (and every later write) for as long as it takes.
 bool Refused(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
   return !S_ISREG(st.st_mode) || st.st_size > kLargestSettings;
 }

@@ -201,8 +201,7 @@ int RemoveStrayTemporaryFiles(const std::string& folder) {
   while (const dirent* e = ::readdir(dir)) {
     if (!IsTemporaryName(e->d_name)) continue;
     struct stat st{};
-    if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid())
+    if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
       continue;
     if (::unlinkat(dirFd, e->d_name, 0) == 0) ++removed;
   }

@@ -138,7 +138,8 @@ struct NoSave {
 
 TEST(CopyMissingSlots, BringsOverNothingButAPlainFileThatLoadsAsASave) {
   const NoSave cases[] = {
-      {"a link to the password file", [](const Path& slot, const Path&) { test::fs::create_symlink("/etc/passwd", slot); }},
+      {"a link to the password file",
+       [](const Path& slot, const Path&) { test::fs::create_symlink("/etc/passwd", slot); }},
       {"a link to a good save",
        [](const Path& slot, const Path& elsewhere) {
          WriteAll(elsewhere, Save(1561));
@@ -149,8 +150,10 @@ TEST(CopyMissingSlots, BringsOverNothingButAPlainFileThatLoadsAsASave) {
          WriteAll(slot, Save(1561));
          test::fs::resize_file(slot, std::uintmax_t{2} << 30);
        }},
-      {"one byte more than any save", [](const Path& slot, const Path&) { WriteAll(slot, Save(1561) + std::string(
-                                                                                 kLargestSave + 1 - Save(1561).size(), ' ')); }},
+      {"one byte more than any save",
+       [](const Path& slot, const Path&) {
+         WriteAll(slot, Save(1561) + std::string(kLargestSave + 1 - Save(1561).size(), ' '));
+       }},
       {"a damaged save", [](const Path& slot, const Path&) { WriteAll(slot, Save(1561).substr(0, 300)); }},
       {"an empty file", [](const Path& slot, const Path&) { WriteAll(slot, ""); }},
       {"a folder", [](const Path& slot, const Path&) { test::fs::create_directory(slot); }},
@@ -188,9 +191,9 @@ TEST(RemoveStrayTemporaryFiles, TakesTheGamesOwnTemporaryFilesOnly) {
   SaveFolder f;
   const char* gone[] = {"SaveData1.Dat.a1B2c3", "SaveData3.Dat.ZZZZZZ", "Autosave.Dat.000000",
                         "SaveData2.history.Qw3rty"};
-  const char* kept[] = {"SaveData1.Dat",       "SaveData1.Dat.tmp",   "SaveData1.Dat.a1B2c",  "SaveData1.Dat.a1B2c3d",
-                        "SaveData1.Dat.a-B2c3", ".Dat.a1B2c3",         "SaveData1.dat.a1B2c3", "notes.txt.a1B2c3",
-                        ".history.a1B2c3",     "SaveData1.history"};
+  const char* kept[] = {"SaveData1.Dat",        "SaveData1.Dat.tmp", "SaveData1.Dat.a1B2c",  "SaveData1.Dat.a1B2c3d",
+                        "SaveData1.Dat.a-B2c3", ".Dat.a1B2c3",       "SaveData1.dat.a1B2c3", "notes.txt.a1B2c3",
+                        ".history.a1B2c3",      "SaveData1.history"};
   for (const char* name : gone) WriteAll(f.path() / name, "x");
   for (const char* name : kept) WriteAll(f.path() / name, "x");
   // A link or a folder by the pattern is not the game's leftover: nothing follows it.

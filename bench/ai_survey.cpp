@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays many seeded computer-only games per scenario and level and counts, for each
 // force, the games it won (all twenty countries) or survived (some country left)
 // after fifty years.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the desktop front end with the real window, timers and audio device:
 //
 //   desktop_bench turns GAME_DIR [seconds, default 20]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game as a user runs it, from its game folder, on an X display:
 #   - the time from launch to the window shown (median of 5 launches),
 #   - the CPU taken while the game waits at the title menu with its music playing,

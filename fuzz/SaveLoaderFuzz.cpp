@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes in a save slot either load into a playable state or leave the state as it was.
 #include <cstdint>
 #include <cstdlib>

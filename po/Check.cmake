@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The catalog test: fails when po/zolga.pot is not what the sources give, or when a
 # translation lacks a message id, leaves one untranslated or fuzzy, or does not pass
 # msgfmt --check (which compares the format directives of every c-format message).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the message ids of every source file under src/ into OUT, as a .pot file.
 # Paths are relative to the source tree and sorted, so the output does not depend on
 # where the tree lies or on the order the file system lists it. An OUT that already

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages zolga needs to build, test and run, when any is missing.
 set -euo pipefail
 
@@ -12,8 +13,9 @@ packages=(
   gettext
   # The sound tests start and stop a PulseAudio server of their own and record its sink.
   pulseaudio pulseaudio-utils
-  # The second-copy test shows its message box on an X server of its own and closes it.
-  xvfb xdotool
+  # The keyboard test starts the program on an X display of its own and types at it; the
+  # second-copy test shows its message box on one and closes it.
+  xvfb xdotool openbox
 )
 if [ "${1:-}" = "--run" ]; then
   packages+=(fluidsynth)

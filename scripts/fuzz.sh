@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the save loader with libFuzzer for the given number of seconds (default 60),
 # starting from the committed corpus of real saves and hand-made edge files.
 set -euo pipefail

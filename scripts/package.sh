@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a fresh release build with CPack, checks it with
 # lintian (any error fails), and prints the path of the .deb as its last line.
 set -euo pipefail

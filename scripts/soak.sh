@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long robustness runs, on demand: millions of random inputs, decades of computer
 # play, and a longer fuzz of the save loader.
 #   scripts/soak.sh [fuzz-seconds]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the include lines of every file in src/ against the layers:
 #   cmake -DSRC=<src folder> -DLAYERS="model;base;rules;router;desktop" -P CheckLayers.cmake
 # A file may include its own folder and the folders of its own layer or of a layer below.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plants one fault at a time in a small tree of two layers and runs CheckLayers.cmake on
 # it; the clean tree must pass and each planted one fail, naming its fault.
 #   cmake -DCHECK=<CheckLayers.cmake> -DWORK=<scratch folder> -P CheckLayersPlants.cmake

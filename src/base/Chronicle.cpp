@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Chronicle.h"
+
+#include <utility>
 
 #include "model/Calendar.h"
 #include "model/GameState.h"
@@ -18,9 +21,18 @@ void Chronicle::add(int year, int month, std::string text) {
   if (entries_.size() > kKept) entries_.pop_front();
 }
 
+void Chronicle::addIncome(int year, int month, std::string text) {
+  if (text.empty()) return;
+  latestIncome_ = text;
+  ++incomes_;
+  add(year, month, std::move(text));
+}
+
 void Chronicle::clear() {
   entries_.clear();
   added_ = 0;
+  latestIncome_.clear();
+  incomes_ = 0;
   add(0, 0, runNote_);
 }
 

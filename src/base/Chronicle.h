@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chronicle: every text the message panel has shown, with the year and month it was
 // shown in, and a line for each harvest and tax of the player's force. It keeps the last
@@ -27,6 +28,8 @@ class Chronicle {
   // Adds an entry, dropping the oldest beyond kKept. An empty text, or the same text
   // again in the same month, is no new entry: the panel shows nothing new.
   void add(int year, int month, std::string text);
+  // Adds a month end's income line, and keeps it as the latest one.
+  void addIncome(int year, int month, std::string text);
   // Starts anew, with the run's note first when there is one.
   void clear();
   // A word that belongs to the run, not to one game (a settings file the desktop would
@@ -36,10 +39,15 @@ class Chronicle {
   const std::deque<ChronicleEntry>& entries() const { return entries_; }
   // How many entries were ever added; the oldest kept one is number added() - size.
   std::uint64_t added() const { return added_; }
+  // The latest income line, and how many there have been.
+  const std::string& latestIncome() const { return latestIncome_; }
+  std::uint64_t incomes() const { return incomes_; }
 
  private:
   std::deque<ChronicleEntry> entries_;
   std::uint64_t added_ = 0;
+  std::string latestIncome_;
+  std::uint64_t incomes_ = 0;
   std::string runNote_;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Display.h"
 
 #include <initializer_list>
@@ -17,7 +18,7 @@ struct FrameLayout {
 };
 
 const FrameLayout kFrames[] = {
-    {fraMODE, N_("モード選択"), {N_("はじめから"), N_("データロード")}, true},
+    {fraMODE, N_("モード選択"), {N_("はじめから"), N_("データロード"), N_("続きから")}, true},
     {fraSENA,
      N_("シナリオ選択"),
      {NC_("scenario", "序ゾルガ"), NC_("scenario", "ロクセイ侵攻策"), NC_("scenario", "フェブロの灯火"),
@@ -46,6 +47,7 @@ Display MakeStartupDisplay() {
     for (const char* b : l.buttons)
       f.buttons.push_back(Button{l.buttonContext ? TrC(l.buttonContext, b) : Tr(b), true, true, {}});
   }
+  ui.frame(fraMODE).buttons[kContinueButton].visible = false;
   ui.picMAIN = Surface(kMapWidth, kMapHeight, 0);
   ui.frmHEI.rows.resize(1);
   ui.frmKOME.rows.resize(1);

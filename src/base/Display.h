@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of every frame, button, label and dialog of the game's window. The core
 // writes it; a desktop window only mirrors it.
@@ -79,6 +80,9 @@ struct Display {
 // The window as it stands at start-up: captions, and every frame but fraLV, fraFILE and
 // fraIKUSA shown; OK hidden; the map blank until the picture is handed in.
 Display MakeStartupDisplay();
+
+// fraMODE's third button, 続きから: shown only while there is an autosave to resume.
+inline constexpr int kContinueButton = 2;
 
 // The six frames of the menu group; menu switches set all six at once.
 inline constexpr std::array<FrameId, 6> kMenuGroup = {fraMODE, fraSENA, fraKAHI, fraKUNI, fraSEIZI, fraGUNZI};

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game: its state, the display state a window mirrors, the shipped pictures, and
 // the outside world.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Chronicle.h"
 #include "base/Display.h"
@@ -40,6 +43,31 @@ struct Wait {
 struct TypedNumber {
   int digit = -1;
   int phase = -1;
+  int unknown = -1;  // a whole number just typed that names no country, until the next input
+};
+
+// What the adviser strip was last worded from, so that it is worded again only when
+// something it tells has changed; and whether the month end's income is still shown.
+struct AdviceMemo {
+  std::vector<long long> inputs;
+  std::uint64_t incomes = 0;  // the chronicle's income lines seen so far
+  bool showIncome = false;
+  std::uint64_t autosaveFailures = 0;  // the failed autosaves seen so far
+  bool showAutosaveFailure = false;
+};
+
+// The autosave of the game under way, as this run knows it.
+struct AutosaveRun {
+  // Whether this game has been autosaved, and the turn its last autosave starts: the
+  // year, the 0-based month and the country.
+  bool written = false;
+  int year = 0;
+  int month = 0;
+  int country = 0;
+  // A failed autosave has been told, and none has been written since.
+  bool failureTold = false;
+  // How many failures have been told in this run, for the adviser strip.
+  std::uint64_t failuresTold = 0;
 };
 
 struct Game {
@@ -55,6 +83,8 @@ struct Game {
   Chronicle chronicle;  // what the message panel has shown, and the month ends' income
   History history;      // each force's totals month by month, for the standings
   TypedNumber typed;
+  AdviceMemo advised;
+  AutosaveRun autosave;
 };
 
 }  // namespace zolga

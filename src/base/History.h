@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history of the war: each force's countries, soldiers, gold and food, month by month
 // from the start of the game (or from a load that found no history of its own). It belongs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game is waiting for. Every handler looks at the phase to tell what an event means.
 

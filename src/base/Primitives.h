@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps every part of the game shows and waits with: the message, the yes/no menu,
 // the OK button, and the wait that timWAIT counts down.

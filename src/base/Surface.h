@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture surface in plain pixels (0xRRGGBB), with the raster operations the game draws with.
 #include <cstdint>

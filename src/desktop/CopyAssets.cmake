@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the shipped assets that exist into the game folder (run at build time).
 file(MAKE_DIRECTORY ${DST})
 file(GLOB assets ${SRC}/*.png ${SRC}/Bgm*.Dat ${SRC}/Sn*.Dat)

@@ -1,10 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/DesktopGame.h"
 
 #include <QApplication>
+#include <cstdio>
 
 #include "app/Settings.h"
+#include "base/Phases.h"
+#include "drawing/ZoomLevels.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
+#include "router/OpenClose.h"
 #include "router/TurnMarker.h"
 
 namespace zolga::desktop {
@@ -35,9 +40,12 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   chronicle_->setZoom(window_->zoom());
   standings_ = std::make_unique<StandingsWindow>(g_, window_.get());
   standings_->setZoom(window_->zoom());
+  tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
 }
 
 DesktopGame::~DesktopGame() {
+  // The window's last events (the focus leaving a button as it goes) find no game.
+  closing_ = true;
   standings_.reset();
   chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
@@ -47,21 +55,43 @@ DesktopGame::~DesktopGame() {
 void DesktopGame::load() {
   // A settings file the game would not read is told of where the player can find it.
   g_.chronicle.setRunNote(SettingsRefusal());
-  FormLoad(g_);
+  LoadEvent(g_);
   refresh();
 }
 
 void DesktopGame::refresh() {
   if (closing_) return;
+  // The load and a dialog's slider change the game outside the router's inputs.
+  RefreshAdvice(g_);
   window_->mirror(g_.ui);
-  const int marked = MarkedCountry(g_);
-  window_->map().showRing(
-      marked < 0 ? std::nullopt
-                 : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
+  syncMapSigns();
   syncDialogs();
   chronicle_->follow();
   standings_->follow();
   ticks_->schedule();
+  trace();
+}
+
+void DesktopGame::trace() {
+  if (!tracing_) return;
+  const std::array<int, 3> now{g_.s.phase, g_.s.pickedCountry, g_.s.targetCountry};
+  if (now == traced_) return;
+  traced_ = now;
+  std::fprintf(stderr, "zolga: phase %d picked %d target %d\n", now[0], now[1], now[2]);
+}
+
+void DesktopGame::syncMapSigns() {
+  const int marked = MarkedCountry(g_);
+  window_->map().showRing(
+      marked < 0 ? std::nullopt
+                 : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
+  // The truces while the map is the game's, from the pick of a force to the last battle.
+  std::vector<TruceSign> truces;
+  const int phase = g_.s.phase;
+  if (phase != phase::Title && phase < phase::Victory)
+    for (const Country& c : g_.s.countries)
+      if (c.truceMonths > 0) truces.push_back(TruceSign{QPoint(c.markerX, c.markerY), c.truceMonths});
+  window_->map().showTruces(std::move(truces));
 }
 
 void DesktopGame::syncDialogs() {
@@ -83,6 +113,12 @@ void DesktopGame::syncDialogs() {
 
 void DesktopGame::buttonClicked(FrameId frame, int index) {
   ClickButton(g_, frame, index);
+  refresh();
+}
+
+void DesktopGame::buttonPointed(FrameId frame, int index) {
+  if (closing_) return;
+  PointAtButton(g_, frame, index);
   refresh();
 }
 
@@ -127,11 +163,21 @@ void DesktopGame::newGameRequested() {
   refresh();
 }
 
-void DesktopGame::windowClosing() {
-  if (closing_) return;
+bool DesktopGame::windowClosing() {
+  if (closing_) return true;
+  // A second close while the question is up waits for its answer.
+  if (askingToClose_) return false;
+  askingToClose_ = true;
+  const bool close = MayClose(g_);
+  askingToClose_ = false;
+  if (!close) {
+    refresh();
+    return false;
+  }
   closing_ = true;
   ticks_->pause();
   FormUnload(g_);
+  return true;
 }
 
 }  // namespace zolga::desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game on the desktop: the core's Game wired to the window, the timers, the
 // dialogs and the message box. Every input runs one core operation; afterwards the
@@ -21,8 +22,8 @@ class DesktopGame : public WindowEvents {
   DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform, int zoom = 1);
   ~DesktopGame() override;
 
-  // The window's load event: the second-copy test and the title (FormLoad), after a word
-  // in the chronicle when the settings file was refused.
+  // The window's load event: the second-copy test and the title, after a word in the
+  // chronicle when the settings file was refused.
   void load();
 
   Game& game() { return g_; }
@@ -38,11 +39,12 @@ class DesktopGame : public WindowEvents {
   void refresh();
 
   void buttonClicked(FrameId frame, int index) override;
+  void buttonPointed(FrameId frame, int index) override;
   void okClicked() override;
   void keyReleased(int keyCode) override;
   void mapMoved(int x, int y) override;
   void mapPressed(bool left, int x, int y) override;
-  void windowClosing() override;
+  bool windowClosing() override;
   void zoomChanged(int zoom, bool chosen) override;
   void chronicleRequested() override;
   void standingsRequested() override;
@@ -50,6 +52,8 @@ class DesktopGame : public WindowEvents {
 
  private:
   void syncDialogs();
+  void syncMapSigns();
+  void trace();
 
   WallClock clock_;
   SeededRandom random_;
@@ -62,6 +66,10 @@ class DesktopGame : public WindowEvents {
   std::unique_ptr<StandingsWindow> standings_;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   bool closing_ = false;
+  bool askingToClose_ = false;
+  // ZOLGA_TRACE set: the phase and the countries picked, for tests that drive the program.
+  bool tracing_ = false;
+  std::array<int, 3> traced_{-1, -1, -1};
 };
 
 }  // namespace zolga::desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ports the core talks to, on the desktop: the wall clock, the clock-seeded random
 // generator, Qt's modal message box and the platform (folders, second copy, quit), with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zolga: the game's window.
 #include <QApplication>
 #include <QMessageBox>
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
   SdlAudio audio(DefaultSoundFont(), MutedAtStart(command.options.mute));
   DesktopPlatform platform(lock);
   DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform,
-                   StartingZoom(command.options.zoom, SavedZoom(), QGuiApplication::primaryScreen()));
+                   StartingZoom(command.options.zoom, SavedZoom(), QGuiApplication::primaryScreen(),
+                                WindowAtOne(AdviserStripShown())));
   SoundSwitch sound(audio, game.window());
   game.load();
   if (platform.quitRequested()) return 0;

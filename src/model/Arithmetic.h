@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's arithmetic, the same for the user's commands and the computer players: how
 // a king raises a figure, how two bodies of soldiers mix their training, where the caps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game: what a save holds, and the turn under way. One instance for the whole run;
 // starts zeroed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules a game state always keeps once a scenario or a save is loaded.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names the player reads, in the game's language. The state keeps the roster's
 // Japanese names, so a save holds no text and a name is looked up where it is shown.

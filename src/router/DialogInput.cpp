@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "router/Input.h"
 
 #include <array>
@@ -26,6 +27,7 @@ void DialogOk(Game& g, DialogId d) {
     goods[i] = SliderUnit(d, static_cast<int>(i)) * rows[i].value;
   answer(g, goods[0], goods[1], goods[2]);
   g.ui.dialog(d).open = false;
+  RefreshAdvice(g, true);
 }
 
 void DialogCancel(Game& g, DialogId d) {
@@ -33,6 +35,7 @@ void DialogCancel(Game& g, DialogId d) {
   if (answer == nullptr) return;
   answer(g, -1, 0, 0);
   g.ui.dialog(d).open = false;
+  RefreshAdvice(g, true);
 }
 
 }  // namespace zolga

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity dialogs from the keyboard: every key does what a click of the dialog's
 // own controls does.
 #include "base/Game.h"
@@ -30,6 +31,7 @@ void DialogKey(Game& g, DialogId d, int keyCode, bool shift) {
     case kKeyEscape: DialogCancel(g, d); break;
     default: break;
   }
+  RefreshAdvice(g, true);
 }
 
 }  // namespace zolga

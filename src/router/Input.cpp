@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "router/Input.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "flow/StartUp.h"
 #include "router/KeyPicks.h"
 #include "router/PhaseMachine.h"
+#include "save/Autosave.h"
 #include "save/SaveSlots.h"
 
 namespace zolga {
@@ -30,6 +32,8 @@ void Route(Game& g, FrameId frame, int index) {
     case fraMODE:
       if (index == kLoadButton) {
         ShowFileMenu(g, FileMenuUse::Load);
+      } else if (index == kContinueButton) {
+        ContinueGame(g);
       } else {
         SelectMode(g, index);
       }
@@ -57,25 +61,13 @@ bool Clickable(const Display& ui, FrameId frame, int index) {
 // The order in which the key handler looks for the visible menu.
 constexpr std::array<FrameId, 9> kKeyOrder = {fraFILE, fraGUNZI, fraIKUSA, fraKAHI, fraKUNI,
                                               fraLV,   fraMODE,  fraSEIZI, fraSENA};
-}  // namespace
 
-void PointAtButton(Game& g, FrameId frame, int index) {
-  g.ui.aids.pointedFrame = index < 0 ? -1 : static_cast<int>(frame);
-  g.ui.aids.pointedButton = index < 0 ? -1 : index;
-}
-
-void ClickButton(Game& g, FrameId frame, int index) {
+void Press(Game& g, FrameId frame, int index) {
   g.typed = TypedNumber{};
   if (Clickable(g.ui, frame, index)) Route(g, frame, index);
 }
 
-void ClickOk(Game& g) {
-  g.typed = TypedNumber{};
-  if (g.ui.anyDialogOpen() || !g.ui.okVisible) return;
-  OkClick(g);
-}
-
-void KeyHandler(Game& g, int keyCode) {
+void Key(Game& g, int keyCode) {
   if (g.ui.anyDialogOpen()) return;
   if (PickKey(g, keyCode)) return;
   int index;
@@ -90,9 +82,32 @@ void KeyHandler(Game& g, int keyCode) {
   for (FrameId f : kKeyOrder) {
     if (!g.ui.frame(f).visible) continue;
     // The first visible frame takes the digit; beyond its last button nothing happens.
-    ClickButton(g, f, index);
+    Press(g, f, index);
     return;
   }
+}
+}  // namespace
+
+void PointAtButton(Game& g, FrameId frame, int index) {
+  g.ui.aids.pointedFrame = index < 0 ? -1 : static_cast<int>(frame);
+  g.ui.aids.pointedButton = index < 0 ? -1 : index;
+  RefreshAdvice(g);
+}
+
+void ClickButton(Game& g, FrameId frame, int index) {
+  Press(g, frame, index);
+  RefreshAdvice(g, true);
+}
+
+void ClickOk(Game& g) {
+  g.typed = TypedNumber{};
+  if (!g.ui.anyDialogOpen() && g.ui.okVisible) OkClick(g);
+  RefreshAdvice(g, true);
+}
+
+void KeyHandler(Game& g, int keyCode) {
+  Key(g, keyCode);
+  RefreshAdvice(g, true);
 }
 
 }  // namespace zolga

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's inputs: the buttons of the menus, the OK button, the keys, the mouse on
 // the map and the buttons of the quantity dialogs.
@@ -55,6 +56,12 @@ void DialogKey(Game& g, DialogId d, int keyCode, bool shift = false);
 // The mouse came to rest on (or the keyboard focus moved to) button `index` of a menu
 // frame; -1 when it left every button. Only the adviser strip listens.
 void PointAtButton(Game& g, FrameId frame, int index);
+
+// Words the adviser strip (g.ui.aids.advice) anew when something it tells has changed;
+// otherwise it costs a comparison. Every input and tick here calls it; a front end calls
+// it after changing the state itself (the load, a dialog's slider). `userActed`: a click
+// or a key, which takes the month end's income off the strip.
+void RefreshAdvice(Game& g, bool userActed = false);
 
 // Mouse handlers of picMAIN, positions in whole map pixels.
 void MapMouseMove(Game& g, int x, int y);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "router/KeyPicks.h"
 
 #include "base/Game.h"
@@ -39,7 +40,11 @@ void Hover(Game& g, int number) {
 
 void Pick(Game& g, int number) {
   int x, y;
-  if (!MarkerCentre(g, number, x, y)) return;  // no such country: as a click beside every marker
+  if (!MarkerCentre(g, number, x, y)) {
+    // No such country: as a click beside every marker, but the strip says so.
+    g.typed.unknown = number;
+    return;
+  }
   MapMouseMove(g, x, y);
   MapMouseDown(g, true, x, y);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picking a country from the keyboard: its number typed as one digit and Enter, or as
 // two digits, acts exactly as the mouse moved onto its marker and clicked there.

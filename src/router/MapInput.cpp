@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "router/Input.h"
 
 #include "base/Game.h"
@@ -8,13 +9,12 @@
 namespace zolga {
 
 void MapMouseMove(Game& g, int x, int y) {
-  if (g.ui.anyDialogOpen() || g.ui.okVisible) return;
-  if (g.s.phase > phase::Title) HoverCountryAt(g, x, y);
+  if (!g.ui.anyDialogOpen() && !g.ui.okVisible && g.s.phase > phase::Title) HoverCountryAt(g, x, y);
+  RefreshAdvice(g);
 }
 
-void MapMouseDown(Game& g, bool leftButton, int x, int y) {
-  // A number half typed is forgotten once the mouse picks or cancels instead.
-  g.typed = TypedNumber{};
+namespace {
+void Press(Game& g, bool leftButton, int x, int y) {
   GameState& s = g.s;
   if (g.ui.anyDialogOpen() || s.phase == phase::GameOver || g.ui.okVisible) return;
   if (leftButton) {
@@ -26,6 +26,14 @@ void MapMouseDown(Game& g, bool leftButton, int x, int y) {
     return;
   }
   if (const Step cancel = PhaseRowOf(s.phase).rightClick) cancel(g);
+}
+}  // namespace
+
+void MapMouseDown(Game& g, bool leftButton, int x, int y) {
+  // A number half typed is forgotten once the mouse picks or cancels instead.
+  g.typed = TypedNumber{};
+  Press(g, leftButton, x, y);
+  RefreshAdvice(g, true);
 }
 
 }  // namespace zolga

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+N: giving up the game under way for the title, as if the program had just started.
 #include "base/Game.h"
 #include "flow/StartUp.h"
 #include "router/Input.h"
+#include "save/Autosave.h"
 #include "text/Translate.h"
 
 namespace zolga {
@@ -17,6 +19,7 @@ void StartAfresh(Game& g) {
   fresh.ui.messageRepaints = g.ui.messageRepaints;
   g = std::move(fresh);
   OpenTitle(g);
+  OfferContinue(g);
 }
 }  // namespace
 
@@ -24,6 +27,7 @@ bool AskNewGame(Game& g) {
   if (g.ui.anyDialogOpen()) return false;
   if (!g.io.messageBox->ask(Tr("現在のゲームをやめて、はじめからやり直しますか？"))) return true;
   StartAfresh(g);
+  RefreshAdvice(g, true);
   return true;
 }
 

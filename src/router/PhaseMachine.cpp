@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "router/PhaseMachine.h"
 
 #include "audio/Music.h"
 #include "base/Game.h"
+#include "router/Input.h"
 #include "router/PhaseTable.h"
 
 namespace zolga {
@@ -22,6 +24,7 @@ bool TickWouldAdvance(const Game& g) {
 void AutoTick(Game& g) {
   KeepMusicPlaying(g);
   if (TickWouldAdvance(g)) PhaseRowOf(g.s.phase).tick(g);
+  RefreshAdvice(g);
 }
 
 }  // namespace zolga

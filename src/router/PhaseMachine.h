@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The phase machine: what the OK and yes/no buttons and the tick of timAUTO do in each
 // phase.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of what each phase does: what OK, yes/no, the tick of timAUTO, a left
 // or right click on the map and the buttons of a quantity dialog do there. Every input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "router/TurnCycle.h"
 
 #include "ai/ComputerTurn.h"
@@ -7,6 +8,7 @@
 #include "base/Primitives.h"
 #include "commands/Ruler.h"
 #include "flow/Ending.h"
+#include "save/Autosave.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 #include "view/MapView.h"
@@ -32,6 +34,8 @@ void CountryTurn(Game& g) {
     DrawRulerPanel(g, s.playerForce + 1, a.king);
     PlayMusic(g, TurnTrack(s));
     PromptRuler(g);
+    // Here 記録 would save exactly this; a failure is told and the turn goes on.
+    WriteAutosave(g);
   } else {
     ComputerTurn(g);
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message templates with numbered arguments in the positional style of C's printf:
 // "%2$d" is the second argument as a figure, "%1$s" the first as a text, "%%" a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which language the game speaks. Japanese is the game's own: its texts are the
 // catalog's message ids, so it needs no catalog. Every other language is a catalog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's texts through the C library's gettext, text domain "zolga". The Japanese
 // texts are the message ids, so under Japanese every lookup returns its id unchanged,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every menu frame's caption and button texts, as the window starts with them.
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST_P(Captions, MatchTheMenu) {
 }
 
 const FrameTexts kFrames[] = {
-    {"fraMODE", fraMODE, "モード選択", {"はじめから", "データロード"}},
+    {"fraMODE", fraMODE, "モード選択", {"はじめから", "データロード", "続きから"}},
     {"fraSENA", fraSENA, "シナリオ選択", {"序ゾルガ", "ロクセイ侵攻策", "フェブロの灯火", "三雄揃いし割拠す"}},
     {"fraKAHI", fraKAHI, "問可否", {"可", "否"}},
     {"fraLV", fraLV, "敵の思考", {"賢くない", "賢い", "英雄"}},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A wait of n (its seconds after StartWait) lasts more than n - 1 and at most n seconds,
 // wherever in a second it is armed and however late its driver first asks when to wake.
 #include <gtest/gtest.h>

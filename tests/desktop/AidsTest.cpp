@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's aids in the real window: the ring round the current country's marker,
 // picks and dialogs from the keyboard, the chronicle window, Ctrl+N and the slot hints.
 #include <QMessageBox>
@@ -35,10 +36,10 @@ TEST_F(Aids, TheRingMarksTheCurrentCountryOverTheMapOnly) {
   FirstTurn();
   const MarkerPos m = MarkerTable[0];
   ASSERT_EQ(w.map().ring(), QPoint(m.x, m.y));
-  // The ring's white line lies 9 to 10 map pixels right of the marker's middle pixel.
-  const QPoint onRing = MapPoint(m.x + 4 + 10, m.y + 4);
+  // The ring's lane lies seven map pixels right of the marker's middle pixel.
+  const QPoint onRing = MapPoint(m.x + 4 + 7, m.y + 4);
   EXPECT_EQ(MapColour(onRing), QColor(Qt::white));
-  const std::uint32_t core = g().ui.picMAIN.pixels[static_cast<std::size_t>((m.y + 4) * kMapWidth + m.x + 14)];
+  const std::uint32_t core = g().ui.picMAIN.at(m.x + 11, m.y + 4);
   EXPECT_NE(core, 0xFFFFFFu) << "the core's surface stays as drawn";
   ClickMenu(fraKUNI, 3);  // 時機を待つ: the computers move, then country 2, the player's again
   ASSERT_TRUE(RunUntil([&] { return g().s.phase == phase::Command && g().s.currentCountry == 1; }));
@@ -54,20 +55,29 @@ TEST_P(RingAtZoom, GrowsWithTheMap) {
   w.setZoom(z);
   const MarkerPos m = MarkerTable[0];
   const QImage shown = w.map().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  // Map pixel (x, y) is the block of z x z widget pixels after the border.
-  auto at = [&](int x, int y) { return QColor(shown.pixel((desktop::kPicBorder + x) * z, (desktop::kPicBorder + y) * z)); };
+  // Map pixel (x, y) is the block of z x z widget pixels after the border: its corners.
+  auto at = [&](int x, int y) {
+    const QPoint corner = (QPoint(x, y) + QPoint(desktop::kPicBorder, desktop::kPicBorder)) * z;
+    const QColor first(shown.pixel(corner)), last(shown.pixel(corner + QPoint(z - 1, z - 1)));
+    EXPECT_EQ(first, last) << x << "," << y << " is one block";
+    return first;
+  };
   auto core = [&](int x, int y) { return QColor(QRgb(g().ui.picMAIN.at(x, y))); };
-  // White ten map pixels out from the marker's middle, on every side; black either side.
-  for (auto [dx, dy] : {std::pair{10, 0}, std::pair{-10, 0}, std::pair{0, 10}, std::pair{0, -10}}) {
-    EXPECT_EQ(at(m.x + 4 + dx, m.y + 4 + dy), QColor(Qt::white)) << dx << "," << dy;
-    EXPECT_EQ(at(m.x + 4 + dx + dx / 10, m.y + 4 + dy + dy / 10), QColor(Qt::black)) << dx << "," << dy;
+  // White six and seven map pixels out from the marker's middle, on every side: the
+  // frame's outer line and the lane round it. Inside and beyond, the core's map.
+  for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+    SCOPED_TRACE(testing::Message() << dx << "," << dy);
+    const int x = m.x + 4, y = m.y + 4;
+    EXPECT_EQ(at(x + 6 * dx, y + 6 * dy), QColor(Qt::white));
+    EXPECT_EQ(at(x + 7 * dx, y + 7 * dy), QColor(Qt::white));
+    EXPECT_EQ(at(x + 5 * dx, y + 5 * dy), core(x + 5 * dx, y + 5 * dy)) << "the frame's inner line";
+    EXPECT_EQ(at(x + 8 * dx, y + 8 * dy), core(x + 8 * dx, y + 8 * dy)) << "outside the lane";
   }
-  // Inside the ring and beyond it the map is the core's.
   EXPECT_EQ(at(m.x + 4, m.y + 4), core(m.x + 4, m.y + 4));
-  EXPECT_EQ(at(m.x + 4 + 13, m.y + 4), core(m.x + 4 + 13, m.y + 4));
+  EXPECT_EQ(at(m.x - 3, m.y - 3), core(m.x - 3, m.y - 3)) << "the lane's corner, for a round look";
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, RingAtZoom, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Zooms, RingAtZoom, ::testing::Values(1, 2, 3));
 
 TEST_F(Aids, NoRingAtTheTitleOrWhileTheComputerMoves) {
   EXPECT_FALSE(w.map().ring().has_value());
@@ -132,7 +142,7 @@ TEST_F(Aids, TabMovesTheTransportDialogsFocusAndEscapeIsCancel) {
   EXPECT_EQ(d->focusFrame().geometry(), d->slider(2).geometry());
   QTest::keyClick(d, Qt::Key_Escape);
   EXPECT_EQ(g().s.phase, phase::Command);
-  EXPECT_TRUE(RunUntil([&] { return game.dialogWindow(DialogId::INPUT) == nullptr; }, 2000));
+  EXPECT_TRUE(RunUntil([&] { return game.dialogWindow(DialogId::INPUT) == nullptr; }));
 }
 
 TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
@@ -168,7 +178,8 @@ TEST_F(Aids, TheHelpNamesTheAidsAndOpensTheChronicle) {
   ASSERT_NE(help, nullptr);
   QStringList keys;
   for (std::size_t i = 0; i < help->labels().size(); i += 2) keys << help->labels()[i]->text();
-  for (const char* k : {"国の番号", "Esc", "Tab", "←→↑↓", "End・Home", "F2", "Ctrl＋N"})
+  for (const char* k :
+       {"国の番号", "Esc", "Tab", "←→↑↓", "End・Home", "F2", "Ctrl＋N", "F4", "Tab・スペース", "地図の白い旗"})
     EXPECT_TRUE(keys.contains(QString::fromUtf8(k))) << k;
   EXPECT_EQ(help->windowTitle(), QStringLiteral("ゾルガ — 操作"));
   Click(help->chronicleButton());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL/FluidSynth audio device on SDL's dummy driver: real files, real synthesis.
 #include <gtest/gtest.h>
 
@@ -95,7 +96,13 @@ struct BadTrack {
   const char* name;
   std::vector<std::uint8_t> bytes;  // empty with write = false: the file is missing
   bool write;
+  bool whole = false;  // a whole MIDI file, which only the synthesiser can find broken
 };
+
+bool SameBytes(const desktop::MidiBytes& a, const std::vector<std::uint8_t>& b) {
+  return a != nullptr && std::equal(b.begin(), b.end(), a->begin(), a->end(),
+                                    [](std::uint8_t x, char y) { return x == static_cast<std::uint8_t>(y); });
+}
 
 TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
   std::vector<std::uint8_t> truncated = test::TinyMidi();
@@ -109,7 +116,7 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
       {"garbage", garbage, true},
       {"truncated", truncated, true},
       {"empty", {}, true},
-      {"bad events", badEvents, true},
+      {"bad events", badEvents, true, true},
   };
   PlayMusic(t.g, "01");
   ASSERT_TRUE(WaitFor([&] { return m.activity().playing; }));
@@ -121,7 +128,12 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
     const unsigned before = m.activity().starts;
     PlayMusic(t.g, track);
     EXPECT_FALSE(audio.music().isStopped());
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the audio thread takes it up
+    // The audio thread takes it up: the playback holds its bytes, or nothing for a file
+    // that is no MIDI file at all.
+    ASSERT_TRUE(WaitFor([&] {
+      const desktop::MidiBytes now = m.activity().track;
+      return c.whole ? SameBytes(now, c.bytes) && now->size() == c.bytes.size() : now == nullptr;
+    }));
     const unsigned started = m.activity().starts;
     EXPECT_LE(started, before + 1);
     for (int i = 0; i < 100; ++i) {
@@ -154,11 +166,6 @@ TEST_F(AudioDevice, TheEffectPlaysOverTheMusicAndAMissingOneIsSilent) {
   ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
 }
 
-bool SameBytes(const desktop::MidiBytes& a, const std::vector<std::uint8_t>& b) {
-  return a != nullptr && std::equal(b.begin(), b.end(), a->begin(), a->end(),
-                                    [](std::uint8_t x, char y) { return x == static_cast<std::uint8_t>(y); });
-}
-
 TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
   PlayMusic(t.g, "01");
   ASSERT_TRUE(WaitFor([&] { return m.activity().played > 0; }));
@@ -170,7 +177,8 @@ TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
   PlayMusic(t.g, "02");  // a change of situation while muted
   audio.effect().playAsync(dir + "/Sn01.Dat");
   audio.settle();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The renderer takes the new situation's track up, with nowhere to play it.
+  ASSERT_TRUE(WaitFor([&] { return SameBytes(m.activity().track, test::TinyMidi(40, 67)); }));
   const desktop::MusicActivity muted = m.activity();
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   EXPECT_EQ(m.activity().rendered, muted.rendered) << "nothing is synthesised";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle window over a chronicle of its own: dates only where the month changes,
 // however the entries reach the window and after the oldest are dropped; long entries
 // wrapped, not cut; and the ways to close it.

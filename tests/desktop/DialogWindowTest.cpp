@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity dialogs as Qt windows over the core's dialog state, driven by real clicks.
 #include <QLabel>
 #include <QPushButton>

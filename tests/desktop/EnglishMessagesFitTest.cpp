@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message of the English game, with its widest arguments, laid out in the message
 // panel exactly as the panel draws it: each line must stay inside the panel, clear of
 // the OK button when the button is shown, and clear of its neighbours. Each catalog
@@ -168,19 +169,27 @@ bool PartMadeFrom(std::string_view text, std::string_view t) {
   return false;
 }
 
+const std::set<std::string> kAdvicePieces = {"%1$s%2$d", "%1$s%2$d（%3$s）", "易しい", "普通", "難しい"};
+
 TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
   const auto entries = text::ReadMo(std::string(ZOLGA_LOCALE_DIR) + "/en/LC_MESSAGES/zolga.mo");
   ASSERT_TRUE(entries.has_value());
   std::vector<std::string> all = gathered_->others;
   for (const Shown& s : gathered_->panel) all.push_back(s.text);
+  const std::vector<std::string> advice = test::GatherEnglishAdvice();
+  all.insert(all.end(), advice.begin(), advice.end());
   for (const text::MoEntry& e : *entries) {
     // The names are arguments: the widest of them stands in every gathered text.
     if (DesktopText(e) || e.context.rfind("hero", 0) == 0) continue;
     // The items of the chronicle's income list and what sets them apart stand inside it.
     const bool piece = e.msgid == "、" || e.msgid == "%1$s番国 +%2$s";
+    // So do the clauses of a forecast and a scenario's forces in the strip's lines.
+    const bool advicePiece = e.context == "forecast" || kAdvicePieces.count(e.msgid) > 0;
     bool met = false;
-    for (const std::string& form : e.forms)
+    for (const std::string& form : e.forms) {
       for (const std::string& t : all) met = met || (piece ? PartMadeFrom(t, form) : MadeFrom(t, form));
+      for (const std::string& t : advice) met = met || (advicePiece && PartMadeFrom(t, form));
+    }
     EXPECT_TRUE(met) << "no gathered text comes from \"" << e.msgid << "\" (" << e.forms[0] << ")";
   }
 }

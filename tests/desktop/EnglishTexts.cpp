@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probes of the English texts: each reaches one message (or a few) of the game
 // through its own inputs, from a game at its widest.
 #include "EnglishTexts.h"
@@ -21,6 +22,7 @@
 #include "drawing/Fonts.h"
 #include "flow/Ending.h"
 #include "router/Input.h"
+#include "router/OpenClose.h"
 #include "save/SaveSlots.h"
 #include "view/Dialogs.h"
 
@@ -278,6 +280,18 @@ EnglishTexts GatherEnglishTexts() {
     }
     gather.others.push_back(ChronicleDate(ChronicleEntry{9999, 11, "."}));
     AskNewGame(w.g);
+    for (const std::string& q : w.t.box.asked) gather.others.push_back(q);
+  });
+  // The autosave's failure, told where no folder can be made, and the questions of the
+  // window's close: after that failure, and in a command, with and without an autosave.
+  run("autosave and closing", [&gather](WorstCase& w) {
+    gather.others.push_back(w.g.ui.aids.advice);
+    MayClose(w.g);
+    Military(w, 0);
+    w.g.autosave = AutosaveRun{true, 9999, 11, kWorstHome, false};
+    MayClose(w.g);
+    w.g.autosave.written = false;
+    MayClose(w.g);
     for (const std::string& q : w.t.box.asked) gather.others.push_back(q);
   });
   // The frames, the country under the pointer, and the dialogs at their largest amounts.

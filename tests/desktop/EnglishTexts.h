@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the English game shows, each gathered from a fresh game set up for its
 // widest arguments (WorstCase.h): the panel's messages with whether OK is shown under
@@ -23,5 +24,8 @@ struct EnglishTexts {
 QFont PanelFont();
 
 EnglishTexts GatherEnglishTexts();
+
+// The adviser strip's lines, one of each shape, from the phases and the buttons it speaks of.
+std::vector<std::string> GatherEnglishAdvice();
 
 }  // namespace zolga::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The English game through the real window: the title, the ruler prompt and a battle's
 // day prompt come out in English, with the figures as plain digits.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game played through the real window: clicks on the menus and the map, keys, the
 // timers that carry it into the first turn, the map as drawn, the message box.
 #include <QMessageBox>
@@ -113,7 +114,7 @@ TEST_F(GameThroughTheWindow, ComputerTurnsRunOnTheFastTimerAndStopWhenTheUserIsA
   int firstOwn = 0;
   while (g().s.country(firstOwn).owner != g().s.playerForce) ++firstOwn;
   ASSERT_GT(firstOwn, 0);
-  ASSERT_TRUE(WaitForPhase(phase::Command, 60000));
+  ASSERT_TRUE(WaitForPhase(phase::Command));
   EXPECT_EQ(g().s.current().owner, g().s.playerForce);
   EXPECT_GE(g().s.currentCountry, firstOwn) << "the computer's countries came first";
   EXPECT_GE(game.ticks().autoTicks(), static_cast<unsigned>(g().s.currentCountry));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a device pixel ratio of 2: twice the size, the map in sharp 2 x 2 squares.
 #include <QLabel>
 
@@ -11,9 +12,9 @@ using HighDpi = test::WindowFixture;
 
 TEST_F(HighDpi, TheWindowIsTwiceTheSizeAndTheMapScaledByWholePixels) {
   ASSERT_EQ(w.devicePixelRatio(), 2.0);
-  EXPECT_EQ(w.size(), QSize(483, 386)) << "the layout is in logical pixels";
+  EXPECT_EQ(w.size(), QSize(483, 426)) << "the layout is in logical pixels";
   const QImage whole = w.grab().toImage();
-  EXPECT_EQ(whole.size(), QSize(966, 772));
+  EXPECT_EQ(whole.size(), QSize(966, 852));
 
   ClickMenu(fraMODE, 0);
   ClickMenu(fraSENA, 0);
@@ -29,8 +30,8 @@ TEST_F(HighDpi, TheWindowIsTwiceTheSizeAndTheMapScaledByWholePixels) {
 
 TEST_F(HighDpi, TheZoomMultipliesWithTheDevicePixelRatio) {
   w.setZoom(2);
-  EXPECT_EQ(w.size(), QSize(966, 772));
-  EXPECT_EQ(w.grab().toImage().size(), QSize(1932, 1544));
+  EXPECT_EQ(w.size(), QSize(966, 852));
+  EXPECT_EQ(w.grab().toImage().size(), QSize(1932, 1704));
   ClickMenu(fraMODE, 0);
   ClickMenu(fraSENA, 0);
   const QImage map = w.map().grab(QRect(2 * desktop::kPicBorder, 2 * desktop::kPicBorder, 2 * kMapWidth, 2 * kMapHeight)).toImage();

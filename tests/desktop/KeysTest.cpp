@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys in the real window: digits by their place on the keyboard on any layout,
 // a press and its release matched by the physical key, auto-repeat ignored.
 #include "WindowFixture.h"

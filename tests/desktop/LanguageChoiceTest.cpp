@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's choice of language: --lang, the setting, the environment, and the
 // catalogs found beside the program or in ../share/locale once installed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real game, started as a user starts it: its own environment, arguments and
 // working folder, standard output and error into one file.

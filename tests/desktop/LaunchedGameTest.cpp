@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game's start-up: without a display, after a save cut short, and with base
 // folders that the rules say to ignore.
 #include <gtest/gtest.h>

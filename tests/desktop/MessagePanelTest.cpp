@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message panel with the shipped type: margins, and long lines broken by the rules.
 #include <set>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A track rendered once and looped from the rendering: the loop and its join, the
 // memory only the rendered part takes, and the real synthesiser's rendering of a held
 // note, which goes round without a click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+N's question in the real window leaves the game's clock alone: the timers go on
 // ticking while the box is open, so a wait under way counts the seconds that pass under
 // the box, no more and no fewer, and the game carries on behind it. The clock is a fake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message the panel can show, in every variant of its figures and names, laid out
 // as the panel lays it out at each zoom: where a line wraps, no break falls inside a
 // number or a word in Latin letters, and none parts a number from the counter or unit

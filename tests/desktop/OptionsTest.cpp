@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each option stores, and every way one is refused.
 #include <gtest/gtest.h>
 

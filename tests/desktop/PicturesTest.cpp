@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped pictures read from the game folder, and the folder itself.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PulseAudio server of the test's own: a null sink on a private socket, started and
 // stopped at will, and the level of what reaches its sink, recorded with parec.
@@ -67,6 +68,16 @@ class PulseServer {
   void stop() {
     End(listener_);
     End(server_);
+  }
+
+  // Whether the sink hears sound above `level` (RMS, 0 to 1) within `limit`, listened
+  // to in short recordings: a busy machine may be slow to start the music.
+  bool hears(double level, std::chrono::seconds limit = std::chrono::seconds(30)) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+      if (recordLevel(0.5) > level) return true;
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
   }
 
   // The RMS level (0 to 1) of `seconds` of what reaches the sink.

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for all the window tests, offscreen unless told otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "drawing/Fonts.h"
@@ -21,6 +23,9 @@ int main(int argc, char** argv) {
   zolga::desktop::KeepLargeTypeBold();
   // As the game names itself, so the settings lie where the game keeps them.
   zolga::desktop::NameTheApplication();
+  // Settings of this run's own: the other test programs save theirs at the same time.
+  QTemporaryDir config;
+  if (config.isValid()) setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
   QApplication app(argc, argv);
   QApplication::setFont(zolga::desktop::GothicFont(zolga::desktop::kWindowFontPx));
   testing::InitGoogleTest(&argc, argv);

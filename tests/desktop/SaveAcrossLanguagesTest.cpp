@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves hold no text: a game saved in English loads in Japanese and the other way
 // round, and the same game writes the same bytes in either language.
 #include <gtest/gtest.h>

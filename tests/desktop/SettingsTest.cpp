@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: read and written at its path, and one that could not be the game's
 // (far too large, or no plain file) left alone, with the defaults kept and a word in the
 // chronicle.

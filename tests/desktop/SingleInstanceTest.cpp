@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock of one game per data folder: in one process, across processes, after a crash,
 // whatever stands in the lock file's place, and with the real executable.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small real sound files for the audio tests: standard MIDI files of one note and a
 // short WAV tone.

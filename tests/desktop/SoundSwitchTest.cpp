@@ -1,5 +1,6 @@
-// The M key on the game's window: all sound off and on, remembered in the settings for
-// the next start, and --mute for one run only.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The M key on the game's window: all sound off and on, its sign on the adviser's strip,
+// remembered in the settings for the next start, and --mute for one run only.
 #include <QSettings>
 #include <QTemporaryDir>
 #include <fstream>
@@ -43,17 +44,22 @@ TEST_F(SoundSettings, MSwitchesAllSoundOffAndOnAndTheChoiceOutlivesTheGame) {
     desktop::SoundSwitch sound(audio, w);
     audio.waitUntilReady();
     ASSERT_TRUE(audio.outputOpen()) << "sound on when nothing was chosen yet";
+    EXPECT_FALSE(w.strip().muted());
     PressM();
     EXPECT_TRUE(sound.muted());
     EXPECT_FALSE(audio.outputOpen());
+    EXPECT_TRUE(w.strip().muted()) << "the sign shows";
     EXPECT_EQ(g().s.phase, phase::Title) << "M is no game key";
   }
   EXPECT_NE(SettingsFile().find("muted=true"), std::string::npos) << "written to the file, not only kept in memory";
   EXPECT_TRUE(desktop::MutedAtStart(false)) << "the next start is muted";
 
+  w.showMuted(false);
   desktop::SoundSwitch again(audio, w);
+  EXPECT_TRUE(w.strip().muted()) << "a start muted shows the sign at once";
   PressM();
   EXPECT_FALSE(again.muted());
+  EXPECT_FALSE(w.strip().muted());
   EXPECT_TRUE(audio.outputOpen());
   EXPECT_FALSE(desktop::MutedAtStart(false));
   EXPECT_NE(SettingsFile().find("muted=false"), std::string::npos);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F3: the standings' tables and the chart of the history, in the real window.
 #include <QComboBox>
 #include <QLineSeries>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the window, the dialogs and the help, rendered in its widget's type and
 // measured against the room its widget gives it, at each zoom. A widget that narrows a
 // too-wide text may hold one up to a fifth wider than its room; any other must hold it
@@ -117,7 +118,7 @@ class TextsFit : public test::WindowFixture, public ::testing::WithParamInterfac
   }
   void Close(QuantityDialogWindow& d) {
     Click(d.cancelButton());
-    ASSERT_TRUE(test::RunUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 2000));
+    ASSERT_TRUE(test::RunUntil([&] { return QApplication::activeModalWidget() == nullptr; }));
   }
 
   void Check(const std::vector<ShownText>& texts) {

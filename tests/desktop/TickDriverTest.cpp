@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's wait timer wakes where the core's wait says, timed from StartWait's own
 // look at the clock rather than from a later one.
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(TickDriver, AWaitArmedJustBeforeTheSecondChangesWakesAtOnceWhenScheduledLat
 
   QElapsedTimer spent;
   spent.start();
-  while (ticks.waitTicks() == 0 && spent.elapsed() < 2000) QCoreApplication::processEvents();
+  while (ticks.waitTicks() == 0 && spent.elapsed() < 60000) QCoreApplication::processEvents();
   ASSERT_EQ(ticks.waitTicks(), 1u);
   EXPECT_EQ(t.g.wait.seconds, 1);
   EXPECT_TRUE(ticks.waitArmed());

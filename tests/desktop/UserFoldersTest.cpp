@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game looks for its files and keeps the user's, by the base directory rules.
 #include <gtest/gtest.h>
 #include <stdlib.h>

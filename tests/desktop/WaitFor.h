@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting for the audio threads: true as soon as `done`, false after the limit.
 #include <chrono>

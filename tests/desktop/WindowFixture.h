@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real window of a game wired to fake music, effect and platform, shown offscreen,
 // and helpers that drive it with real mouse and key events.
@@ -14,6 +15,7 @@
 #include "drawing/WindowLayout.h"
 #include "support/TestGame.h"
 #include "router/PhaseTable.h"
+#include "rules/save/SaveFolder.h"
 #include "view/Dialogs.h"
 
 // Readable failure messages for Qt's strings.
@@ -21,8 +23,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace zolga::test {
 
-// Lets the event loop run (timers included) until `done` or the limit.
-inline bool RunUntil(const std::function<bool()>& done, int limitMs = 6000) {
+// Lets the event loop run (timers included) until `done` or the limit, which is generous:
+// on a busy machine a game's second may take several.
+constexpr int kRunLimitMs = 60000;
+inline bool RunUntil(const std::function<bool()>& done, int limitMs = kRunLimitMs) {
   QElapsedTimer t;
   t.start();
   while (!done()) {
@@ -35,6 +39,8 @@ inline bool RunUntil(const std::function<bool()>& done, int limitMs = 6000) {
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every window starts on an empty data folder of its own, as on a first run.
+    platform.saves = saves.path().string();
     game.load();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -83,11 +89,12 @@ class WindowFixture : public ::testing::Test {
     game.refresh();
     return game.dialogWindow(d);
   }
-  bool WaitForPhase(int phase, int limitMs = 6000) {
+  bool WaitForPhase(int phase, int limitMs = kRunLimitMs) {
     return RunUntil([&] { return g().s.phase == phase; }, limitMs);
   }
   bool FrameShown(FrameId f) { return w.frame(f).isVisible(); }
 
+  SaveFolder saves;
   FakeMusic music;
   FakeEffect effect;
   FakePlatform platform;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMAIN offscreen: its size, the places and faces of its controls at each zoom.
 #include <QLabel>
 
@@ -25,13 +26,16 @@ class ZoomedLayout : public WindowFixture, public ::testing::WithParamInterface<
   QRect Z(const QRect& r) const { return {r.x() * z(), r.y() * z(), r.width() * z(), r.height() * z()}; }
 };
 
-TEST_P(ZoomedLayout, ClientAreaIsFixedAt483By386TimesTheZoomWithoutMaximize) {
+TEST_P(ZoomedLayout, ClientAreaIsFixedAt483By386TimesTheZoomWithTheStripUnderItWithoutMaximize) {
   EXPECT_EQ(w.zoom(), z());
-  const QSize size(483 * z(), 386 * z());
+  ASSERT_TRUE(w.adviserStripShown());
+  const QSize size(483 * z(), (386 + 40) * z());
   EXPECT_EQ(w.size(), size);
   EXPECT_EQ(w.minimumSize(), size);
   EXPECT_EQ(w.maximumSize(), size);
-  EXPECT_EQ(w.stage().geometry(), QRect(QPoint(0, 0), size));
+  EXPECT_EQ(w.stage().geometry(), QRect(0, 0, 483 * z(), 386 * z())) << "the game where it always was";
+  EXPECT_EQ(w.strip().geometry(), QRect(0, 386 * z(), 483 * z(), 40 * z())) << "directly under it";
+  EXPECT_TRUE(w.strip().isVisible());
   const Qt::WindowFlags f = w.windowFlags();
   EXPECT_TRUE(f.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
@@ -90,6 +94,7 @@ TEST_P(ZoomedLayout, FacesAndSizesOfTheText) {
       {"lblMES", w.message().font(), "IPAPMincho", 27, true, false},
       {"lblMAPNO", w.map().countryLabel().font(), "IPAPGothic", 16, true, false},
       {"comOK", w.ok().font(), "IPAPGothic", 16, false, false},
+      {"adviser strip", w.strip().font(), "IPAPGothic", 16, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,8 +173,11 @@ TEST_F(MainWindowLayout, DisabledButtonsAndHiddenFramesFollowTheCore) {
   EXPECT_TRUE(w.frame(fraKUNI).button(1).isEnabled());
 }
 
-TEST_F(MainWindowLayout, NoButtonTakesTheKeyboardFocus) {
-  for (QPushButton* b : w.findChildren<QPushButton*>()) EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->text().toStdString();
+TEST_F(MainWindowLayout, OnlyTabBringsTheFocusToAMenuButtonAndNeverToOk) {
+  for (int f = 0; f < kFrameCount; ++f)
+    for (int i = 0; i < w.frame(static_cast<FrameId>(f)).buttonCount(); ++i)
+      EXPECT_EQ(w.frame(static_cast<FrameId>(f)).button(i).focusPolicy(), Qt::TabFocus) << f << " button " << i;
+  EXPECT_EQ(w.ok().focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace

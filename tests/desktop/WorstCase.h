@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game of the player's set up for the widest texts the game can show: every figure at
 // its largest, countries with two-digit numbers, and the heroes whose names are widest

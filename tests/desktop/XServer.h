@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An X server of the test's own (Xvfb on a display it picks itself), for what only a real
 // window system shows, and xdotool to press a key in one of its windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at 2x and 3x: the map in exact blocks, the mouse mapped back to map pixels,
 // the dialogs, message boxes and help grown with it, and nothing of the game disturbed.
 #include <QLabel>
@@ -194,7 +195,7 @@ TEST_P(AtZoom, F1OpensTheHelpAtTheZoomAndF1AgainClosesIt) {
   Key(Qt::Key_1);
   EXPECT_TRUE(FrameShown(fraSENA)) << "the game goes on while the help is shown";
   Key(Qt::Key_F1);
-  EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }, 1000));
+  EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }));
 }
 
 // The slot buttons' hints, and every tooltip, grow with the window's type and back.

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the installed game by the install check, this plays a user: at the
 // title it loads slot 1, at the first turn it saves into slot 2, then it closes the
 // window. Each step is reported on standard output. The game itself carries no test code.
-// With ZOLGA_DRIVE_LANG=en it reads and presses the English game's captions.
+// With ZOLGA_DRIVE_LANG=en it reads and presses the English game's captions; with
+// ZOLGA_DRIVE_CONTINUE=1 it resumes the autosave through Continue instead of loading.
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -59,32 +61,43 @@ Step PressWhenShown(const QString& caption, const QString& report = {}) {
   };
 }
 
+bool Continuing() {
+  const char* c = std::getenv("ZOLGA_DRIVE_CONTINUE");
+  return c != nullptr && QString::fromUtf8(c) == QStringLiteral("1");
+}
+
 // Where the one expected message box, the save's report, is answered.
-constexpr std::size_t kSaveReportStep = 5;
+const std::size_t kSaveReportStep = Continuing() ? 4 : 5;
 
 // The texts the user looks for: the title's prompt, then the buttons in the order pressed.
 struct Captions {
-  QString title, load, slot1, save, slot2;
+  QString title, load, slot1, save, slot2, resume;
 };
 Captions CaptionsOfTheGame() {
   const char* lang = std::getenv("ZOLGA_DRIVE_LANG");
   if (lang != nullptr && QString::fromUtf8(lang) == QStringLiteral("en"))
     return {QStringLiteral("Choose a mode"), QStringLiteral("Load game"), QStringLiteral("File 1"),
-            QStringLiteral("Save"), QStringLiteral("File 2")};
+            QStringLiteral("Save"), QStringLiteral("File 2"), QStringLiteral("Continue")};
   return {QStringLiteral("モードを選択してください"), QStringLiteral("データロード"), QStringLiteral("ファイル１"),
-          QStringLiteral("記録"), QStringLiteral("ファイル２")};
+          QStringLiteral("記録"), QStringLiteral("ファイル２"),
+          QStringLiteral("続きから")};
 }
 
 void StartDriving() {
   static const Captions c = CaptionsOfTheGame();
-  static const std::vector<Step> steps = {
-      [] {
-        if (!LabelShows(c.title)) return false;
-        Say("title");
-        return true;
-      },
-      PressWhenShown(c.load),
-      PressWhenShown(c.slot1),
+  static const std::vector<Step> steps = [] {
+    std::vector<Step> s = {[] {
+      if (!LabelShows(c.title)) return false;
+      Say("title");
+      return true;
+    }};
+    if (Continuing()) {
+      s.push_back(PressWhenShown(c.resume, "continue"));
+    } else {
+      s.push_back(PressWhenShown(c.load));
+      s.push_back(PressWhenShown(c.slot1));
+    }
+    const std::vector<Step> rest = {
       PressWhenShown(c.save, "turn"),
       PressWhenShown(c.slot2),
       [] {
@@ -101,7 +114,10 @@ void StartDriving() {
         Say("closed");
         return true;
       },
-  };
+    };
+    s.insert(s.end(), rest.begin(), rest.end());
+    return s;
+  }();
   static std::size_t next = 0;
   auto* poll = new QTimer(qApp);
   QObject::connect(poll, &QTimer::timeout, poll, [poll] {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game as a user meets it: staged with `cmake --install` under a DESTDIR,
 # its desktop files validated, its options tried without a display, and one run from an
 # unrelated folder with a fresh HOME, driven by a preloaded user that loads an old slot
-# and saves. The save must land in the user's data folder and nowhere else.
+# and saves, then resumes the autosave through Continue and saves again. The saves must
+# land in the user's data folder and nowhere else.
 #   check_install.sh BUILD_DIR DRIVER.so OLD_SLOT VERSION APP_ID
 set -euo pipefail
 build="$1" driver="$2" old_slot="$3" version="$4" app_id="$5"
@@ -83,17 +85,26 @@ grep -qx "drive: box: 現在のゲームデータを記録しました" "$work/d
 
 saves="$XDG_DATA_HOME/zolga"
 [ "$(stat -c %a "$saves")" = 700 ] || fail "the data folder has mode $(stat -c %a "$saves")"
-[ "$(ls -A "$saves" | tr '
-' ' ')" = "SaveData1.Dat SaveData2.Dat SaveData2.history zolga.lock " ] ||
+[ "$(ls -A "$saves" | tr '\n' ' ')" = "Autosave.Dat Autosave.history SaveData1.Dat SaveData2.Dat SaveData2.history zolga.lock " ] ||
   fail "the data folder holds: $(ls -A "$saves")"
+cmp -s "$saves/Autosave.Dat" "$saves/SaveData2.Dat" || fail "the autosave differs from the slot saved in the same turn"
+[ "$(stat -c %a "$saves/Autosave.Dat")" = 600 ] || fail "the autosave has mode $(stat -c %a "$saves/Autosave.Dat")"
 [ "$(stat -c %a "$saves/zolga.lock")" = 600 ] || fail "the lock file has mode $(stat -c %a "$saves/zolga.lock")"
 cmp -s "$old_slot" "$saves/SaveData1.Dat" || fail "the old slot was not copied as it was"
 [ "$(stat -c %a "$saves/SaveData2.Dat")" = 600 ] || fail "the save has mode $(stat -c %a "$saves/SaveData2.Dat")"
 [ "$(tr -cd '\n' <"$saves/SaveData2.Dat" | wc -c)" = 40 ] || fail "the save is not forty lines"
 [ "$(snapshot)" = "$before" ] || fail "the installed tree changed: $(diff <(echo "$before") <(snapshot))"
 [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$elsewhere")"
-strays="$(find "$work" -name 'SaveData*' ! -path "$saves/*" ! -path "$prefix/bin/SaveData1.Dat")"
+strays="$(find "$work" \( -name 'SaveData*' -o -name 'Autosave*' \) ! -path "$saves/*" ! -path "$prefix/bin/SaveData1.Dat")"
 [ -z "$strays" ] || fail "save files outside the data folder: $strays"
+
+echo "== the autosave resumed through Continue, a second run"
+cp "$saves/Autosave.Dat" "$work/autosave"
+rm "$saves/SaveData2.Dat"
+drive "$work/drive-continue" ZOLGA_DRIVE_CONTINUE=1
+grep -qx "drive: continue" "$work/drive-continue" || fail "Continue was not offered"
+cmp -s "$work/autosave" "$saves/SaveData2.Dat" || fail "Continue resumed another turn than the autosave's"
+cmp -s "$work/autosave" "$saves/Autosave.Dat" || fail "the resumed turn was autosaved differently"
 
 echo "== the same in English, on a machine that never generated an English locale"
 export HOME="$work/home-en"

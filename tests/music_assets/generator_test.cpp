@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music generator writes the same bytes on every run, and the committed assets
 // are exactly what it writes.
 #include <gtest/gtest.h>

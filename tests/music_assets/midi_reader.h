@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent reader of standard MIDI files and RIFF WAV files, used to check
 // the shipped music against the file formats rather than against our writer.
 #pragma once

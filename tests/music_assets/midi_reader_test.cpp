@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader used by the asset tests must itself read files right, or it proves nothing.
 #include <gtest/gtest.h>
 

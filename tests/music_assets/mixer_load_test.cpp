@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game plays the tracks through SDL2_mixer; each must load there.
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped music tracks and the turn effect, read as files from assets/.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the picture generator twice into fresh folders and fails unless both
 # runs wrote the same eleven files byte for byte.
 set(files map.png faces.png ruler_frame.png battle_frame.png ruler_frame_en.png battle_frame_en.png

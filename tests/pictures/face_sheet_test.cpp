@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face sheet: seventeen distinct portraits in their cells, the other
 // cells blank, the force leaders in their force's colour.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ruler and battle frames: the layout the game copies faces into, pixel
 // for pixel, and a centred label on each strip.
 #include <gtest/gtest.h>

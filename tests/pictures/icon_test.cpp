@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game icon: the window's 32 x 32 one in the sixteen game colours, and
 // the larger desktop sizes of the same design.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map: marker squares exactly where the game fills them, roads between
 // exactly the neighbouring countries, and land round every marker.
 #include <gtest/gtest.h>

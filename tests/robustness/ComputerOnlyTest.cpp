@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decades of computer play: the user's force is gone from the start, the computer forces
 // fight on, and every turn must leave the game valid.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random input in every phase: clicks of every button (shown or not), keys, map presses,
 // dialog sliders, ticks and changes of the clock's second, from a seeded generator. After
 // every event the game must still keep its rules.

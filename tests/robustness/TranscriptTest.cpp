@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays of seeded games with a scripted user: the state's hash at every month end is
 // compared with a committed transcript, so any change of behaviour shows as the first
 // month that differs. ZOLGA_UPDATE_GOLDEN=1 writes the transcripts anew.

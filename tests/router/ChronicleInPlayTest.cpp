@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle over a game that runs by itself: every text the panel showed, dated, with
 // the harvest and the tax of the player's force, and never more than the last thousand.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity dialogs from the keyboard: each key does what a click of the dialog's own
 // slider, "全部", OK or 中止 does.
 #include <gtest/gtest.h>

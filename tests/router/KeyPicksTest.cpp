@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Country picks from the keyboard against the mouse: in every phase that waits for a
 // country, typing its number leaves the game exactly as moving the mouse onto its
 // marker and clicking does, refusals included; Escape does what a right click does.

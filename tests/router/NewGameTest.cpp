@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+N: back to the title from anywhere, exactly as a fresh start, once the player says
 // yes; never while a quantity dialog is open.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which country the ring marks, phase by phase, reached the way a player reaches them.
 #include "router/TurnMarker.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test name from a row's description: "fight, full strikes" gives fightFullStrikes.
 #include <cctype>

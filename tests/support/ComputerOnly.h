@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games the computer plays alone: the user's force is gone before the first turn. Used by
 // the tests, the soak and the benchmarks alike.

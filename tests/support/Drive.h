@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a game as a patient user would: wait out the pauses, press OK, fight every
 // battle day, and end each own turn with "時機を待つ".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user who plays by a fixed rule through the window's inputs: develops, trains, hires,
 // sells, moves goods, looks countries up, saves, and invades the weakest neighbour it

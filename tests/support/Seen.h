@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the player can see of a game, or the game keeps for later, as one text to
 // compare: the saved figures, the phase and the pick, the panel and the map label, OK,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes of the outside world and a game wired to them, for tests without a window.
 #include <deque>

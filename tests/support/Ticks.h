@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two timers of the window, driven by hand: the wall clock's second while a wait is
 // pending, otherwise the tick. The one place the tests let time pass.
+#include "base/Primitives.h"
 #include "router/PhaseMachine.h"
 #include "support/TestGame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What msgfmt --check does not see: a translation that leaves out an argument of its
 // message, or uses a directive the game's templates do not know.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled catalogs: every translation keeps every argument of its message, and the
 // checker that says so catches the faults it is there for.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message templates: numbered arguments in any order, figures in each language's
 // form, and faults left visible rather than hidden.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the desktop asks for, from the environment alone.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a compiled catalog (.mo), for the checks that look at every translation.
 #include <optional>

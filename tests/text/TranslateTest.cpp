@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gettext made to follow the game's choice whatever locale the machine has: the catalog
 // is found with the user's locale missing or C, Japanese never asks gettext, and a
 // catalog that cannot be read leaves the game in Japanese.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sine and exponential from additions and multiplications only, so the synthesised
 // effect comes out bit for bit the same whatever maths library the machine has.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // General MIDI names used by the tracks. Programs are numbered 1 to 128 as in
 // the General MIDI list; the program change carries the number minus one.
 #pragma once

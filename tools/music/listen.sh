@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every track through FluidSynth with the General MIDI soundfont, prints
 # sox's peak and RMS for each and draws a spectrogram, for checking by eye and ear.
 # Usage: listen.sh ASSETS_FOLDER OUTPUT_FOLDER

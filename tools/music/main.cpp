@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fifteen music tracks and the turn effect into the folder given as the
 // only argument (the game's assets/ folder). Same program, same bytes.
 #include <cstdio>

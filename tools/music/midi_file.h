@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A standard MIDI file (format 1) held as plain event lists, and its encoding.
 #pragma once
 

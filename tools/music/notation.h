@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A compact text notation for writing phrases, chord progressions and patterns.
 //
 // Phrase tokens, separated by blanks:

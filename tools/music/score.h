@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A piece as parts of timed notes on a bar grid, and its conversion to a MIDI file.
 #pragma once
 

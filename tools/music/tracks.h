@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifteen background tracks, each composed by one function.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short bell that marks the start of the user's turn.
 #pragma once
 

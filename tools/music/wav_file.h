@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A RIFF WAV file of 16-bit PCM samples.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 64 x 64 pixel-art canvas for one portrait. Shapes are filled by testing
 // pixel centres, without anti-aliasing, so edges stay crisp when the face is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What makes each hero's portrait his own: the choices the face painter
 // combines, one record per hero.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of a portrait, painted in this order: what lies behind the head,
 // the body, the head and face, the facial hair, and what is worn on the head.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small hand-drawn pixel patterns (eyes, brows, mouths) stamped onto a face.
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing pictures as palette PNGs without losing a single colour.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pixels of a straight 1-pixel line from (x0, y0) to (x1, y1), ends included.
 #include <cstdlib>

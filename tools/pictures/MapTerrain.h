@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The island under the markers: where the land lies, how high it rises and
 // what grows on it, as fields over the 320 x 240 map.

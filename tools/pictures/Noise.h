@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Deterministic randomness for the pictures: a seeded generator and fractal
 // value noise. Both are our own code so the pictures come out the same on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hand-made 3 x 5 pixel font for the country numbers on the map: at this
 // size a drawn font blurs, while fixed pixels stay crisp at 1x.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's pictures into the folder given on the command line
 // (normally the source tree's assets/). Every random choice uses a fixed seed,
 // so two runs write the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether there is a display to open, told in one line instead of Qt's abort: without
 // one, Qt ends the process with SIGABRT (and a crash report where those are kept).

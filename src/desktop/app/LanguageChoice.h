@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the desktop game speaks: --lang for one run, else the "language"
 // setting, else the environment as gettext programs read it. The catalogs lie in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: one table of options, read into a struct before any window, lock
 // or sound exists, so a bad option never leaves the game half started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shipped pictures, read from the game folder into the core's surfaces.
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Settings.h"
 
 #include <sys/stat.h>
@@ -23,35 +24,35 @@ bool Refused(const std::string& path) {
   return !S_ISREG(st.st_mode) || st.st_size > kLargestSettings;
 }
 
-QVariant Read(const char* key) {
+}  // namespace
+
+QVariant ReadSetting(const char* key) {
   const std::string path = SettingsPath();
   if (Refused(path)) return {};
   return QSettings(QString::fromStdString(path), QSettings::IniFormat).value(QLatin1String(key));
 }
 
-void Write(const char* key, const QVariant& value) {
+void WriteSetting(const char* key, const QVariant& value) {
   const std::string path = SettingsPath();
   if (Refused(path)) return;
   QSettings(QString::fromStdString(path), QSettings::IniFormat).setValue(QLatin1String(key), value);
 }
 
-}  // namespace
-
 std::optional<int> SavedZoom() {
   bool ok = false;
-  const int zoom = Read(kZoomKey).toInt(&ok);
+  const int zoom = ReadSetting(kZoomKey).toInt(&ok);
   // A zoom of 0 or less is none: the first start's zoom for the screen stands.
   if (!ok || zoom < 1) return std::nullopt;
   return zoom;
 }
 
-void SaveZoom(int zoom) { Write(kZoomKey, zoom); }
+void SaveZoom(int zoom) { WriteSetting(kZoomKey, zoom); }
 
-bool SavedMuted() { return Read(kMutedKey).toBool(); }
+bool SavedMuted() { return ReadSetting(kMutedKey).toBool(); }
 
-void SaveMuted(bool muted) { Write(kMutedKey, muted); }
+void SaveMuted(bool muted) { WriteSetting(kMutedKey, muted); }
 
-std::string SavedLanguage() { return Read(kLanguageKey).toString().toStdString(); }
+std::string SavedLanguage() { return ReadSetting(kLanguageKey).toString().toStdString(); }
 
 std::string SettingsRefusal() {
   const std::string path = SettingsPath();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game per data folder: a lock file in the folder of the saves, held for the whole
 // run, so that two copies never write the same slots whatever else differs between them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game finds its shipped files and keeps the user's saves, settings and lock,
 // following the freedesktop base directory rules; nothing is ever written beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // F2: the chronicle in a window of its own, newest last. It only reads the chronicle:
 // new entries are appended as the game goes on, dropped ones removed, and closing the

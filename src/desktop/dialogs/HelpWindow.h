@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small window F1 opens: every control of the game, one line each. It lets the
 // game go on behind it and closes with its button, Escape or its close box.

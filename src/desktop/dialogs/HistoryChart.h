@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history of the war as a chart: one line per force, in its map colour, for the
 // figure picked in the box above it (countries held, soldiers, gold or food), month by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt side of frmHEI, frmKOME and frmINPUT: a modal window over the core's dialog
 // state. Slider moves, "全部", OK and 中止 go to the core, and so do the keys (Escape is

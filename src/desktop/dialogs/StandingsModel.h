@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standings as a table model: a row for each of the twenty countries, or for each of
 // the four forces with its totals. It reads the game state and never changes it.

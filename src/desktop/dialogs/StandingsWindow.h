@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // F3: the standings in a window of its own. One page lists the twenty countries and the
 // four forces' totals, each table sortable by any column; the other draws the history

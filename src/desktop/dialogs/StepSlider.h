@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs' horizontal slider: a scroll bar that offers only what the game offers.
 // No context menu (the toolkit's own would scroll to either edge, in English), and one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single sunken border of the map, the message panel and the dialog headings, and a
 // label drawn inside one.

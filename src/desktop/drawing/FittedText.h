@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of text drawn narrower when it is a little too wide for its place, rather
 // than cut at the edge or broken: the game's texts were set for narrower faces than the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's faces: IPA P Gothic for the window and IPA P Mincho for the message panel.
 // Sizes are the game's point sizes at 96 dots per inch, given in pixels so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where every control of the game's windows lies. Places and sizes are laid out in
 // twips, as the game was designed; 15 twips make one pixel.
@@ -24,6 +25,9 @@ constexpr PixelRect kLblMonth = Twips(6240, 0, 975, 240);
 constexpr PixelRect kMenuFrame = Twips(4920, 360, 2295, 3255);
 constexpr PixelRect kLblMes = Twips(0, 3720, 7215, 2055);
 constexpr PixelRect kComOk = Twips(0, 5400, 7215, 375);
+// The adviser's strip, the window's own addition under the game's client area: two lines
+// of the window's type inside a sunken border. The window grows by it while it is shown.
+constexpr PixelRect kAdviserStrip = {0, kClientArea.h, kClientArea.w, 40};
 
 // Button i of a menu frame and its number label "i+1>".
 constexpr PixelRect MenuButton(int i) { return Twips(480, 240 + 600 * i, 1695, 495); }

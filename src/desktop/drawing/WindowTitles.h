@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' titles: the game's name on the main window, its dialogs and its message
 // boxes, and the name with what the window shows on the side windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where the zoom meets the layout. A window records each control's place
 // and type as laid out at 1x; the layout sets them at N x whenever the zoom changes, and

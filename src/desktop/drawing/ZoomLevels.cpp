@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/ZoomLevels.h"
 
 #include <QGuiApplication>
@@ -8,10 +9,6 @@
 
 namespace zolga::desktop {
 
-namespace {
-QSize ClientArea() { return {kClientArea.w, kClientArea.h}; }
-}  // namespace
-
 int LargestZoom(QSize base, QSize frame, QSize area) {
   if (base.isEmpty()) return 1;
   const int across = (area.width() - frame.width()) / base.width();
@@ -19,17 +16,18 @@ int LargestZoom(QSize base, QSize frame, QSize area) {
   return std::max(1, std::min(across, down));
 }
 
-int FirstStartZoom(QSize base, QSize area) {
-  if (base.isEmpty()) return 1;
-  const int byHeight = (area.height() * 3 / 4) / base.height();
-  return std::max(1, std::min(byHeight, LargestZoom(base, QSize(), area)));
+int FirstStartZoom(QSize game, QSize window, QSize area) {
+  if (game.isEmpty()) return 1;
+  const int byHeight = (area.height() * 3 / 4) / game.height();
+  return std::max(1, std::min(byHeight, LargestZoom(window, QSize(), area)));
 }
 
-int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScreen* screen) {
+int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScreen* screen, QSize window) {
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  const QSize area = screen != nullptr ? screen->availableGeometry().size() : ClientArea();
-  const int wanted = asked ? *asked : saved.value_or(FirstStartZoom(ClientArea(), area));
-  return std::clamp(wanted, 1, LargestZoom(ClientArea(), QSize(), area));
+  const QSize area = screen != nullptr ? screen->availableGeometry().size() : window;
+  const QSize game(kClientArea.w, kClientArea.h);
+  const int wanted = asked ? *asked : saved.value_or(FirstStartZoom(game, window, area));
+  return std::clamp(wanted, 1, LargestZoom(window, QSize(), area));
 }
 
 }  // namespace zolga::desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far the game's window may grow on a screen, and the zoom it opens at.
 #include <QRect>
@@ -11,12 +12,13 @@ namespace zolga::desktop {
 // The largest whole zoom at which a client area of `base` plus the window system's
 // `frame` fits in `area`; at least 1.
 int LargestZoom(QSize base, QSize frame, QSize area);
-// The zoom of a first start: the largest whose client height is at most three quarters
-// of the area's height, and that fits.
-int FirstStartZoom(QSize base, QSize area);
+// The zoom of a first start: the largest at which the game's client area of `game` is at
+// most three quarters of the area's height and the whole window of `window` fits.
+int FirstStartZoom(QSize game, QSize window, QSize area);
 
-// The zoom a run opens at on `screen`: the one asked for on the command line, else the
-// one saved by an earlier run, else the first start's; never more than fits.
-int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScreen* screen);
+// The zoom a run opens at on `screen` for a window of `window` at 1x: the one asked for
+// on the command line, else the one saved by an earlier run, else the first start's;
+// never more than fits.
+int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScreen* screen, QSize window);
 
 }  // namespace zolga::desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's own measures (scroll bar arrows, frame widths, the margins and spacing
 // of the message boxes' layouts) at N times their size, so that the controls the style

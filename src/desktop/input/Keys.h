@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's keys as the game's key codes: digits 0 to 9 of the main keyboard (48 to 57) and
 // of the keypad (96 to 105), Enter (13) and Escape (27); in the quantity dialogs also

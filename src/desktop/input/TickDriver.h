@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs AutoTick and WaitTick on the event thread, only when they can do something:
 // ticks come as fast as the event loop allows while the engine can advance; while a

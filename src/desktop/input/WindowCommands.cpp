@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/WindowCommands.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ WindowCommand WindowCommandOf(const QKeyEvent& e) {
   const bool keypad = mods & Qt::KeypadModifier;
   switch (e.key()) {
     case Qt::Key_F1: return WindowCommand::Help;
+    case Qt::Key_F4: return mods == Qt::NoModifier ? WindowCommand::AdviserStrip : WindowCommand::None;
     case Qt::Key_F11: return WindowCommand::FullScreen;
     case Qt::Key_Plus: return ctrl || keypad ? WindowCommand::ZoomIn : WindowCommand::None;
     case Qt::Key_Equal: return ctrl ? WindowCommand::ZoomIn : WindowCommand::None;

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The keys that work the window rather than the game: zoom, full screen and help. They
+// The keys that work the window rather than the game: zoom, full screen, the adviser's
+// strip and help. They
 // act on their press in every window of the game (the main window, a dialog, a message
 // box, the help), so they are caught before any of them sees the key.
 #include <QObject>
@@ -9,10 +11,10 @@ class QKeyEvent;
 
 namespace zolga::desktop {
 
-enum class WindowCommand { None, ZoomIn, ZoomOut, ZoomReset, FullScreen, Help };
+enum class WindowCommand { None, ZoomIn, ZoomOut, ZoomReset, FullScreen, AdviserStrip, Help };
 
 // Ctrl++, Ctrl+= and keypad + zoom in; Ctrl+- and keypad - zoom out; Ctrl+0 goes back
-// to 1x; F11 toggles full screen; F1 opens the help.
+// to 1x; F11 toggles full screen; F4 hides or shows the adviser's strip; F1 opens the help.
 WindowCommand WindowCommandOf(const QKeyEvent& e);
 
 class WindowCommands : public QObject {

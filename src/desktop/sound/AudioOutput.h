@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SDL mixer output. It is opened on SDL's choice of driver and closed whenever
 // there is nothing to play to (no sound server, or all sound muted), so that no audio

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn effect: a WAV file played once on a free mixer channel, over the music.
 // The event thread only asks; the audio device's own thread plays it on the mixer it

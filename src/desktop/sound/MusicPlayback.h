@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mixer's side of the music: the rendering now playing and where it stands. The
 // mixer's thread copies from it in its music hook, which is all the music costs once a

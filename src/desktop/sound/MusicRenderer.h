@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's MIDI synthesiser: one FluidSynth synthesiser, whose soundfont is loaded
 // once, and one FluidSynth player per started track, rendering the track into a

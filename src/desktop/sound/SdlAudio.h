@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's audio device: the mixer output, the music on it and the effect, kept by a
 // thread of its own. That thread loads the soundfont and opens the output while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's music device: what the core asks of its MIDI sequencer, answered on the
 // event thread from its own state. Each started track is rendered once by the

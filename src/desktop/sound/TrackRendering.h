@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One track rendered to 16-bit stereo samples, for the mixer to play and loop without
 // synthesising it again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -25,9 +26,9 @@ QString ShownText(const std::string& text, bool lineBreaks) {
   if (lineBreaks) s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return s;
 }
-
-QSize ClientAt(int zoom) { return {kClientArea.w * zoom, kClientArea.h * zoom}; }
 }  // namespace
+
+QSize WindowAtOne(bool stripShown) { return {kClientArea.w, kClientArea.h + (stripShown ? kAdviserStrip.h : 0)}; }
 
 MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
     : QWidget(nullptr,
@@ -35,13 +36,19 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       events_(events) {
   setWindowTitle(GameTitle());
-  setFixedSize(ClientAt(1));
+  stripShown_ = AdviserStripShown();
+  setFixedSize(insideAt(1));
   layout_.setFont(this, GothicFont(kWindowFontPx));
   setFocusPolicy(Qt::StrongFocus);
+  // The window keeps the keyboard itself until Tab hands it to a button: shown or
+  // activated without a focus of its own, Qt would give it to the first button.
+  setFocus();
 
   stage_ = new QWidget(this);
   stage_->setAutoFillBackground(true);
   layout_.place(stage_, kClientArea);
+  // The window's own, outside the game's client area; placeStage() puts it under it.
+  strip_ = new AdviserStrip(layout_, this);
 
   picMAIN_ = new MapWidget(MapMouse{[this](int x, int y) { events_.mapMoved(x, y); },
                                     [this](bool left, int x, int y) { events_.mapPressed(left, x, y); }},
@@ -66,6 +73,9 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
     auto* frame = new MenuFrame(id, initial.frame(id), [this](FrameId fr, int i) { events_.buttonClicked(fr, i); },
                                 layout_, stage_);
     layout_.place(frame, kMenuFrame);
+    frame->onPointed([this](FrameId fr, int i, QEvent::Type how) {
+      if (pointed_.follow(fr, i, how)) events_.buttonPointed(pointed_.frame(), pointed_.index());
+    });
     frames_[static_cast<std::size_t>(f)] = frame;
   }
 
@@ -103,6 +113,7 @@ void MainWindow::mirrorLabel(ShownLabel& shown, const Label& l, bool lineBreaks)
 }
 
 void MainWindow::mirror(const Display& ui) {
+  strip_->showAdvice(ui.aids.advice);
   mirrorLabel(year_, ui.lblYEAR);
   mirrorLabel(month_, ui.lblMONTH);
   mirrorLabel(mapNo_, ui.lblMAPNO);
@@ -122,9 +133,9 @@ void MainWindow::mirror(const Display& ui) {
 int MainWindow::largestZoom() const {
   const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (s == nullptr) return zoom();
-  if (fullScreen_) return LargestZoom(ClientAt(1), QSize(), s->geometry().size());
+  if (fullScreen_) return LargestZoom(insideAt(1), QSize(), s->geometry().size());
   const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
-  return LargestZoom(ClientAt(1), frame, s->availableGeometry().size());
+  return LargestZoom(insideAt(1), frame, s->availableGeometry().size());
 }
 
 void MainWindow::applyZoom(int zoom) {
@@ -134,17 +145,11 @@ void MainWindow::applyZoom(int zoom) {
   // The slot buttons' hints are the window's type at its zoom, as everything in it.
   QToolTip::setFont(Zoomed(GothicFont(kWindowFontPx), layout_.zoom()));
   if (!fullScreen_) {
-    setFixedSize(ClientAt(layout_.zoom()));
+    setFixedSize(insideAt(layout_.zoom()));
     if (isVisible()) {
       // The window grows about its centre and stays on the screen.
       const QSize outer = size() + margins;
-      QPoint at = before.center() - QPoint(outer.width() / 2, outer.height() / 2);
-      if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
-        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
-      }
-      move(at);
+      move(KeptOnScreen(before.center() - QPoint(outer.width() / 2, outer.height() / 2), outer, screen()));
     }
   }
   placeStage();
@@ -167,6 +172,7 @@ void MainWindow::runCommand(WindowCommand c) {
     case WindowCommand::ZoomReset: zoom = 1; break;
     case WindowCommand::FullScreen: toggleFullScreen(); return;
     case WindowCommand::Help: showHelp(); return;
+    case WindowCommand::AdviserStrip: toggleAdviserStrip(); return;
     case WindowCommand::None: return;
   }
   if (zoom == layout_.zoom()) return;
@@ -186,16 +192,44 @@ void MainWindow::toggleFullScreen() {
   } else {
     fullScreen_ = false;
     showNormal();
-    applyZoom(windowedZoom_);
+    // The strip may have been shown since, and the zoom no longer fit.
+    applyZoom(std::min(windowedZoom_, largestZoom()));
     move(windowedPos_);
   }
   update();
   events_.zoomChanged(layout_.zoom(), false);
 }
 
+QSize MainWindow::insideAt(int zoom) const { return WindowAtOne(stripShown_) * zoom; }
+
 void MainWindow::placeStage() {
-  const QSize game = ClientAt(layout_.zoom());
-  stage_->move(fullScreen_ ? QPoint((width() - game.width()) / 2, (height() - game.height()) / 2) : QPoint(0, 0));
+  const int z = layout_.zoom();
+  const QSize inside = insideAt(z);
+  const QPoint at =
+      fullScreen_ ? QPoint((width() - inside.width()) / 2, (height() - inside.height()) / 2) : QPoint(0, 0);
+  stage_->move(at);
+  strip_->setGeometry(
+      QRect(at + QPoint(kAdviserStrip.x, kAdviserStrip.y) * z, QSize(kAdviserStrip.w, kAdviserStrip.h) * z));
+  strip_->setVisible(stripShown_);
+}
+
+void MainWindow::toggleAdviserStrip() {
+  stripShown_ = !stripShown_;
+  SaveAdviserStripShown(stripShown_);
+  // The game stays where it is and the window grows or shrinks under it, to the zoom at
+  // which it still fits; full screen takes the largest zoom again, as F11 does.
+  const int zoom = fullScreen_ ? largestZoom() : std::min(layout_.zoom(), largestZoom());
+  if (zoom != layout_.zoom()) {
+    applyZoom(zoom);
+    events_.zoomChanged(zoom, false);
+  } else if (!fullScreen_) {
+    const QSize margins = frameGeometry().size() - size();
+    const QPoint at = pos();
+    setFixedSize(insideAt(zoom));
+    if (isVisible()) move(KeptOnScreen(at, size() + margins, screen()));
+  }
+  placeStage();
+  update();
 }
 
 void MainWindow::showHelp() {
@@ -267,8 +301,11 @@ void MainWindow::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  events_.windowClosing();
-  e->accept();
+  if (events_.windowClosing()) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
 }
 
 }  // namespace zolga::desktop

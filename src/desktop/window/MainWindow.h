@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmMAIN: the game's one window. It holds no game state: it hands every input to the
 // core and mirrors the core's display state afterwards. It grows by whole steps of zoom
-// and can fill the screen, the game centred on black.
+// and can fill the screen, the game centred on black. The adviser's strip lies under
+// the game, and the window grows by it while it is shown.
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -13,6 +15,7 @@
 #include "base/Display.h"
 #include "drawing/Bevel.h"
 #include "dialogs/HelpWindow.h"
+#include "window/AdviserStrip.h"
 #include "window/MapWidget.h"
 #include "window/MenuFrame.h"
 #include "window/MessagePanel.h"
@@ -23,15 +26,21 @@ class QLabel;
 
 namespace zolga::desktop {
 
+// The window's inside at 1x: the game's client area, and the strip under it when shown.
+QSize WindowAtOne(bool stripShown);
+
 // What the window reports; the game behind it decides what each means.
 struct WindowEvents {
   virtual ~WindowEvents() = default;
   virtual void buttonClicked(FrameId frame, int index) = 0;
+  // The menu button the mouse rests on, else the one with the keyboard focus; -1 for none.
+  virtual void buttonPointed(FrameId frame, int index) = 0;
   virtual void okClicked() = 0;
   virtual void keyReleased(int keyCode) = 0;
   virtual void mapMoved(int x, int y) = 0;
   virtual void mapPressed(bool left, int x, int y) = 0;
-  virtual void windowClosing() = 0;
+  // The user asks to close the window; false keeps it open.
+  virtual bool windowClosing() = 0;
   // The zoom has changed; `chosen` when the user chose it for the window (not full screen).
   virtual void zoomChanged(int zoom, bool chosen) = 0;
   // F2, F3 and Ctrl+N.
@@ -55,6 +64,11 @@ class MainWindow : public QWidget {
   void runCommand(WindowCommand c);
   void toggleFullScreen();
   bool fullScreen() const { return fullScreen_; }
+  // F4: the adviser's strip hidden or shown again, the choice kept in the settings.
+  void toggleAdviserStrip();
+  bool adviserStripShown() const { return stripShown_; }
+  // The sign on the strip that the sound is off.
+  void showMuted(bool muted) { strip_->showMuted(muted); }
   // The help window while it is open, else nullptr.
   HelpWindow* help() { return help_; }
 
@@ -66,6 +80,7 @@ class MainWindow : public QWidget {
   QLabel& year() { return *lblYEAR_; }
   QLabel& month() { return *lblMONTH_; }
   QPushButton& ok() { return *comOK_; }
+  AdviserStrip& strip() { return *strip_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -83,6 +98,7 @@ class MainWindow : public QWidget {
   };
   void mirrorLabel(ShownLabel& shown, const Label& l, bool lineBreaks = false);
   void applyZoom(int zoom);
+  QSize insideAt(int zoom) const;
   void placeStage();
   void showHelp();
   void placeHelp();
@@ -95,6 +111,7 @@ class MainWindow : public QWidget {
   QLabel* lblMONTH_;
   MessagePanel* lblMES_;
   QPushButton* comOK_;
+  AdviserStrip* strip_;
   std::array<MenuFrame*, kFrameCount> frames_{};
   std::unique_ptr<WindowCommands> commands_;
   QPointer<HelpWindow> help_;
@@ -105,6 +122,8 @@ class MainWindow : public QWidget {
   bool mapShown_ = false;
   bool centredOnce_ = false;
   bool fullScreen_ = false;
+  bool stripShown_ = true;
+  PointedButton pointed_;
   // What full screen hides and leaving it brings back.
   int windowedZoom_ = 1;
   QPoint windowedPos_;

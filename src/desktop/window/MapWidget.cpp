@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MapWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "drawing/Bevel.h"
 #include "drawing/Fonts.h"
@@ -49,14 +51,6 @@ void MapWidget::showSurface(const Surface& s) {
   update(border, border, image_.width() * zoom_, image_.height() * zoom_);
 }
 
-namespace {
-// The ring round a 9 x 9 marker square, in map pixels: it clears the black frame the map
-// picture draws two pixels out from the square.
-constexpr double kRingRadius = 10;
-constexpr double kRingWidth = 2;
-constexpr int kMarkerHalf = 4;  // from the square's corner to its middle pixel
-}  // namespace
-
 void MapWidget::showRing(std::optional<QPoint> marker) {
   if (marker == ring_) return;
   if (ring_) update(ringRect());
@@ -64,12 +58,17 @@ void MapWidget::showRing(std::optional<QPoint> marker) {
   if (ring_) update(ringRect());
 }
 
-QRect MapWidget::ringRect() const {
-  if (!ring_) return {};
-  const double reach = (kRingRadius + kRingWidth) * zoom_;
-  const QPointF centre((ring_->x() + kMarkerHalf + 0.5 + kPicBorder) * zoom_,
-                       (ring_->y() + kMarkerHalf + 0.5 + kPicBorder) * zoom_);
-  return QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach).toAlignedRect();
+QRect MapWidget::toWidget(const QRect& r) const {
+  return {(r.x() + kPicBorder) * zoom_, (r.y() + kPicBorder) * zoom_, r.width() * zoom_, r.height() * zoom_};
+}
+
+QRect MapWidget::ringRect() const { return ring_ ? toWidget(RingBounds(*ring_)) : QRect(); }
+
+void MapWidget::showTruces(std::vector<TruceSign> truces) {
+  if (truces == truces_) return;
+  for (const TruceSign& t : truces_) update(toWidget(TruceSignBounds(t)));
+  truces_ = std::move(truces);
+  for (const TruceSign& t : truces_) update(toWidget(TruceSignBounds(t)));
 }
 
 void MapWidget::paintEvent(QPaintEvent*) {
@@ -85,19 +84,13 @@ void MapWidget::paintEvent(QPaintEvent*) {
   // square.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(target, image_);
-  if (ring_) {
-    // White on a black edge reads against every force's colour and the map's.
-    const QPointF centre = QRectF(ringRect()).center();
-    const double r = kRingRadius * zoom_;
-    p.setClipRect(target);
-    // Hard edges, as every other pixel of the map.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, (kRingWidth + 1) * zoom_));
-    p.drawEllipse(centre, r, r);
-    p.setPen(QPen(Qt::white, (kRingWidth - 1) * zoom_));
-    p.drawEllipse(centre, r, r);
-  }
+  if (!ring_ && truces_.empty()) return;
+  // The window's own signs, in whole map pixels over the map.
+  p.setClipRect(target);
+  p.translate(border, border);
+  p.scale(zoom_, zoom_);
+  if (ring_) DrawRing(p, *ring_);
+  for (const TruceSign& t : truces_) DrawTruceSign(p, t);
 }
 
 bool MapWidget::mapPixelAt(const QPointF& pos, int& x, int& y) const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // picMAIN: the core's map surface inside its border, every map pixel an exact block of
 // zoom x zoom, with the hovered country's label over it. Mouse positions are handed on
@@ -7,8 +8,10 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/Surface.h"
+#include "window/MapSigns.h"
 
 namespace zolga::desktop {
 class ZoomLayout;
@@ -32,6 +35,10 @@ class MapWidget : public QWidget {
   std::optional<QPoint> ring() const { return ring_; }
   // The ring's bounds in the widget's pixels.
   QRect ringRect() const;
+  // A sign by the marker of every country under truce, with its months left; repaints
+  // only what changed.
+  void showTruces(std::vector<TruceSign> truces);
+  const std::vector<TruceSign>& truces() const { return truces_; }
   QLabel& countryLabel() { return *lblMAPNO_; }
   const QImage& image() const { return image_; }
   // The map pixel under a point of the widget, or false beside the picture.
@@ -44,10 +51,13 @@ class MapWidget : public QWidget {
 
  private:
   void setZoom(int zoom);
+  // A rectangle of map pixels in the widget's pixels.
+  QRect toWidget(const QRect& mapPixels) const;
 
   MapMouse mouse_;
   QImage image_;
   std::optional<QPoint> ring_;
+  std::vector<TruceSign> truces_;
   QLabel* lblMAPNO_;
   int zoom_ = 1;
 };

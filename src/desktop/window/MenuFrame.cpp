@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MenuFrame.h"
 
 #include <QLabel>
@@ -36,8 +37,10 @@ MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameI
     auto* w = new QPushButton(QString::fromStdString(b.caption), this);
     layout.place(w, MenuButton(i));
     layout.setFont(w, ButtonFont(id));
-    // Keys reach the game only through the key handler: no button takes the focus.
-    w->setFocusPolicy(Qt::NoFocus);
+    // Tab alone brings the focus to a button (and Space presses it); a click leaves the
+    // focus where it was, and every other key passes on to the game's key handler.
+    w->setFocusPolicy(Qt::TabFocus);
+    w->installEventFilter(this);
     w->setAutoDefault(false);
     w->setVisible(b.visible);
     w->setEnabled(b.enabled);
@@ -50,6 +53,8 @@ MenuFrame::MenuFrame(FrameId id, const Frame& initial, std::function<void(FrameI
     layout.place(n, MenuNumber(i));
     layout.setFont(n, GothicFont(kNumberFontPx, true));
     n->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A hidden button takes its number with it.
+    n->setVisible(b.visible);
     numbers_.push_back(n);
   }
   captionText_ = initial.caption;
@@ -86,9 +91,36 @@ void MenuFrame::mirror(const Frame& f) {
     if (b.visible != s.visible) {
       s.visible = b.visible;
       s.widget->setVisible(b.visible);
+      numbers_[i]->setVisible(b.visible);
     }
   }
   if (f.visible != isVisibleTo(parentWidget())) setVisible(f.visible);
+}
+
+bool MenuFrame::eventFilter(QObject* watched, QEvent* e) {
+  const QEvent::Type t = e->type();
+  // A button that goes with the keyboard focus gives it back to the window, rather than
+  // Qt handing it on to whichever button comes next.
+  if (t == QEvent::Hide) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->hasFocus()) window()->setFocus(Qt::OtherFocusReason);
+  }
+  if (pointed_ && (t == QEvent::Enter || t == QEvent::Leave || t == QEvent::FocusIn || t == QEvent::FocusOut)) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+      if (buttons_[i].widget == watched) pointed_(id_, static_cast<int>(i), t);
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+bool PointedButton::follow(FrameId frame, int index, QEvent::Type how) {
+  const At at{static_cast<int>(frame), index};
+  At& which = how == QEvent::FocusIn || how == QEvent::FocusOut ? focused_ : hovered_;
+  if (how == QEvent::Enter || how == QEvent::FocusIn) which = at;
+  else if (which == at) which = At{};  // leaving a button other than the last one entered changes nothing
+  const At now = hovered_.index >= 0 ? hovered_ : focused_;
+  if (now == told_) return false;
+  told_ = now;
+  return true;
 }
 
 void MenuFrame::paintEvent(QPaintEvent*) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // lblMES: the adviser's message, white on black inside a sunken border, one line of the
 // game's text per line, kept a few pixels off the panel's sides. A line a little too

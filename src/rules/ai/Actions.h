@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The actions a computer country takes on itself, shared by the three levels.
 // All act on the acting country, currentCountry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 0, "賢くない".
 #include <cstdlib>
 

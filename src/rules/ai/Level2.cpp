@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 2, "英雄": one priority list, the front built up to 2000 soldiers and fed from behind.
 #include "ai/Actions.h"
 #include "ai/Levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three levels of the computer players. Each plays the acting country, currentCountry.
 #include "ai/Neighbours.h"

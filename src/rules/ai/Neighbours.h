@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a computer country sees of its borders at the start of its turn.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Battles: the opening, the daily orders, the fighting, the outcome and the succession.
 // The attacking country is currentCountry and the defending one targetCountry throughout.

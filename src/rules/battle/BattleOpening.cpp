@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/Music.h"
 #include "base/Game.h"
 #include "base/Phases.h"

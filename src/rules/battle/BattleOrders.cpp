@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "base/Primitives.h"

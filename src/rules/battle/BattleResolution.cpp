@@ -1,6 +1,5 @@
-#include <algorithm>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
-#include <cmath>
 
 #include "base/Game.h"
 #include "base/Phases.h"
@@ -14,16 +13,7 @@
 namespace zolga {
 
 namespace {
-constexpr int kLastDay = 10;
 constexpr int kBattleExperience = 2;
-
-int Floor(double x) { return static_cast<int>(std::floor(x)); }
-
-// What is left after a loss; a remnant below one soldier is none.
-int AfterLoss(int soldiers, int loss) {
-  const int left = soldiers - loss;
-  return left < 1 ? 0 : left;
-}
 
 struct OutcomeRow {
   const char* message;  // %1$s is the king named
@@ -49,20 +39,11 @@ void ResolveBattleDay(Game& g, int order) {
   GameState& s = g.s;
   Country& a = s.country(s.currentCountry);
   Country& d = s.country(s.targetCountry);
-  // Only the attacking country's training counts, on both sides.
-  const int t = a.training;
-  if (order == Defend) {
-    // The defender strikes first and both strikes are halved.
-    const double r = g.io.random->next();
-    a.soldiers = AfterLoss(a.soldiers, Floor((Power(s, d.king) + t + 20 * r) / 2));
-    d.soldiers = AfterLoss(d.soldiers, std::min(Floor((Power(s, a.king) + t) / 2), a.soldiers));
-  } else {
-    // The attacker can strike no harder than it has soldiers; the defender strikes in full,
-    // even with its last man or after being wiped out.
-    d.soldiers = AfterLoss(d.soldiers, std::min(AttackerFullStrike(s), a.soldiers));
-    const double r = g.io.random->next();
-    a.soldiers = AfterLoss(a.soldiers, Floor(Power(s, d.king) + t + 20 * r));
-  }
+  // One draw a day, for the defender's strike.
+  const BattleStrength k = StrengthOf(s);
+  const Armies left = FoughtDay(k, ArmiesOf(s), order, DefenderStrike(k, order, g.io.random->next()));
+  a.soldiers = left.attacker;
+  d.soldiers = left.defender;
 
   if (a.soldiers == 0) {
     EndBattle(g, Routed);
@@ -70,7 +51,7 @@ void ResolveBattleDay(Game& g, int order) {
     EndBattle(g, Conquered);
   } else {
     s.battleDay += 1;
-    if (s.battleDay > kLastDay) {
+    if (s.battleDay > kLastBattleDay) {
       EndBattle(g, Stalemate);
     } else {
       AskAttackerOrder(g);

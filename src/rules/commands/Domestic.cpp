@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/Domestic.h"
 
 #include <utility>
@@ -5,9 +6,9 @@
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "base/Primitives.h"
+#include "commands/Outcomes.h"
 #include "commands/Ruler.h"
 #include "model/Arithmetic.h"
-#include "model/Borders.h"
 #include "model/Names.h"
 #include "text/Format.h"
 #include "text/Translate.h"
@@ -46,28 +47,24 @@ void Ask(Game& g, const std::string& text, int next) {
 // Land development and city inspection: the same command on another figure.
 struct Improvement {
   int Country::*figure;
-  int Hero::*ability;
-  long long (*cost)(const Country&);
+  FigureWork (*work)(const GameState&);
   const char* risen;  // the message: the figure before (%1$d) and after (%2$d)
 };
-constexpr Improvement kLandDevelopment{&Country::development, &Hero::politics, DevelopmentCost,
+constexpr Improvement kLandDevelopment{&Country::development, DevelopmentWork,
                                        N_("土地開発度が%1$d％から%2$d％にあがりました")};
-constexpr Improvement kCityInspection{&Country::publicOrder, &Hero::leadership, InspectionCost,
+constexpr Improvement kCityInspection{&Country::publicOrder, InspectionWork,
                                       N_("治安度が%1$d％から%2$d％にあがりました")};
 
 void Improve(Game& g, int value, const Improvement& how) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
-  Country& c = s.current();
-  const long long cost = how.cost(c);
-  if (c.gold < cost) {
+  const FigureWork w = how.work(s);
+  if (!w.affordable) {
     s.phase = phase::Develop;  // its OK leads back to the domestic menu
     return Tell(g, Tr("金が足りませぬぞ"));
   }
-  const int before = c.*how.figure;
-  c.gold = static_cast<int>(c.gold - cost);
-  ImproveFigure(s, s.currentCountry, how.figure, how.ability);
-  Finish(g, Message(Tr(how.risen), {before, c.*how.figure}));
+  DoWork(s, how.figure, w);
+  Finish(g, Message(Tr(how.risen), {w.before, w.after}));
 }
 
 void PickDestination(Game& g, int t) {
@@ -75,8 +72,7 @@ void PickDestination(Game& g, int t) {
   if (t < 0 || t >= kCountries) return;
   s.targetCountry = t;
   // A refusal keeps the pick's phase: OK asks for a destination again.
-  if (s.country(t).owner != s.playerForce) return Tell(g, Tr("そこは我が領国では有りませぬぞ"));
-  if (!bordersOf(s.currentCountry, t)) return Tell(g, Tr("そこへの移動は不可能ですぞ"));
+  if (const char* why = TransportRefusal(s, t)) return Tell(g, why);
   // TRANSLATORS: %1$d is the country whose turn it is and %2$s its king, %3$d the
   // destination and %4$s its king.
   Ask(g,
@@ -117,18 +113,18 @@ void ChooseLoads(Game& g, int gold, int food, int soldiers) {
 void Transport(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
+  const PendingOrder& o = s.order;
+  const Delivery arrived = TransportOutcome(s, s.targetCountry, o.moveGold, o.moveFood, o.moveSoldiers);
   Country& from = s.current();
   Country& to = s.country(s.targetCountry);
-  if (s.order.swapKings) std::swap(from.king, to.king);
-  // Only the receiving country is capped, and always: a figure it held above a cap (a
-  // country handed over whole by a computer force may) comes down to it, whatever moves.
-  from.gold -= s.order.moveGold;
-  to.gold = AddCapped(to.gold, s.order.moveGold, kCapGoldFood);
-  from.food -= s.order.moveFood;
-  to.food = AddCapped(to.food, s.order.moveFood, kCapGoldFood);
-  from.soldiers -= s.order.moveSoldiers;
-  to.training = BlendedTraining(to.soldiers, to.training, s.order.moveSoldiers, from.training);
-  to.soldiers = AddCapped(to.soldiers, s.order.moveSoldiers, kCapSoldiers);
+  if (o.swapKings) std::swap(from.king, to.king);
+  from.gold -= o.moveGold;
+  from.food -= o.moveFood;
+  from.soldiers -= o.moveSoldiers;
+  to.gold = arrived.gold;
+  to.food = arrived.food;
+  to.soldiers = arrived.soldiers;
+  to.training = arrived.training;
   Finish(g, Tr("無事、命令どおりの輸送ができました"));
 }
 
@@ -146,10 +142,9 @@ void ChooseSale(Game& g, int food) {
 void Sell(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
-  Country& c = s.current();
-  // The proceeds bring a treasury above the cap down to it, even a sale of nothing.
-  c.gold = AddCapped(c.gold, s.order.saleFood / kFoodPerGold, kCapGoldFood);
-  c.food -= s.order.saleFood;
+  const Sale sale = SaleOutcome(s, s.order.saleFood);
+  s.current().gold = sale.gold;
+  s.current().food = sale.food;
   // A sale does not end the turn: OK leads back to the domestic menu.
   s.phase = phase::Develop;
   Tell(g, Tr("商人「毎度ありがとうございました」"));

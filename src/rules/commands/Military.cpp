@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/Military.h"
 
 #include "base/Game.h"
 #include "base/Phases.h"
 #include "base/Primitives.h"
 #include "battle/Battle.h"
+#include "commands/Outcomes.h"
 #include "commands/Ruler.h"
 #include "model/Arithmetic.h"
-#include "model/Borders.h"
 #include "model/Names.h"
 #include "text/Format.h"
 #include "text/Translate.h"
@@ -25,11 +26,10 @@ void BackToMenu(Game& g) {
 void Train(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
-  Country& c = s.current();
-  const int before = c.training;
-  ImproveFigure(s, s.currentCountry, &Country::training, &Hero::combat);
+  const FigureWork w = TrainingWork(s);
+  DoWork(s, &Country::training, w);
   // TRANSLATORS: the training before (%1$d) and after (%2$d).
-  ShowMessage(g, Message(Tr("訓練度が%1$d％から%2$d％にあがりました"), {before, c.training}));
+  ShowMessage(g, Message(Tr("訓練度が%1$d％から%2$d％にあがりました"), {w.before, w.after}));
   s.phase = phase::ResultShown;
   ShowOkButton(g);
 }
@@ -51,17 +51,16 @@ void Hire(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
   Country& c = s.current();
-  // The training is mixed over every recruit, even those the cap then turns away; the cap
-  // also brings down an army that stood above it, when nobody is hired too.
-  EnlistRecruits(c, s.order.hireCount);
-  const int total = AddCapped(c.soldiers, s.order.hireCount, kCapSoldiers);
+  const Hiring h = HireOutcome(s, s.order.hireCount);
+  c.gold = static_cast<int>(c.gold - h.cost);
+  c.training = h.training;
   // TRANSLATORS: %1$d soldiers were hired, the country has %2$d in all, and its training
   // fell to %3$d (%).
   ShowMessage(g, Message(TrN("兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",
                              "兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",
                              static_cast<unsigned long>(s.order.hireCount)),
-                         {s.order.hireCount, total, c.training}));
-  c.soldiers = total;
+                         {s.order.hireCount, h.soldiers, h.training}));
+  c.soldiers = h.soldiers;
   s.phase = phase::ResultShown;
   ShowOkButton(g);
 }
@@ -69,7 +68,7 @@ void Hire(Game& g, int value) {
 void AnswerFood(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   GameState& s = g.s;
-  if (s.current().food < InvasionFood(s.current())) {
+  if (!InvasionSupplyOf(s).enough) {
     // The phase stays: OK leads back to the military menu.
     ShowMessage(g, Tr("食糧が足りませぬぞ"));
     ShowOkButton(g);
@@ -81,20 +80,11 @@ void AnswerFood(Game& g, int value) {
   s.phase = phase::InvadePick;
 }
 
-// Why a country may not be invaded now, or nothing when it may.
-const char* Refusal(const GameState& s, int t) {
-  const Country& target = s.country(t);
-  if (target.owner == s.playerForce) return Tr("そこは我が領国ですぞ");
-  if (!bordersOf(s.currentCountry, t)) return Tr("そこへの侵攻は不可能ですぞ");
-  if (target.truceMonths >= 1) return Tr("そこはつい先日戦があったばかりで危険な状態のため、戦は仕掛けられませぬ");
-  return nullptr;
-}
-
 void PickTarget(Game& g, int t) {
   GameState& s = g.s;
   if (t < 0 || t >= kCountries) return;
   s.targetCountry = t;
-  if (const char* why = Refusal(s, t)) {
+  if (const char* why = InvasionRefusal(s, t)) {
     // The phase stays: OK asks for a target again, through the food test.
     ShowMessage(g, why);
     ShowOkButton(g);
@@ -109,7 +99,7 @@ void PickTarget(Game& g, int t) {
 void Invade(Game& g, int value) {
   if (value == kNo) return BackToMenu(g);
   Country& c = g.s.current();
-  c.food = static_cast<int>(c.food - InvasionFood(c));
+  c.food = static_cast<int>(c.food - InvasionSupplyOf(g.s).food);
   StartBattle(g);
 }
 }  // namespace

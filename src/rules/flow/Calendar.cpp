@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow/Calendar.h"
 
 #include "base/Game.h"
@@ -40,7 +41,7 @@ void AdvanceTurn(Game& g) {
   if (s.currentCountry == kCountries) {
     const Stores before = TakeStores(s);
     MonthEnd(g);
-    g.chronicle.add(s.year, s.month, IncomeLine(before, s));
+    g.chronicle.addIncome(s.year, s.month, IncomeLine(before, s));
     RefreshMap(g);
     s.currentCountry = 0;
   }

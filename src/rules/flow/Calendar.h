@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of a country's turn: the map redrawn, the next country, and after the
 // twentieth the calendar steps.

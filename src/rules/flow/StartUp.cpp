@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "flow/StartUp.h"
 
 #include "audio/Music.h"
@@ -32,6 +33,8 @@ void ResetToTitle(Game& g) {
   GameState& s = g.s;
   g.io.random->seedFromClock();
   g.appDir = FolderPath(g.io.platform->programFolder());
+  // No game is under way at the title, so none has been autosaved.
+  g.autosave = AutosaveRun{};
   g.io.platform->centreMainWindow();
   g.ui.lblYEAR.text.clear();
   g.ui.lblMONTH.text.clear();

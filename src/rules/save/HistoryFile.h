@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history's own file beside a slot (or the autosave): "SaveData1.history" beside
 // "SaveData1.Dat". The slot stays byte-exact; a slot without its history still loads.

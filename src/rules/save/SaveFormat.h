@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of a save slot: 40 lines ended by carriage return and line feed.
 //   line 1       playerForce, year, month, currentCountry, aiLevel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "save/SaveSlots.h"
 
 #include "base/Game.h"
@@ -5,8 +6,8 @@
 #include "base/Primitives.h"
 #include "flow/Calendar.h"
 #include "flow/StartUp.h"
-#include "save/HistoryFile.h"
-#include "save/SaveFormat.h"
+#include "save/Autosave.h"
+#include "save/GameFiles.h"
 #include "save/SlotFiles.h"
 #include "save/SlotSummary.h"
 #include "text/Translate.h"
@@ -35,11 +36,7 @@ void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {
   g.ui.frame(fraFILE).visible = false;
   backToTurn(g);
   if (index == kCancelSlot) return;
-  const std::string folder = g.io.platform->saveFolder();
-  const std::string path = SlotPath(folder, index);
-  const bool written = MakeSlotFolder(folder) && WriteSlotFile(path, WriteSave(g.s));
-  // The slot is what counts; a history left behind is found to be another game's at the load.
-  if (written) SaveHistoryBeside(path, g.history);
+  const bool written = WriteGameFile(g, SlotPath(g.io.platform->saveFolder(), index));
   g.io.messageBox->show(written ? Tr("現在のゲームデータを記録しました") : Tr("ゲームデータを記録できませんでした"));
 }
 
@@ -47,21 +44,23 @@ void LoadGame(Game& g, int index) {
   if (!IsSlotButton(index)) return;
   if (index == kCancelSlot) {
     ResetToTitle(g);
+    OfferContinue(g);
     g.ui.frame(fraFILE).visible = false;
     return;
   }
-  std::string text;
-  const std::string path = SlotPath(g.io.platform->saveFolder(), index);
   // Whatever is wrong with the file or its folder, the state stays as it was and the
   // menu stays open.
-  if (!ReadSlotFile(path, text) || !ParseSave(text, g.s)) {
+  ResumeGame(g, SlotPath(g.io.platform->saveFolder(), index));
+}
+
+bool ResumeGame(Game& g, const std::string& path) {
+  if (!ReadGameFile(g, path)) {
     // One Japanese text for both; the translation says what the slot's hint says.
     const bool empty = ReadSlotSummary(path).kind == SlotSummary::Kind::Empty;
     g.io.messageBox->show(empty ? TrC("empty slot", "ファイルが見つかりません")
                                 : TrC("damaged slot", "ファイルが見つかりません"));
-    return;
+    return false;
   }
-  LoadHistoryBeside(path, g.s, g.history);
   RefreshMap(g);
   g.s.phase = phase::NextTurn;
   // The chronicle is the loaded game's from here on.
@@ -71,6 +70,7 @@ void LoadGame(Game& g, int index) {
   g.ui.frame(fraFILE).visible = false;
   g.wait.seconds = 1;
   StartWait(g);
+  return true;
 }
 
 }  // namespace zolga

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "save/SlotFiles.h"
 
 #include <fcntl.h>
@@ -88,6 +89,8 @@ bool SyncFolder(const std::string& folder) {
 std::string SlotPath(const std::string& folder, int slot) {
   return WithSeparator(folder) + "SaveData" + static_cast<char>('1' + slot) + ".Dat";
 }
+
+std::string AutosavePath(const std::string& folder) { return WithSeparator(folder) + "Autosave.Dat"; }
 
 bool MakeSlotFolder(const std::string& folder) {
   if (folder.empty()) return false;

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The slot files on disk: where they lie, and reading, writing and copying one whole.
+// The slot files and the autosave on disk: where they lie, and reading, writing and copying one whole.
 #include <string>
 
 namespace zolga {
@@ -9,6 +10,9 @@ inline constexpr int kSlotCount = 3;
 // folder + "SaveData1.Dat" for slot 0, up to "SaveData3.Dat" for slot 2; the folder may
 // end in a separator or not.
 std::string SlotPath(const std::string& folder, int slot);
+// folder + "Autosave.Dat": the game at the start of the player's latest country turn, in
+// the slots' format and written as they are, but never one of them.
+std::string AutosavePath(const std::string& folder);
 
 // Makes the folder, and any missing folder above it, with mode 0700 (private to the user).
 // False when it cannot be made or something other than a folder stands in its place.

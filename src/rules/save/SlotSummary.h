@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a save slot holds, told without loading it: for the tooltip of a slot button.
 #include <string>

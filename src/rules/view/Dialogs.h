@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three quantity dialogs: hire (frmHEI), sale (frmKOME), transport (frmINPUT).
 // An opener sets the rows and `open`; the window shows the dialog modally while it is

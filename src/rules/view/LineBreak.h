@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Breaking one line of the game's text to a width, by the rules of Japanese typesetting:
 // no line starts with closing punctuation, a prolonged sound mark or a small kana, none

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map: coloured marker squares, the date labels, hovering and picking a country,
 // and the corner panel with two faces.

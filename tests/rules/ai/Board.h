@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small position for one computer turn, set up in a few lines: every country starts
 // empty (no soldiers, gold, food or king, all figures 0) and owned as the owner string

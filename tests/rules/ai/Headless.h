@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game the computer plays alone: the user's force has lost everything before the
 // first turn, so no prompt or OK is ever shown and the tick and the clock drive it all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 1, "賢い".
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 2, "英雄".
 #include <gtest/gtest.h>
 

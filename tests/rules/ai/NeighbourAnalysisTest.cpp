@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The neighbours a level-two country plans around.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games of the computer alone, at every level and in every scenario.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hand-made position for a battle: the roster, every country with the same owner and
 // no king, then the two sides as the test wants them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game of the first scenario in which force 0, the user's, has the turn of one of
 // its countries, driven through the window's own inputs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh folder for the slot files of one test, removed afterwards.
 #include <fcntl.h>
@@ -79,6 +80,7 @@ class SaveFolder {
 
   const fs::path& path() const { return path_; }
   fs::path slot(int i) const { return path_ / ("SaveData" + std::to_string(i + 1) + ".Dat"); }
+  fs::path autosave() const { return path_ / "Autosave.Dat"; }
 
   // Makes the folder refuse new files: by its permissions, or for a user whom they do
   // not stop, by the file system's immutable flag. False when neither works here.

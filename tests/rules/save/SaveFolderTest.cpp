@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's save folder as the game meets it: made on the first save, and every way it
 // can fail to be a folder the game may write or read.
 #include <gtest/gtest.h>

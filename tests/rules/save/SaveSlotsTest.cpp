@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,8 @@ TEST_F(Slots, SaveWritesTheSlotAndTheTurnGoesOn) {
   Save(1);
   EXPECT_EQ(t.box.shown, std::vector<std::string>{"現在のゲームデータを記録しました"});
   EXPECT_EQ(ReadAll(folder.slot(1)), WriteSave(g.s));
-  EXPECT_EQ(test::Listing(folder.path()), "SaveData2.Dat SaveData2.history") << "the history beside it, no temporary file left";
+  EXPECT_EQ(test::Listing(folder.path()), "Autosave.Dat Autosave.history SaveData2.Dat SaveData2.history")
+      << "the turn's autosave and the slot, each with its history, no temporary file left";
   EXPECT_EQ(test::fs::status(folder.slot(1)).permissions(), test::fs::perms::owner_read | test::fs::perms::owner_write);
   EXPECT_FALSE(Shown(fraFILE));
   EXPECT_TRUE(Shown(fraKUNI));
@@ -87,7 +89,7 @@ TEST_F(Slots, CancellingEitherMenuTouchesNoFile) {
   EXPECT_TRUE(Shown(fraKUNI));
   EXPECT_EQ(g.s.phase, phase::Command);
   EXPECT_TRUE(t.box.shown.empty());
-  EXPECT_TRUE(test::fs::is_empty(folder.path()));
+  EXPECT_EQ(test::Listing(folder.path()), "Autosave.Dat Autosave.history") << "the turn's autosave alone";
 
   Title next(folder);
   ClickButton(next.g, fraFILE, 3);
@@ -146,7 +148,7 @@ TEST_F(Slots, AFailedWriteIsReportedAndKeepsTheOldSlot) {
   }
   EXPECT_EQ(t.box.shown.back(), "ゲームデータを記録できませんでした");
   EXPECT_EQ(ReadAll(folder.slot(0)), old);
-  EXPECT_EQ(test::Listing(folder.path()), "SaveData1.Dat SaveData1.history");
+  EXPECT_EQ(test::Listing(folder.path()), "Autosave.Dat Autosave.history SaveData1.Dat SaveData1.history");
   EXPECT_TRUE(Shown(fraKUNI));
   EXPECT_EQ(g.s.phase, phase::Command);
 

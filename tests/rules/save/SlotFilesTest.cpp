@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slot files themselves: a durable replacement that never leaves a half file, and the
 // one-time copy of slots from beside the program into the user's folder.
 #include <gtest/gtest.h>

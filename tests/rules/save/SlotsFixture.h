@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user's turn that saves into a fresh folder, and a second run of the program that loads.
 #include <gtest/gtest.h>

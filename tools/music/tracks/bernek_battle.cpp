@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm12, a battle led by ベルネク, the hopeless weakling: brave noise and panic.
 // F minor turning to F major when he trips, 176 bpm, 4/4. His own tune (the
 // repeated notes and the octave fall of his turn music) runs on xylophone and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm02, the turn of ベルネク: a buffoon's march. F major, 132 bpm, 4/4.
 // Bassoon tune over tuba oom-pah and pizzicato after-beats; shamisen joins the
 // repeat, xylophone takes the chromatic middle; woodblocks tick, a vibraslap trips.

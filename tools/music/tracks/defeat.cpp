@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm15, the fall of the player's force: a lament. A, in-scale (A B flat D E F),
 // 60 bpm, 4/4. A lone shakuhachi over slow strings and a heartbeat of taiko; the
 // strings take the second strain with the shakuhachi answering, and the last bar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm13, a battle against ザンバル's force, the mightiest arm of the land: fierce, heavy.
 // E minor, 158 bpm, 4/4. Heavy taiko and toms, a hammering shamisen riff, tremolo
 // strings and brass stabs; the brass blare his force's own turn melody at battle pace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm03, the turn of ザンバル's force, the mightiest warrior: bold and martial.
 // E minor with the in-scale's F over E, 104 bpm, 4/4. Shamisen tune over a shamisen
 // ostinato, French horns take it up, strings sing the middle, taiko drive throughout.

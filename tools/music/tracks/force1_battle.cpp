@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm09, a battle against ロクセイ's force: swift and flowing, a river in flood.
 // G minor, 160 bpm, 4/4. Koto runs in sixteenths, the shakuhachi and then strings
 // carry the tune, a shamisen figure in the middle, taiko and drums push on.

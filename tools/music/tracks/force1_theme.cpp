@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm04, the turn of ロクセイ's force, wise and steady: calm, noble, flowing water.
 // G, yo pentatonic tune, 96 bpm, 3/4. Koto tune over koto ripples, shakuhachi
 // answers, strings carry the last strain; soft taiko and a temple bell.

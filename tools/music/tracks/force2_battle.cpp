@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm10, a battle against ガルディン's force: cunning, a trap closing.
 // A, miyako-bushi (A B flat D E F), 146 bpm, 4/4. The tune is cut 3+3+2 against the
 // beat; a shamisen ostinato and pizzicato nag underneath, tremolo strings tighten,

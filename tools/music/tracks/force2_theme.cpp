@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm05, the turn of ガルディン's force, the schemer of the court: sly intrigue.
 // A, miyako-bushi (A B flat D E F), 92 bpm, 4/4. Shamisen tune over creeping
 // pizzicato and a koto ostinato; the koto takes the middle, shakuhachi shadows.

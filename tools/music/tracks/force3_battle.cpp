@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm08, a battle against フェブロ's force: dark and ominous, a slow tide.
 // C, in-scale (C D flat F G A flat), 136 bpm, 4/4. Low strings churn in sixteenths
 // under heavy taiko; the shakuhachi cries, trombones answer; a taiko break.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm06, the turn of フェブロ's force, grey and reserved: mountain mist, a mind kept close.
 // C, in-scale (C D flat F G A flat), 72 bpm, 4/4. Shakuhachi over a low string drone
 // and sparse koto; the koto sings the middle strain; a distant taiko and a bell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm07, a battle led by ポルコフ, the peerless general: heroic and unstoppable.
 // D minor, 150 bpm, 4/4. His call is a leap of a fifth and an octave (D A D), given
 // by horns over driving strings, then by the whole brass; strings sing a broad

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm01, the title: stately and inviting. D, yo pentatonic melody, 76 bpm, 4/4.
 // Form: koto intro (2) | A on shakuhachi (8) | A' on koto (8) | B on strings (8) | turn (2).
 #include "gm.h"

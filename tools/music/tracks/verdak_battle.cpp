@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm11, a battle led by ヴェルダク, statesman and general: brilliant, poised, a plan
 // unfolding. B minor, 6/8 at 150 quarters (100 dotted quarters). His figure climbs
 // the chord and turns back (B D F# B A, G F# E F#), first on strings, then on koto;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bgm14, the unification: triumphant. D major, 112 bpm, 4/4. A trumpet fanfare, then
 // the title melody in full brass over koto runs and taiko, a soaring string strain,
 // and the title melody once more with everyone, turning back to the fanfare.

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The forecast against battles fought by the battle's own rules: seeded battles of many
+// strengths never end outside it, and draws exist that end a battle on each of its ends.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "advice/Forecast.h"
+#include "base/Random.h"
+#include "battle/Battle.h"
+#include "rules/battle/BattleSetup.h"
+
+namespace zolga {
+namespace {
+
+constexpr int kAttacker = 3;
+constexpr int kDefender = 4;
+constexpr int kUserElsewhere = 19;
+
+// Who the user is in a battle, and what he orders when he defends.
+enum class Role { Attacker, DefenderFighting, DefenderDefending, Onlooker };
+
+struct Position {
+  Role role;
+  int aiLevel;
+  int kingA, kingD;
+  int combatA, experienceA, combatD, experienceD;
+  int training;
+  int soldiersA, soldiersD;
+};
+
+// Positions of every kind: small and large armies, weak and strong kings, all levels.
+Position RandomPosition(std::mt19937& rng) {
+  auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  auto army = [&]() {
+    switch (pick(0, 3)) {
+      case 0: return pick(1, 60);
+      case 1: return pick(1, 400);
+      case 2: return pick(100, 1500);
+      default: return pick(500, 9999);
+    }
+  };
+  Position p;
+  p.role = static_cast<Role>(pick(0, 3));
+  p.aiLevel = pick(0, 2);
+  p.kingA = pick(0, 16);
+  p.kingD = pick(0, 16);
+  p.combatA = pick(0, 100);
+  p.experienceA = pick(0, 3) == 0 ? pick(0, 32767) : pick(0, 300);
+  p.combatD = pick(0, 100);
+  p.experienceD = pick(0, 3) == 0 ? pick(0, 32767) : pick(0, 300);
+  p.training = pick(0, 100);
+  p.soldiersA = army();
+  p.soldiersD = army();
+  return p;
+}
+
+bool UserDefends(Role r) { return r == Role::DefenderFighting || r == Role::DefenderDefending; }
+
+void Place(test::TestGame& t, const Position& p) {
+  GameState& s = t.g.s;
+  t.g.ui = MakeStartupDisplay();
+  test::SetUpWorld(t.g, 1, 0);
+  s.aiLevel = static_cast<std::int16_t>(p.aiLevel);
+  const int ownerA = p.role == Role::Attacker ? 0 : 1;
+  const int ownerD = UserDefends(p.role) ? 0 : 2;
+  test::SetUpSides(s, {kAttacker, ownerA, p.kingA, p.soldiersA, p.training},
+                   {kDefender, ownerD, p.kingD, p.soldiersD, 0});
+  s.country(kUserElsewhere).owner = 0;
+  s.hero(p.kingA).combat = p.combatA;
+  s.hero(p.kingA).experience = static_cast<std::int16_t>(p.experienceA);
+  if (p.kingD != p.kingA) {
+    s.hero(p.kingD).combat = p.combatD;
+    s.hero(p.kingD).experience = static_cast<std::int16_t>(p.experienceD);
+  }
+}
+
+BattlePlan PlanFor(const GameState& s, const Position& p) {
+  return PlanOf(s, p.role == Role::DefenderDefending ? Defend : Fight);
+}
+
+struct Ended {
+  BattleOutcome outcome;
+  int day;
+};
+
+// The whole battle through the battle's own steps, the user giving his order of the role.
+Ended Fight(test::TestGame& t, const Position& p) {
+  Game& g = t.g;
+  GameState& s = g.s;
+  StartBattle(g);
+  AskAttackerOrder(g);
+  for (int guard = 0; guard < 40 && (s.phase == phase::AttackerOrder || s.phase == phase::DefenderOrder); ++guard) {
+    const int order =
+        s.phase == phase::AttackerOrder ? zolga::Fight : (p.role == Role::DefenderDefending ? Defend : zolga::Fight);
+    BattleOrderClick(g, order);
+  }
+  const Country& a = s.country(kAttacker);
+  const Country& d = s.country(kDefender);
+  if (s.battleDay > kLastBattleDay) return {Stalemate, kLastBattleDay};
+  if (a.soldiers == 0) return {Routed, s.battleDay};
+  if (d.soldiers == 0) return {Conquered, s.battleDay};
+  return {Withdrawn, s.battleDay};
+}
+
+constexpr int kBattles = 12000;
+
+TEST(Forecast, HoldsEveryOutcomeOfSeededBattles) {
+  std::mt19937 rng(20261221);
+  test::TestGame t;
+  std::array<int, 4> seen{};
+  for (int i = 0; i < kBattles; ++i) {
+    const Position p = RandomPosition(rng);
+    Place(t, p);
+    const BattleForecast f = ForecastBattle(t.g.s, ArmiesOf(t.g.s), 1, PlanFor(t.g.s, p));
+    t.random.queued.clear();
+    t.random.fallback.seed(static_cast<std::uint64_t>(i));
+    const Ended e = Fight(t, p);
+    const OutcomeDays& o = f.of(e.outcome);
+    ASSERT_TRUE(o.possible && o.first <= e.day && e.day <= o.last)
+        << "battle " << i << " ended " << e.outcome << " on day " << e.day << " outside the forecast";
+    ++seen[static_cast<std::size_t>(e.outcome)];
+  }
+  // The positions are varied enough to end in every way.
+  for (int n : seen) EXPECT_GT(n, 100);
+}
+
+TEST(Forecast, EachEndOfEachRangeIsReachedByDrawsOfTheGenerator) {
+  std::mt19937 rng(7);
+  test::TestGame t;
+  int ranges = 0, spread = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const Position p = RandomPosition(rng);
+    Place(t, p);
+    const GameState start = t.g.s;
+    const BattlePlan plan = PlanFor(start, p);
+    const BattleForecast f = ForecastBattle(start, ArmiesOf(start), 1, plan);
+    for (const BattleOutcome outcome : {Withdrawn, Routed, Conquered, Stalemate}) {
+      const OutcomeDays& o = f.of(outcome);
+      if (!o.possible) {
+        EXPECT_FALSE(DrawsEnding(start, ArmiesOf(start), 1, plan, outcome, kLastBattleDay).has_value());
+        continue;
+      }
+      ++ranges;
+      if (o.first != o.last) ++spread;
+      for (const int day : {o.first, o.last}) {
+        const auto draws = DrawsEnding(start, ArmiesOf(start), 1, plan, outcome, day);
+        ASSERT_TRUE(draws.has_value()) << "position " << i;
+        for (const double r : *draws) {
+          // Whole steps of the generator, from 0 to its largest draw.
+          ASSERT_GE(r, 0.0);
+          ASSERT_LE(r, kLargestDraw);
+          ASSERT_EQ(r / kDrawStep, std::floor(r / kDrawStep));
+        }
+        Place(t, p);
+        t.random.queued.assign(draws->begin(), draws->end());
+        const int before = t.random.draws;
+        const Ended e = Fight(t, p);
+        EXPECT_EQ(e.outcome, outcome) << "position " << i << ", day " << day;
+        EXPECT_EQ(e.day, day) << "position " << i << ", outcome " << outcome;
+        EXPECT_EQ(t.random.draws - before, static_cast<int>(draws->size())) << "position " << i;
+      }
+    }
+  }
+  EXPECT_GT(spread, 30);
+  EXPECT_GT(ranges, 1500);
+}
+
+// Hand-made positions whose forecast can be worked out on paper.
+struct Paper {
+  const char* what;
+  int combatA, combatD, training, soldiersA, soldiersD;
+  BattleOutcome outcome;
+  int first, last;
+};
+
+const Paper kPapers[] = {
+    // The attacker strikes 100 a day. The computer defends only while it has fewer than
+    // (11 - day) × 100 soldiers: with 1000 it never does and falls on the tenth day ...
+    {"falls on the last day", 60, 0, 40, 5000, 1000, Conquered, 10, 10},
+    // ... with 999 it defends on day 1 alone, losing 50, and keeps 49 after day 10.
+    {"one soldier fewer holds out", 60, 0, 40, 5000, 999, Stalemate, 10, 10},
+    // The defender strikes 60 to 79 a day (the attacker's training counts for it too);
+    // 100 attackers fall on day 2.
+    {"attacker routed on day 2", 0, 40, 20, 100, 9000, Routed, 2, 2},
+    // 20 to 39 a day against 60 attackers: on day 2 at the earliest, day 3 at the latest.
+    {"attacker routed between days 2 and 3", 0, 20, 0, 60, 9000, Routed, 2, 3},
+};
+
+TEST(Forecast, AgreesWithPositionsWorkedOnPaper) {
+  for (const Paper& c : kPapers) {
+    SCOPED_TRACE(c.what);
+    test::TestGame t;
+    GameState& s = t.g.s;
+    test::SetUpWorld(t.g, 1, 0);
+    test::SetUpSides(s, {kAttacker, 0, 5, c.soldiersA, c.training}, {kDefender, 1, 9, c.soldiersD, 0});
+    s.hero(5).combat = c.combatA;
+    s.hero(9).combat = c.combatD;
+    const BattleForecast f = ForecastBattle(s, ArmiesOf(s), 1, PlanOf(s));
+    for (const BattleOutcome o : {Withdrawn, Routed, Conquered, Stalemate}) {
+      EXPECT_EQ(f.of(o).possible, o == c.outcome) << o;
+    }
+    EXPECT_EQ(f.of(c.outcome).first, c.first);
+    EXPECT_EQ(f.of(c.outcome).last, c.last);
+  }
+}
+
+}  // namespace
+}  // namespace zolga

@@ -209,12 +209,9 @@ class Launches : public LockFolder {
                                     "XDG_DATA_HOME=" + dir + "/data", "XDG_CONFIG_HOME=" + dir + "/config"};
     env.push_back(display.empty() ? "QT_QPA_PLATFORM=offscreen" : "QT_QPA_PLATFORM=xcb");
     if (!display.empty()) env.push_back("DISPLAY=" + display);
-      // Under X11 libdbus leaks at exit, which a sanitizer build would count as the game's;
-      // the game's own leaks are looked for in the offscreen runs.
-#ifdef __SANITIZE_ADDRESS__
-    const char* asan = getenv("ASAN_OPTIONS");
-    if (!display.empty()) env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
-#endif
+    // Under X11 the system libraries keep caches to the end, which a sanitizer build would
+    // count as the game's leaks.
+    if (!display.empty()) env.push_back("LSAN_OPTIONS=suppressions=" ZOLGA_LSAN_SUPPRESSIONS);
     return launched(test::Launch(env, {}, Output(name)));
   }
   std::string Output(const std::string& name) const { return dir + "/" + name + ".out"; }

@@ -10,6 +10,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev file
+  # The handbook's HTML is made from its Markdown at build time.
+  cmark
   gettext
   # The sound tests start and stop a PulseAudio server of their own and record its sink.
   pulseaudio pulseaudio-utils

@@ -156,6 +156,8 @@ void DesktopGame::chronicleRequested() { chronicle_->toggle(); }
 
 void DesktopGame::standingsRequested() { standings_->toggle(); }
 
+HandbookPlace DesktopGame::handbookPlace() const { return PlaceFor(g_.s.phase, g_.ui, g_.s.playerDefeated); }
+
 void DesktopGame::newGameRequested() {
   // Never while a dialog or a message box waits for its answer.
   if (QApplication::activeModalWidget() != nullptr) return;

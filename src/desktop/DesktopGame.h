@@ -49,6 +49,7 @@ class DesktopGame : public WindowEvents {
   void chronicleRequested() override;
   void standingsRequested() override;
   void newGameRequested() override;
+  HandbookPlace handbookPlace() const override;
 
  private:
   void syncDialogs();

@@ -3,6 +3,7 @@
 
 #include <QShortcut>
 #include "app/Settings.h"
+#include "input/Keys.h"
 #include "sound/SdlAudio.h"
 #include "window/MainWindow.h"
 
@@ -12,7 +13,7 @@ bool MutedAtStart(bool muteThisRun) { return muteThisRun || SavedMuted(); }
 
 SoundSwitch::SoundSwitch(SdlAudio& audio, MainWindow& window) : QObject(&window), audio_(audio), window_(&window) {
   window.showMuted(audio.muted());
-  key_ = new QShortcut(QKeySequence(Qt::Key_M), &window);
+  key_ = new QShortcut(QKeySequence(kMuteKey), &window);
   // The quantity dialogs are windows of their own: M works over them too.
   key_->setContext(Qt::ApplicationShortcut);
   key_->setAutoRepeat(false);

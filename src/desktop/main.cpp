@@ -119,5 +119,7 @@ int main(int argc, char** argv) {
   game.load();
   if (platform.quitRequested()) return 0;
   game.window().show();
+  // The menu's "Handbook" starts the game with it open, as F1 would.
+  if (command.options.handbook) game.window().runCommand(WindowCommand::Help);
   return app.exec();
 }

@@ -19,14 +19,16 @@ TEST(Options, NoArgumentsRunsWithNothingOverridden) {
   EXPECT_FALSE(c.options.zoom);
   EXPECT_FALSE(c.options.mute);
   EXPECT_FALSE(c.options.lang);
+  EXPECT_FALSE(c.options.handbook);
   EXPECT_EQ(c.out + c.err, "");
 }
 
 TEST(Options, GoodValuesAreStoredInEitherSpelling) {
-  const CommandLine c = ParseCommandLine({"--zoom", "8", "--mute", "--lang=en"});
+  const CommandLine c = ParseCommandLine({"--zoom", "8", "--mute", "--lang=en", "--handbook"});
   ASSERT_FALSE(c.exitCode) << c.err;
   EXPECT_EQ(c.options.zoom, 8);
   EXPECT_TRUE(c.options.mute);
+  EXPECT_TRUE(c.options.handbook);
   EXPECT_EQ(c.options.lang, "en");
 
   const CommandLine d = ParseCommandLine({"--zoom=1", "--lang", "ja"});

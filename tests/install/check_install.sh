@@ -33,6 +33,22 @@ zcat "$prefix/share/man/man6/zolga.6.gz" | grep -q '^\.SH FILES' || fail "the ma
 grep -q '^Name\[en\]=' "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry has no English name"
 grep -q '<lang>en</lang>' "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not offer English"
 
+echo "== the handbook as HTML"
+handbook="$prefix/share/doc/zolga/handbook"
+[ -f "$handbook/index.html" ] || fail "no handbook at $handbook/index.html"
+for lang in ja en; do
+  [ "$(ls "$handbook/$lang"/*.html | wc -l)" -ge 10 ] || fail "the $lang handbook has too few pages"
+done
+# Every page's links and pictures lead to files of the installed handbook.
+for page in "$handbook"/index.html "$handbook"/*/*.html; do
+  for target in $(grep -o -E '(href|src)="[^"#:]+' "$page" | sed -E 's/^(href|src)="//'); do
+    [ -f "$(dirname "$page")/$target" ] || fail "$page points to $target, which is not installed"
+  done
+done
+grep -q '^Exec=zolga --handbook$' "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry offers no handbook"
+grep -q '<url type="help">' "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no help address"
+zcat "$prefix/share/man/man6/zolga.6.gz" | grep -q 'share/doc/zolga/handbook' || fail "the man page does not name the handbook"
+
 echo "== the options, with no display at all"
 elsewhere="$work/elsewhere"
 mkdir "$elsewhere"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One page of the handbook as HTML: the Markdown without the marks that tie its numbers to
 # the rules, through cmark, its links to other pages turned to .html, in a page of its own.
 #   cmake -DCMARK=cmark -DIN=page.md -DOUT=page.html -DLANG=ja -P HandbookHtml.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handbook's text against the game: every number it marks is the one the rules use,
 // every page exists in both languages with the same headings and the same numbers in the
 // same order, every link and picture leads somewhere, and every key it lists is one the

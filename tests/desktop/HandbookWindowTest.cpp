@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handbook in the game: F1 opens it at the page that fits, inside the game's window
 // at every zoom; it follows links and the contents, finds words across pages, and closes
 // with F1, Escape or its close button.

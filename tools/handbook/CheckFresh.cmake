@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the handbook's screenshots afresh and compares them with the committed ones.
 file(REMOVE_RECURSE ${FRESH})
 execute_process(COMMAND ${TOOL} ${FRESH} RESULT_VARIABLE drawn)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the handbook's screenshots with the game's own window, offscreen: the title, the
 // first turn of the user's country, the hire dialog and a day of battle, in each language.
 // The game is seeded, so the pictures come out the same at every run.

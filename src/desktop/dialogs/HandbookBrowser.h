@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handbook's page view: Qt's own Markdown, its links followed inside the handbook,
 // and its pictures shown at the zoom of the game, never wider than the view.

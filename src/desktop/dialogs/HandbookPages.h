@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handbook's pages and the page that fits what the game is doing. The pages are
 // Markdown, one file per page and language, compiled in under qrc:/handbook/<language>/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handbook F1 opens: its pages in Qt's Markdown with links between them, the contents
 // beside them, and a search field (Ctrl+F). It opens at the page that fits what the game

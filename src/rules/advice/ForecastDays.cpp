@@ -79,7 +79,7 @@ int FirstFrom(int low, int high, Turns turns) {
 
 // The rows of one day that fight under one order, and where they go.
 struct Part {
-  std::size_t first;  // in the day's scratch rows
+  const Word* bits;
   int attackers;
   int order;
   int low, high;  // its first and last bit
@@ -123,13 +123,21 @@ void BattleDays::End(BattleOutcome outcome, int day, Witness w) {
 std::optional<DayPositions> BattleDays::Follow(const DayPositions& today) {
   const int d = today.day;
   const int words = today.words;
+  // A row split between two orders is copied, each copy holding the bits of one: at most
+  // two a row, reserved beforehand so that the parts' pointers stay put.
   std::vector<Word> scratch;
+  scratch.reserve(2 * today.bits.size());
   std::vector<Part> parts;
   auto addPart = [&](std::size_t i, int order, int low, int high) {
     const Word* r = today.row(i);
+    const bool whole = low <= Lowest(r, words, 0) && Highest(r, words, words * kBits - 1) <= high;
     low = Lowest(r, words, low);
     high = Highest(r, words, high);
     if (low < 0 || high < low) return;
+    if (whole) {
+      parts.push_back({r, today.attackers[i], order, low, high});
+      return;
+    }
     const std::size_t first = scratch.size();
     scratch.insert(scratch.end(), r, r + words);
     for (int b = 0; b < words * kBits; b += kBits) {
@@ -141,7 +149,7 @@ std::optional<DayPositions> BattleDays::Follow(const DayPositions& today) {
       if (low > b) w &= ~Word{0} << (low - b);
       if (high < b + kBits - 1) w &= (Word{1} << (high - b + 1)) - 1;
     }
-    parts.push_back({first, today.attackers[i], order, low, high});
+    parts.push_back({scratch.data() + first, today.attackers[i], order, low, high});
   };
   for (std::size_t i = 0; i < today.attackers.size(); ++i) {
     const int a = today.attackers[i];
@@ -186,7 +194,8 @@ std::optional<DayPositions> BattleDays::Follow(const DayPositions& today) {
         End(Stalemate, d, {{part.attackers, highest}, true, part.order, strike});
         continue;
       }
-      const int survivor = Lowest(scratch.data() + part.first, words, l.defenders + 1 - today.base);
+      const int fallen = l.defenders + 1 - today.base;  // the first bit that stands
+      const int survivor = fallen <= part.low ? part.low : Lowest(part.bits, words, fallen);
       nextLow = std::min(nextLow, today.base + survivor - l.defenders);
       nextHigh = std::max(nextHigh, highest - l.defenders);
       moves.push_back({p, l.attackers, l.defenders});
@@ -198,15 +207,23 @@ std::optional<DayPositions> BattleDays::Follow(const DayPositions& today) {
   next.day = d + 1;
   next.base = nextLow;
   next.words = (nextHigh - nextLow) / kBits + 1;
-  for (const Move& m : moves) next.attackers.push_back(m.attackers);
-  std::sort(next.attackers.begin(), next.attackers.end());
-  next.attackers.erase(std::unique(next.attackers.begin(), next.attackers.end()), next.attackers.end());
+  // The rows of the next day by attackers, over the span the moves reach.
+  const auto [fewest, most] = std::minmax_element(moves.begin(), moves.end(),
+                                                  [](const Move& x, const Move& y) { return x.attackers < y.attackers; });
+  const int first = fewest->attackers;
+  std::vector<int> rowOf(static_cast<std::size_t>(most->attackers - first) + 1, -1);
+  for (const Move& m : moves) rowOf[static_cast<std::size_t>(m.attackers - first)] = 0;
+  for (std::size_t a = 0; a < rowOf.size(); ++a) {
+    if (rowOf[a] < 0) continue;
+    rowOf[a] = static_cast<int>(next.attackers.size());
+    next.attackers.push_back(first + static_cast<int>(a));
+  }
   next.bits.assign(next.attackers.size() * static_cast<std::size_t>(next.words), 0);
   for (const Move& m : moves) {
-    const auto row = std::lower_bound(next.attackers.begin(), next.attackers.end(), m.attackers);
-    Word* dst = next.bits.data() + static_cast<std::size_t>(row - next.attackers.begin()) * next.words;
+    const std::size_t row = static_cast<std::size_t>(rowOf[static_cast<std::size_t>(m.attackers - first)]);
     const long long shift = static_cast<long long>(today.base) - m.loss - next.base;
-    OrShifted(dst, next.words, scratch.data() + parts[m.part].first, words, shift);
+    OrShifted(next.bits.data() + row * static_cast<std::size_t>(next.words), next.words, parts[m.part].bits, words,
+              shift);
   }
   return next;
 }

@@ -82,6 +82,9 @@ const Battle kBattles[] = {
     {"a bold army at the top level", Role::Onlooker, 2, 2, 30, 300, 30, 300, 10, 1500, 9999},
     {"even armies at the lower levels", Role::DefenderFighting, 0, 5, 40, 100, 40, 100, 0, 900, 900},
     {"a strong defender", Role::Onlooker, 1, 5, 0, 0, 100, kMax, 0, 9999, 5000},
+    {"a hundred a day falls on the tenth day exactly", Role::Attacker, 1, 5, 60, 0, 0, 0, 40, 5000, 1000},
+    {"a hundred a day, one defender fewer", Role::Attacker, 1, 5, 60, 0, 0, 0, 40, 5000, 999},
+    {"routed by the defender's last strike", Role::Attacker, 1, 5, 0, 0, 20, 0, 0, 60, 9000},
     {"from the fifth day", Role::Onlooker, 1, 5, 100, kMax, 0, 0, 0, 1000, 9999, 5},
     {"on the last day", Role::Attacker, 1, 5, 100, kMax, 0, 0, 0, 1000, 9999, 10},
     {"the attacker has fought today", Role::DefenderDefending, 1, 5, 100, 2000, 0, 0, 5, 150, 9999, 3, true},
@@ -148,8 +151,9 @@ TEST(ForecastReference, TellsTheSameDaysForRandomBattles) {
   std::mt19937 rng(1221);
   auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
   auto experience = [&]() { return pick(0, 2) == 0 ? pick(0, 300) : pick(0, kMax); };
+  auto army = [&]() { return pick(0, 2) == 0 ? pick(1, 60) : pick(0, 1) == 0 ? pick(1, 400) : pick(1, 9999); };
   test::TestGame t;
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < 3000; ++i) {
     const Battle b{"random",
                    static_cast<Role>(pick(0, 3)),
                    pick(0, 2),
@@ -159,8 +163,8 @@ TEST(ForecastReference, TellsTheSameDaysForRandomBattles) {
                    pick(0, 100),
                    pick(0, 3) == 0 ? experience() : 0,
                    pick(0, 1) == 0 ? 0 : pick(0, 100),
-                   pick(1, 3) == 1 ? pick(1, 200) : pick(1, 9999),
-                   pick(1, 9999),
+                   army(),
+                   army(),
                    pick(1, 10),
                    pick(0, 3) == 0};
     SCOPED_TRACE(i);

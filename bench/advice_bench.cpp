@@ -57,9 +57,15 @@ void Time(const char* what, test::TestGame& t, std::mt19937& rng, int count,
   double total = 0;
   for (int i = 0; i < count; ++i) {
     place(t, rng);
-    const auto start = Steady::now();
-    const BattleForecast f = ForecastBattle(t.g.s, ArmiesOf(t.g.s), 1, PlanOf(t.g.s));
-    us.push_back(Micros(Steady::now() - start));
+    // The fastest of three runs: a busy machine's pauses are not the forecast's cost.
+    BattleForecast f;
+    double fastest = 1e12;
+    for (int run = 0; run < 3; ++run) {
+      const auto start = Steady::now();
+      f = ForecastBattle(t.g.s, ArmiesOf(t.g.s), 1, PlanOf(t.g.s));
+      fastest = std::min(fastest, Micros(Steady::now() - start));
+    }
+    us.push_back(fastest);
     total += us.back();
     if (!f.of(Stalemate).possible && !f.of(Conquered).possible && !f.of(Routed).possible) std::printf("no outcome?\n");
   }

@@ -52,6 +52,9 @@ struct Aids {
   // The menu button under the mouse or the keyboard focus, or -1 and -1 for none.
   int pointedFrame = -1;
   int pointedButton = -1;
+  // The surface shows the map with its markers (not a battle's faces blown up over it):
+  // only then do the signs drawn over the markers belong there.
+  bool mapShown = true;
 };
 
 struct Display {

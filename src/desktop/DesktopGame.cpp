@@ -85,10 +85,11 @@ void DesktopGame::syncMapSigns() {
   window_->map().showRing(
       marked < 0 ? std::nullopt
                  : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
-  // The truces while the map is the game's, from the pick of a force to the last battle.
+  // The truces while the map is the game's, from the pick of a force to the last battle,
+  // and never over a battle's faces.
   std::vector<TruceSign> truces;
   const int phase = g_.s.phase;
-  if (phase != phase::Title && phase < phase::Victory)
+  if (phase != phase::Title && phase < phase::Victory && g_.ui.aids.mapShown)
     for (const Country& c : g_.s.countries)
       if (c.truceMonths > 0) truces.push_back(TruceSign{QPoint(c.markerX, c.markerY), c.truceMonths});
   window_->map().showTruces(std::move(truces));

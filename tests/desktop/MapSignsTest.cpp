@@ -6,6 +6,9 @@
 
 #include "WindowFixture.h"
 #include "app/PictureFiles.h"
+#include "battle/Battle.h"
+#include "flow/Calendar.h"
+#include "model/Borders.h"
 #include "window/MapSigns.h"
 
 namespace zolga {
@@ -144,6 +147,35 @@ TEST_F(Truces, TheSignsFollowTheTrucesAsTheyStartAndRunOut) {
   g().s.phase = phase::Title;
   game.refresh();
   EXPECT_TRUE(w.map().truces().empty());
+}
+
+// A battle the player watches blows the kings' faces up over the whole map: no flag may
+// stand on them, and the flags come back with the map.
+TEST_F(Truces, NoSignStandsOnABattlesFaces) {
+  StartNewGame();
+  ASSERT_TRUE(WaitForPhase(phase::Command));
+  g().s.country(5).truceMonths = 2;
+  game.refresh();
+  ASSERT_EQ(SignedMonths(5), 2);
+  int enemy = -1;
+  for (int a = 0; a < kCountries && enemy < 0; ++a) {
+    if (g().s.country(a).owner != g().s.playerForce) continue;
+    for (int c : BorderTable[static_cast<std::size_t>(a)])
+      if (g().s.country(c).owner != g().s.playerForce && c != 5) {
+        g().s.currentCountry = a;
+        enemy = c;
+      }
+  }
+  ASSERT_GE(enemy, 0);
+  g().s.targetCountry = enemy;
+  StartBattle(g());
+  game.refresh();
+  ASSERT_FALSE(g().ui.aids.mapShown);
+  EXPECT_TRUE(w.map().truces().empty()) << "the battle's truce and every other one hidden";
+  RefreshMap(g());
+  game.refresh();
+  EXPECT_EQ(SignedMonths(5), 2);
+  EXPECT_EQ(SignedMonths(enemy), 3) << "the new truce, once the map is back";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ void DrawBattlePicture(Game& g) {
   DrawFace(g, s.country(s.currentCountry).king, kPanelX, kPanelY);
   DrawFace(g, s.country(s.targetCountry).king, kDefenderFaceX, kPanelY);
   StretchRect(map, 0, 0, kMapWidth, kMapHeight, map, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+  g.ui.aids.mapShown = false;
   RefreshMapSurface(g);
 }
 }  // namespace

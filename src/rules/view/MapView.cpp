@@ -20,6 +20,7 @@ void DrawMap(Game& g) {
   for (const Country& c : s.countries) {
     FillBox(g.ui.picMAIN, c.markerX, c.markerY, c.markerX + 8, c.markerY + 8, forceColour(c.owner));
   }
+  g.ui.aids.mapShown = true;
   // TRANSLATORS: the year over the menus.
   g.ui.lblYEAR.text = Format(Tr("%1$d年"), {s.year});
   // TRANSLATORS: the month (1 to 12) over the menus.

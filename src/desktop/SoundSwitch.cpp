@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/SoundSwitch.h"
 
-#include <QSettings>
 #include <QShortcut>
+#include "app/Settings.h"
+#include "input/Keys.h"
 #include "sound/SdlAudio.h"
 #include "window/MainWindow.h"
 
 namespace zolga::desktop {
 
-namespace {
-const QString kMutedKey = QStringLiteral("sound/muted");
-}
-
-bool MutedAtStart(bool muteThisRun) { return muteThisRun || QSettings().value(kMutedKey, false).toBool(); }
+bool MutedAtStart(bool muteThisRun) { return muteThisRun || SavedMuted(); }
 
 SoundSwitch::SoundSwitch(SdlAudio& audio, MainWindow& window) : QObject(&window), audio_(audio), window_(&window) {
   window.showMuted(audio.muted());
-  key_ = new QShortcut(QKeySequence(Qt::Key_M), &window);
+  key_ = new QShortcut(QKeySequence(kMuteKey), &window);
   // The quantity dialogs are windows of their own: M works over them too.
   key_->setContext(Qt::ApplicationShortcut);
   key_->setAutoRepeat(false);
@@ -28,7 +25,7 @@ SoundSwitch::~SoundSwitch() { delete key_; }
 void SoundSwitch::toggle() {
   const bool muted = !audio_.muted();
   audio_.setMuted(muted);
-  QSettings().setValue(kMutedKey, muted);
+  SaveMuted(muted);
   if (window_) window_->showMuted(muted);
 }
 

@@ -6,7 +6,7 @@
 namespace zolga {
 
 int GrownFigure(int figure, int ability, int experience) {
-  const int gain = (ability + experience) / 10 + 1;
+  const int gain = (ability + experience) / kGrowthStep + kGrowthBase;
   return AtMost(static_cast<long long>(figure) + gain, kFullFigure);
 }
 
@@ -14,7 +14,7 @@ void ImproveFigure(GameState& s, int c, int Country::*figure, int Hero::*ability
   Country& country = s.country(c);
   const Hero& king = s.hero(country.king);
   country.*figure = GrownFigure(country.*figure, king.*ability, king.experience);
-  RaiseExperience(s, country.king, 1);
+  RaiseExperience(s, country.king, kCommandExperience);
 }
 
 int BlendedTraining(int soldiers, int training, int joining, int joiningTraining) {

@@ -15,13 +15,34 @@ constexpr int kHireCost = 10;         // gold per recruit
 constexpr int kRecruitTraining = 30;  // the training a recruit brings along
 constexpr int kFoodPerGold = 10;      // a sale gives one gold for this much food
 
+// What land development and city inspection cost a point of the figure, and the food an
+// invasion needs for each soldier.
+constexpr int kDevelopmentCostPerPoint = 2;
+constexpr int kInspectionCostPerPoint = 10;
+constexpr int kInvasionFoodPerSoldier = 2;
+
+// A king's work raises a figure by ⌊(ability + experience) / kGrowthStep⌋ + kGrowthBase
+// and gives him kCommandExperience.
+constexpr int kGrowthStep = 10;
+constexpr int kGrowthBase = 1;
+constexpr int kCommandExperience = 1;
+
+// The harvest gives this much food a point of public order times development, the tax
+// this much gold a point of public order.
+constexpr int kHarvestFactor = 5;
+constexpr int kTaxFactor = 5;
+
 // Gold for one land development or city inspection: 2 a point of development,
 // 10 a point of public order.
-inline long long DevelopmentCost(const Country& c) { return 2LL * c.development; }
-inline long long InspectionCost(const Country& c) { return 10LL * c.publicOrder; }
+inline long long DevelopmentCost(const Country& c) { return 1LL * kDevelopmentCostPerPoint * c.development; }
+inline long long InspectionCost(const Country& c) { return 1LL * kInspectionCostPerPoint * c.publicOrder; }
 
 // Food an invasion eats before the battle: 2 a soldier of the attacker.
-inline long long InvasionFood(const Country& c) { return 2LL * c.soldiers; }
+inline long long InvasionFood(const Country& c) { return 1LL * kInvasionFoodPerSoldier * c.soldiers; }
+
+// What the harvest of the seventh month and the tax at the year's turn bring a country.
+inline long long Harvest(const Country& c) { return 1LL * kHarvestFactor * c.publicOrder * c.development; }
+inline long long Tax(const Country& c) { return 1LL * kTaxFactor * c.publicOrder; }
 
 // v, or cap when v is above it; this cap also lowers a figure that stood above it.
 // Sums are taken in 64 bits: level-two transfers let figures pass the usual limits.

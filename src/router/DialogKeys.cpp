@@ -7,10 +7,6 @@
 
 namespace zolga {
 
-namespace {
-constexpr int kLargeStep = 10;  // the sliders' large step, as a click in the trough
-}
-
 void DialogKey(Game& g, DialogId d, int keyCode, bool shift) {
   QuantityDialog& dlg = g.ui.dialog(d);
   if (!dlg.open || dlg.rows.empty()) return;
@@ -23,8 +19,8 @@ void DialogKey(Game& g, DialogId d, int keyCode, bool shift) {
     case kKeyUp: SetSliderValue(g, d, row, value + 1); break;
     case kKeyLeft:
     case kKeyDown: SetSliderValue(g, d, row, value - 1); break;
-    case kKeyPageUp: SetSliderValue(g, d, row, value + kLargeStep); break;
-    case kKeyPageDown: SetSliderValue(g, d, row, value - kLargeStep); break;
+    case kKeyPageUp: SetSliderValue(g, d, row, value + kSliderLargeStep); break;
+    case kKeyPageDown: SetSliderValue(g, d, row, value - kSliderLargeStep); break;
     case kKeyEnd: SliderAll(g, d, row); break;
     case kKeyHome: SetSliderValue(g, d, row, 0); break;
     case kKeyEnter: DialogOk(g, d); break;

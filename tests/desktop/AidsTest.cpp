@@ -8,7 +8,7 @@
 
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
-#include "dialogs/HelpWindow.h"
+#include "dialogs/HandbookWindow.h"
 #include "view/Dialogs.h"
 
 namespace zolga::test {
@@ -172,20 +172,17 @@ TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
   EXPECT_EQ(g().s.phase, phaseBefore);
 }
 
-TEST_F(Aids, TheHelpNamesTheAidsAndOpensTheChronicle) {
+TEST_F(Aids, TheHandbookOpensTheChronicleAndTheStandings) {
   Key(Qt::Key_F1);
-  desktop::HelpWindow* help = w.help();
+  desktop::HandbookWindow* help = w.help();
   ASSERT_NE(help, nullptr);
-  QStringList keys;
-  for (std::size_t i = 0; i < help->labels().size(); i += 2) keys << help->labels()[i]->text();
-  for (const char* k :
-       {"国の番号", "Esc", "Tab", "←→↑↓", "End・Home", "F2", "Ctrl＋N", "F4", "Tab・スペース", "地図の白い旗"})
-    EXPECT_TRUE(keys.contains(QString::fromUtf8(k))) << k;
-  EXPECT_EQ(help->windowTitle(), QStringLiteral("ゾルガ — 操作"));
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("ゾルガ — 取扱説明書"));
   Click(help->chronicleButton());
   EXPECT_TRUE(game.chronicle().isVisible());
   EXPECT_EQ(game.chronicle().windowTitle(), QStringLiteral("ゾルガ — これまでの出来事"));
   EXPECT_EQ(game.chronicle().rows(), 0) << "the title's prompts are no events";
+  Click(help->standingsButton());
+  EXPECT_TRUE(game.standings().isVisible());
 }
 
 TEST_F(Aids, CtrlNAsksAndNoChangesNothing) {

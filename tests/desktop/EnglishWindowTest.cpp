@@ -2,9 +2,12 @@
 // The English game through the real window: the title, the ruler prompt and a battle's
 // day prompt come out in English, with the figures as plain digits.
 #include <QLabel>
+#include <QListWidget>
 
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
+#include "dialogs/HandbookBrowser.h"
+#include "dialogs/HandbookWindow.h"
 #include "model/Names.h"
 
 namespace zolga {
@@ -55,6 +58,18 @@ TEST_F(EnglishWindow, TitleRulerPromptAndBattleDaySpeakEnglish) {
                   "  Soldiers " + std::to_string(s.country(1).soldiers)));
   EXPECT_TRUE(FrameShown(fraIKUSA));
   EXPECT_EQ(w.frame(fraIKUSA).button(0).text(), QStringLiteral("Fight!"));
+}
+
+// The handbook follows the game's language: its English pages, contents and buttons.
+TEST_F(EnglishWindow, TheHandbookOpensInEnglish) {
+  Key(Qt::Key_F1);
+  desktop::HandbookWindow* help = w.help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->browser().source().toString(), QStringLiteral("qrc:/handbook/en/first-game.md"));
+  EXPECT_TRUE(help->browser().toPlainText().startsWith(QStringLiteral("A first game")));
+  EXPECT_EQ(help->contents().item(0)->text(), QStringLiteral("The Zolga Handbook"));
+  EXPECT_EQ(help->closeButton().text(), QStringLiteral("Close"));
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("Zolga — Handbook"));
 }
 
 }  // namespace

@@ -19,14 +19,16 @@ TEST(Options, NoArgumentsRunsWithNothingOverridden) {
   EXPECT_FALSE(c.options.zoom);
   EXPECT_FALSE(c.options.mute);
   EXPECT_FALSE(c.options.lang);
+  EXPECT_FALSE(c.options.handbook);
   EXPECT_EQ(c.out + c.err, "");
 }
 
 TEST(Options, GoodValuesAreStoredInEitherSpelling) {
-  const CommandLine c = ParseCommandLine({"--zoom", "8", "--mute", "--lang=en"});
+  const CommandLine c = ParseCommandLine({"--zoom", "8", "--mute", "--lang=en", "--handbook"});
   ASSERT_FALSE(c.exitCode) << c.err;
   EXPECT_EQ(c.options.zoom, 8);
   EXPECT_TRUE(c.options.mute);
+  EXPECT_TRUE(c.options.handbook);
   EXPECT_EQ(c.options.lang, "en");
 
   const CommandLine d = ParseCommandLine({"--zoom=1", "--lang", "ja"});
@@ -79,7 +81,9 @@ TEST(Options, VersionAndHelpPrintAndEndWithZero) {
   EXPECT_EQ(v.out, "zolga " ZOLGA_TEST_VERSION "\n");
   EXPECT_EQ(v.err, "");
 
-  for (const auto& args : {std::vector<std::string>{"--help"}, {"--version", "--help"}, {"--mute", "--help"}}) {
+  // --help wins over --version wherever each stands.
+  for (const auto& args : {std::vector<std::string>{"--help"}, {"--version", "--help"}, {"--help", "--version"},
+                           {"--mute", "--help"}}) {
     const CommandLine h = ParseCommandLine(args);
     EXPECT_EQ(h.exitCode, 0);
     EXPECT_EQ(h.err, "");

@@ -12,7 +12,7 @@
 #include "WindowFixture.h"
 #include "drawing/FittedText.h"
 #include "drawing/Fonts.h"
-#include "dialogs/HelpWindow.h"
+#include "dialogs/HandbookWindow.h"
 #include "window/MessagePanel.h"
 #include "text/Format.h"
 #include "text/Translate.h"
@@ -170,14 +170,14 @@ TEST_P(TextsFit, InTheDialogsAtTheirLargestAmounts) {
   }
 }
 
-TEST_P(TextsFit, InTheHelp) {
+TEST_P(TextsFit, InTheHandbook) {
   w.setZoom(z());
   Key(Qt::Key_F1);
   ASSERT_NE(w.help(), nullptr);
   std::vector<ShownText> texts;
-  for (QLabel* l : w.help()->labels()) AddLabel(texts, "help", *l);
   AddButton(texts, "help", *qobject_cast<QPushButton*>(&w.help()->closeButton()));
   AddButton(texts, "help", *qobject_cast<QPushButton*>(&w.help()->chronicleButton()));
+  AddButton(texts, "help", w.help()->standingsButton());
   Check(texts);
 }
 

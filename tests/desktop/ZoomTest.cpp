@@ -8,7 +8,8 @@
 #include <QToolTip>
 
 #include "WindowFixture.h"
-#include "dialogs/HelpWindow.h"
+#include "dialogs/HandbookBrowser.h"
+#include "dialogs/HandbookWindow.h"
 #include "save/SaveFormat.h"
 #include "view/Dialogs.h"
 
@@ -173,28 +174,18 @@ TEST_P(AtZoom, ChangingTheZoomLeavesTheGameAndItsWaitAlone) {
   EXPECT_TRUE(FrameShown(fraKUNI));
 }
 
-TEST_P(AtZoom, F1OpensTheHelpAtTheZoomAndF1AgainClosesIt) {
+TEST_P(AtZoom, F1OpensTheHandbookAtTheZoomInsideTheGameAndF1AgainClosesIt) {
   w.setZoom(z());
   Key(Qt::Key_F1);
-  desktop::HelpWindow* help = w.help();
+  desktop::HandbookWindow* help = w.help();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
-  const auto& lines = desktop::HelpLines();
-  ASSERT_EQ(help->labels().size(), lines.size() * 2);
-  QStringList keys;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(help->labels()[2 * i]->text(), QString::fromUtf8(lines[i].keys));
-    EXPECT_EQ(help->labels()[2 * i + 1]->text(), QString::fromUtf8(lines[i].does));
-    EXPECT_EQ(help->labels()[2 * i]->font().pixelSize(), 16 * z());
-    keys << help->labels()[2 * i]->text();
-  }
-  // Every control of the game is there: mouse, digits, Enter, zoom, full screen, mute, F1.
-  for (const char* k : {"マウス（左）", "1～9", "Enter", "Ctrl＋＋", "Ctrl＋－", "Ctrl＋0", "F11", "M", "F1"})
-    EXPECT_TRUE(keys.contains(QString::fromUtf8(k))) << k;
-  EXPECT_FALSE(FrameShown(fraSENA));
-  Key(Qt::Key_1);
-  EXPECT_TRUE(FrameShown(fraSENA)) << "the game goes on while the help is shown";
-  Key(Qt::Key_F1);
+  EXPECT_EQ(help->browser().font().pixelSize(), 16 * z());
+  EXPECT_EQ(help->closeButton().font().pixelSize(), 16 * z());
+  EXPECT_TRUE(w.frameGeometry().contains(help->frameGeometry()))
+      << "the handbook never covers more than the game's window";
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(help, &f1);
   EXPECT_TRUE(test::RunUntil([&] { return w.help() == nullptr; }));
 }
 

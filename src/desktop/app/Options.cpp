@@ -57,6 +57,11 @@ constexpr std::array kOptions{
                  return true;
                }},
     OptionRow{"--lang", "LANG", N_("play in Japanese (ja) or English (en)"), N_("ja or en"), ApplyLang},
+    OptionRow{"--handbook", "", N_("open the handbook as the game starts"), "",
+               [](Parsed& p, std::string_view) {
+                 p.options.handbook = true;
+                 return true;
+               }},
     OptionRow{"--help", "", N_("show this help and exit"), "",
                [](Parsed& p, std::string_view) {
                  p.action = Action::Help;

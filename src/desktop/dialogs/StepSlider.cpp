@@ -4,6 +4,8 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "view/Dialogs.h"
+
 namespace zolga::desktop {
 
 namespace {
@@ -15,7 +17,7 @@ StepSlider::StepSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setContextMenuPolicy(Qt::PreventContextMenu);
   setFocusPolicy(Qt::NoFocus);
   setSingleStep(1);
-  setPageStep(10);
+  setPageStep(kSliderLargeStep);
   // While the thumb is dragged the value stays; letting go sets it.
   setTracking(false);
 }

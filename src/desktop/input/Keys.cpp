@@ -45,6 +45,13 @@ qint64 PhysicalKey(const QKeyEvent& e) {
   return e.key();
 }
 
+AidKey AidKeyOf(int qtKey, Qt::KeyboardModifiers mods) {
+  if (qtKey == Qt::Key_F2 && mods == Qt::NoModifier) return AidKey::Chronicle;
+  if (qtKey == Qt::Key_F3 && mods == Qt::NoModifier) return AidKey::Standings;
+  if (qtKey == Qt::Key_N && mods == Qt::ControlModifier) return AidKey::NewGame;
+  return AidKey::None;
+}
+
 int DialogKeyCode(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Tab:

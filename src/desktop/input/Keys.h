@@ -5,6 +5,7 @@
 // Tab, the arrows, Page Up/Down, Home and End. The top-row digits are known by their
 // place on the keyboard, so they work on every layout and with Shift held.
 #include <QtGlobal>
+#include <qnamespace.h>
 
 class QKeyEvent;
 
@@ -15,6 +16,12 @@ int GameKeyCode(int qtKey, bool keypad);
 int GameKeyCode(const QKeyEvent& e);
 // The code of a key a quantity dialog answers, or -1.
 int DialogKeyCode(int qtKey);
+
+// The keys of the player's aids that the main window answers on their press.
+enum class AidKey { None, Chronicle, Standings, NewGame };
+AidKey AidKeyOf(int qtKey, Qt::KeyboardModifiers mods);
+// All sound off and on, in every window of the game.
+inline constexpr Qt::Key kMuteKey = Qt::Key_M;
 
 // The digit (1 to 9, 0 for the key after 9) of the top-row key with this native scan
 // code, or -1. The codes are those of X11 and Wayland (evdev + 8).

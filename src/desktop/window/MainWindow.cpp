@@ -26,6 +26,9 @@ QString ShownText(const std::string& text, bool lineBreaks) {
   if (lineBreaks) s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return s;
 }
+
+// The game's pixels left showing round the handbook, at 1x.
+constexpr int kHandbookInset = 6;
 }  // namespace
 
 QSize WindowAtOne(bool stripShown) { return {kClientArea.w, kClientArea.h + (stripShown ? kAdviserStrip.h : 0)}; }
@@ -229,6 +232,7 @@ void MainWindow::toggleAdviserStrip() {
     if (isVisible()) move(KeptOnScreen(at, size() + margins, screen()));
   }
   placeStage();
+  if (help_) placeHelp();
   update();
 }
 
@@ -242,24 +246,20 @@ void MainWindow::showHelp() {
   }
   // A child of an open modal dialog, else the dialog would block it.
   QWidget* modal = QApplication::activeModalWidget();
-  help_ = new HelpWindow(
-      layout_.zoom(), [this] { events_.chronicleRequested(); }, modal != nullptr ? modal : this);
-  // The keys stay with the game while the help is shown.
-  help_->setAttribute(Qt::WA_ShowWithoutActivating);
+  help_ = new HandbookWindow(
+      layout_.zoom(), events_.handbookPlace(), [this] { events_.chronicleRequested(); },
+      [this] { events_.standingsRequested(); }, modal != nullptr ? modal : this);
   placeHelp();
   help_->show();
+  help_->activateWindow();
 }
 
 void MainWindow::placeHelp() {
-  // Beside the game where the screen has room, else over its middle.
-  help_->adjustSize();
-  const QRect game = frameGeometry();
-  const QSize size = help_->frameGeometry().size();
-  QPoint at(game.right() + 1, game.top());
-  const QScreen* s = screen();
-  if (fullScreen_ || s == nullptr || at.x() + size.width() > s->availableGeometry().right() + 1)
-    at = game.center() - QPoint(size.width() / 2, size.height() / 2);
-  help_->move(at);
+  // Inside the game, a margin of the game left all round, so that it never covers more
+  // than the game's own window.
+  const int inset = kHandbookInset * layout_.zoom();
+  const QRect game(stage_->mapToGlobal(QPoint(0, 0)), insideAt(layout_.zoom()));
+  help_->fitInside(game.adjusted(inset, inset, -inset, -inset));
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -285,9 +285,12 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
   e->accept();
   if (e->isAutoRepeat()) return;
   // The player's aids act on the press, as the window system's shortcuts do.
-  if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) return events_.chronicleRequested();
-  if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) return events_.standingsRequested();
-  if (e->key() == Qt::Key_N && e->modifiers() == Qt::ControlModifier) return events_.newGameRequested();
+  switch (AidKeyOf(e->key(), e->modifiers())) {
+    case AidKey::Chronicle: return events_.chronicleRequested();
+    case AidKey::Standings: return events_.standingsRequested();
+    case AidKey::NewGame: return events_.newGameRequested();
+    case AidKey::None: break;
+  }
   // Qt marks a pair of the key repeat only when the press is already queued behind the
   // release; else it comes unmarked, a press at the very time of the same key's release.
   // Counted, it would type a held digit twice or more.

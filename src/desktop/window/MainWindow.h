@@ -14,7 +14,7 @@
 
 #include "base/Display.h"
 #include "drawing/Bevel.h"
-#include "dialogs/HelpWindow.h"
+#include "dialogs/HandbookWindow.h"
 #include "window/AdviserStrip.h"
 #include "window/MapWidget.h"
 #include "window/MenuFrame.h"
@@ -47,6 +47,8 @@ struct WindowEvents {
   virtual void chronicleRequested() = 0;
   virtual void standingsRequested() = 0;
   virtual void newGameRequested() = 0;
+  // Where F1 opens the handbook now.
+  virtual HandbookPlace handbookPlace() const = 0;
 };
 
 class MainWindow : public QWidget {
@@ -69,8 +71,8 @@ class MainWindow : public QWidget {
   bool adviserStripShown() const { return stripShown_; }
   // The sign on the strip that the sound is off.
   void showMuted(bool muted) { strip_->showMuted(muted); }
-  // The help window while it is open, else nullptr.
-  HelpWindow* help() { return help_; }
+  // The handbook while it is open, else nullptr.
+  HandbookWindow* help() { return help_; }
 
   // The game's client area; in full screen it lies centred in the window.
   QWidget& stage() { return *stage_; }
@@ -114,7 +116,7 @@ class MainWindow : public QWidget {
   AdviserStrip* strip_;
   std::array<MenuFrame*, kFrameCount> frames_{};
   std::unique_ptr<WindowCommands> commands_;
-  QPointer<HelpWindow> help_;
+  QPointer<HandbookWindow> help_;
 
   ShownLabel year_, month_, mes_, mapNo_;
   bool okShown_ = false;

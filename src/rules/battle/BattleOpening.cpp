@@ -19,7 +19,6 @@ constexpr int kPanelY = 80;
 constexpr int kPanelWidth = 130;
 constexpr int kPanelHeight = 80;
 constexpr int kDefenderFaceX = 161;
-constexpr int kTruceAfterInvasion = 3;
 
 // The frame with both kings' faces, blown up over the whole map.
 void DrawBattlePicture(Game& g) {

@@ -13,7 +13,6 @@
 namespace zolga {
 
 namespace {
-constexpr int kBattleExperience = 2;
 
 struct OutcomeRow {
   const char* message;  // %1$s is the king named

@@ -14,8 +14,6 @@ constexpr int kBoldArmy = 1500;
 // The defender weighs the days still to come, the tenth day counting as one.
 constexpr int kDaysPlusOne = kLastBattleDay + 1;
 constexpr int kHeroLevel = 2;
-// The spread of the defender's strike: 20 × r.
-constexpr int kDrawSpread = 20;
 
 int Floor(double x) { return static_cast<int>(std::floor(x)); }
 
@@ -32,7 +30,7 @@ bool UserTakesPart(const GameState& s) { return UserOwns(s, s.currentCountry) ||
 
 double Power(const GameState& s, int hero) {
   const Hero& h = s.hero(hero);
-  return h.combat + h.experience / 10.0;
+  return h.combat + h.experience / static_cast<double>(kExperiencePerPower);
 }
 
 BattleStrength StrengthOf(const GameState& s) {
@@ -50,12 +48,12 @@ int AttackerFullStrike(const GameState& s) { return AttackerFullStrike(StrengthO
 
 int AttackerStrike(const BattleStrength& k, int defenderOrder) {
   // Defending halves both strikes.
-  return defenderOrder == Defend ? Floor((k.attackerPower + k.training) / 2) : AttackerFullStrike(k);
+  return defenderOrder == Defend ? Floor((k.attackerPower + k.training) / kDefendDivisor) : AttackerFullStrike(k);
 }
 
 int DefenderStrike(const BattleStrength& k, int defenderOrder, double r) {
-  const double full = k.defenderPower + k.training + kDrawSpread * r;
-  return defenderOrder == Defend ? Floor(full / 2) : Floor(full);
+  const double full = k.defenderPower + k.training + kDefenderLuck * r;
+  return defenderOrder == Defend ? Floor(full / kDefendDivisor) : Floor(full);
 }
 
 Armies FoughtDay(const BattleStrength& k, Armies before, int defenderOrder, int defenderStrike) {

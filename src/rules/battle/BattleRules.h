@@ -9,7 +9,17 @@ namespace zolga {
 
 struct GameState;
 
+// A battle lasts at most this many days; the invaded country is under truce this many
+// months; each king gains this much experience whatever the outcome.
 constexpr int kLastBattleDay = 10;
+constexpr int kTruceAfterInvasion = 3;
+constexpr int kBattleExperience = 2;
+// The defender's strike adds kDefenderLuck × r, r drawn from [0, 1) each day.
+constexpr int kDefenderLuck = 20;
+// "Defend" divides both strikes by this.
+constexpr int kDefendDivisor = 2;
+// A king's striking power counts his experience divided by this.
+constexpr int kExperiencePerPower = 10;
 
 // The user's force holds the country.
 bool UserOwns(const GameState& s, int country);

@@ -20,13 +20,11 @@ void MonthEnd(Game& g) {
   s.month += 1;
   if (s.month == kHarvestMonth) {
     for (Country& c : s.countries) {
-      const long long harvest = 5LL * c.publicOrder * c.development;
-      c.food = AtMost(c.food + harvest, kCapGoldFood);
+      c.food = AtMost(c.food + Harvest(c), kCapGoldFood);
     }
   } else if (s.month == kMonthsPerYear) {
     for (Country& c : s.countries) {
-      const long long tax = 5LL * c.publicOrder;
-      c.gold = AtMost(c.gold + tax, kCapGoldFood);
+      c.gold = AtMost(c.gold + Tax(c), kCapGoldFood);
     }
     s.year += 1;
     s.month = 0;

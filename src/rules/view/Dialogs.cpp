@@ -12,7 +12,6 @@
 namespace zolga {
 
 namespace {
-constexpr int kSliderLimit = 9999;
 constexpr int kGoodsStep = 10;  // gold or food a step of the sale and transport sliders
 
 // The label over a slider: the goods, the amount chosen (%1$d) and the most there is

@@ -12,6 +12,11 @@ namespace zolga {
 
 struct Game;
 
+// No slider offers more than this many steps.
+constexpr int kSliderLimit = 9999;
+// The steps of a click in a slider's trough, and of Page Up and Page Down.
+constexpr int kSliderLargeStep = 10;
+
 void OpenTransportDialog(Game& g);
 // The hire and sale dialogs for the current country; the caller sets the phase.
 void OpenHireDialog(Game& g);

@@ -25,6 +25,64 @@ TEST_F(Keys, AHeldKeyActsOnceForItsRealRelease) {
   EXPECT_EQ(g().s.phase, phase::Title);
 }
 
+// The top row's "1" at the title as X11 delivers it, at the window system's time in ms.
+// Once, it opens the scenario menu; twice, it picks a scenario from it.
+struct TimedKey {
+  QEvent::Type type;
+  ulong time;
+  bool autoRepeat = false;
+};
+
+struct HeldCase {
+  const char* name;
+  std::vector<TimedKey> events;
+  bool once;
+};
+
+// The key repeat sends a release and a press at one time; Qt marks the pair as a repeat
+// only when it finds the press already queued behind the release, which it may not.
+const HeldCase kHeldCases[] = {
+    {"EveryPairMarked",
+     {{QEvent::KeyPress, 100}, {QEvent::KeyRelease, 760, true}, {QEvent::KeyPress, 760, true}, {QEvent::KeyRelease, 900}},
+     true},
+    {"TheFirstPairUnmarked",
+     {{QEvent::KeyPress, 100},
+      {QEvent::KeyRelease, 760},
+      {QEvent::KeyPress, 760},
+      {QEvent::KeyRelease, 800, true},
+      {QEvent::KeyPress, 800, true},
+      {QEvent::KeyRelease, 900}},
+     true},
+    {"ALaterPairUnmarked",
+     {{QEvent::KeyPress, 100},
+      {QEvent::KeyRelease, 760, true},
+      {QEvent::KeyPress, 760, true},
+      {QEvent::KeyRelease, 800},
+      {QEvent::KeyPress, 800},
+      {QEvent::KeyRelease, 900}},
+     true},
+    {"TwoStrokes",
+     {{QEvent::KeyPress, 100}, {QEvent::KeyRelease, 130}, {QEvent::KeyPress, 200}, {QEvent::KeyRelease, 230}},
+     false},
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldKey : public WindowFixture, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldKey, ActsOnceHoweverQtMarksTheRepeatPairs) {
+  for (const TimedKey& k : GetParam().events) {
+    QKeyEvent e(k.type, Qt::Key_1, Qt::NoModifier, 10, 0, 0, QStringLiteral("1"), k.autoRepeat);
+    e.setTimestamp(k.time);
+    QApplication::sendEvent(&w, &e);
+  }
+  EXPECT_EQ(g().s.phase, GetParam().once ? phase::Title : phase::PickForce);
+  EXPECT_EQ(FrameShown(fraSENA), GetParam().once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKey, ::testing::ValuesIn(kHeldCases),
+                         [](const ::testing::TestParamInfo<HeldCase>& i) { return std::string(i.param.name); });
+
 TEST_F(Keys, SpaceAndEnterPressNoButton) {
   for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_0}) Key(k);
   EXPECT_TRUE(FrameShown(fraMODE));

@@ -151,6 +151,21 @@ TEST_F(RealWindow, ANumberAndReturnPickTheHerosCountry) {
   }
 }
 
+TEST_F(RealWindow, ADigitHeldPastTheKeyRepeatCountsOnce) {
+  // Held a second, the key repeats from the server's delay on (660 ms by default): still
+  // one digit, and Return picks its country.
+  ASSERT_NO_FATAL_FAILURE(ToTheHeroPick());
+  for (int i = 0; i < kTries; ++i) {
+    x.Type("5", 1s);
+    x.Type("Return");
+    ASSERT_TRUE(WaitForState([&](const State& s) { return s.phase == phase::AnswerForce; }))
+        << "try " << i + 1 << ": 5 held and Return picked nothing";
+    ASSERT_EQ(last.picked, 4) << "try " << i + 1;
+    x.Type("2");  // 否: the pick again
+    ASSERT_TRUE(WaitForPhase(phase::PickForce)) << "try " << i + 1;
+  }
+}
+
 TEST_F(RealWindow, ANumberAndReturnPickTheCountryToInspect) {
   ASSERT_NO_FATAL_FAILURE(ToTheHeroPick());
   PickByNumber(1);  // country 1's force, whose country moves first

@@ -176,10 +176,10 @@ class XSession {
     args.insert(args.begin(), "xdotool");
     return Run(args, {"DISPLAY=" + display_}, output);
   }
-  // One key as a finger types it.
-  void Type(const std::string& key) const {
+  // One key as a finger types it, or holds it down for `held`.
+  void Type(const std::string& key, std::chrono::milliseconds held = std::chrono::milliseconds(30)) const {
     Xdotool({"keydown", key});
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::this_thread::sleep_for(held);
     Xdotool({"keyup", key});
   }
 

@@ -291,14 +291,21 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     case AidKey::NewGame: return events_.newGameRequested();
     case AidKey::None: break;
   }
-  pressed_.insert(PhysicalKey(*e));
+  // Qt marks a pair of the key repeat only when the press is already queued behind the
+  // release; else it comes unmarked, a press at the very time of the same key's release.
+  // Counted, it would type a held digit twice or more.
+  const qint64 key = PhysicalKey(*e);
+  if (e->timestamp() != 0 && key == releasedKey_ && e->timestamp() == releasedAt_) return;
+  pressed_.insert(key);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* e) {
   e->accept();
   // Held keys repeat as press/release pairs; only the real release acts.
   if (e->isAutoRepeat()) return;
-  if (!pressed_.remove(PhysicalKey(*e))) return;
+  releasedKey_ = PhysicalKey(*e);
+  releasedAt_ = e->timestamp();
+  if (!pressed_.remove(releasedKey_)) return;
   const int code = GameKeyCode(*e);
   if (code >= 0) events_.keyReleased(code);
 }

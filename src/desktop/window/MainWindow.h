@@ -131,6 +131,9 @@ class MainWindow : public QWidget {
   QPoint windowedPos_;
   // Physical keys pressed while this window had the keyboard: a release acts only for them.
   QSet<qint64> pressed_;
+  // The last real release: the key and the window system's time of it.
+  qint64 releasedKey_ = 0;
+  quint64 releasedAt_ = 0;
 };
 
 }  // namespace zolga::desktop

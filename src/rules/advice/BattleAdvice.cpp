@@ -57,12 +57,12 @@ std::string DayLine(const GameState& s, int day, int defenderOrder, bool pointed
   const DayStrikes k = StrikesOf(s, ArmiesOf(s), defenderOrder);
   if (pointedDefend)
     // TRANSLATORS: what the order "防衛しろ" does, with the halved strikes it gives.
-    return FormatPlain(Tr("防衛しろ：守備側が先に討ち、双方の一撃が半分に（攻撃側%1$d　守備側%2$d～%3$d）"),
+    return FormatPlain(Tr("防衛しろ：守備側が先に攻め、双方の一撃が半減します（攻撃側%1$d　守備側%2$d～%3$d）"),
                   {k.attacker, k.defender.low, k.defender.high});
   if (defenderOrder == Defend)
     // TRANSLATORS: day %1$d of ten; the computer defends: it strikes first, %3$d to %4$d,
     // and the attacker's strike is halved to %2$d.
-    return FormatPlain(Tr("%1$d日目（全10日）　守備側は防衛：先に%3$d～%4$d討ち、攻撃側の一撃は%2$d"),
+    return FormatPlain(Tr("%1$d日目（全10日）　守備側は防衛：守備側の一撃%3$d～%4$dが先、攻撃側の一撃は半減して%2$d"),
                   {day, k.attacker, k.defender.low, k.defender.high});
   // TRANSLATORS: day %1$d of ten; the attacker strikes exactly %2$d a day, the defender
   // between %3$d and %4$d, by the luck of the day.

@@ -150,7 +150,7 @@ TEST_F(Battle, TheDefendersDayTellsWhatDefendingDoes) {
   PointAtButton(g, fraIKUSA, Defend);
   // Halved, 50 a day: day 5; the defender's 30 to 40 never bring the attacker below it.
   EXPECT_TRUE(
-      Says(g, FormatPlain("防衛しろ：守備側が先に討ち、双方の一撃が半分に（攻撃側%1$d　守備側%2$d～%3$d）", {50, 30, 40})))
+      Says(g, FormatPlain("防衛しろ：守備側が先に攻め、双方の一撃が半減します（攻撃側%1$d　守備側%2$d～%3$d）", {50, 30, 40})))
       << g.ui.aids.advice;
   EXPECT_TRUE(Says(g, FormatPlain("見通し：%1$d日目に守備側が陥落", {5}))) << g.ui.aids.advice;
 }

@@ -200,6 +200,20 @@ std::vector<std::string> GatherEnglishAdvice() {
       lines.Add(IncomeSummary(stores, w.g.s));
     }
   });
+  // The conquest's OK, of a general's country and of each leader's force.
+  for (const int king : {5, 1, 2, 3, 4})
+    run([&lines, king](WorstCase& w) {
+      GameState& s = w.g.s;
+      s.currentCountry = kWorstHome;
+      s.targetCountry = kWorstEnemyNeighbour;
+      s.country(kWorstHome).soldiers = 3000;
+      s.country(kWorstEnemyNeighbour).soldiers = 1;
+      s.country(kWorstEnemyNeighbour).king = king;
+      StartBattle(w.g);
+      ClickOk(w.g);
+      for (int day = 0; day < 10 && s.phase == phase::AttackerOrder; ++day) ClickButton(w.g, fraIKUSA, Fight);
+      lines.Take(w.g);
+    });
   // Battles of many strengths, the player attacking and defending.
   std::mt19937 rng(2026);
   for (int i = 0; i < 300; ++i) run([&lines, &rng, i](WorstCase& w) { Battle(w, rng, i % 2 == 0, lines); });

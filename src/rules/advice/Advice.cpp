@@ -31,6 +31,7 @@ std::string PhaseAdvice(const Game& g) {
   const GameState& s = g.s;
   if (s.phase <= phase::AnswerForce) return StartAdvice(g);
   if (s.phase >= phase::BattleDeclared && s.phase <= phase::DefenderOrder) return BattleAdvice(g);
+  if (s.phase == phase::Settlement) return SettlementAdvice(s);
   if (OwnTurn(s)) return CommandAdvice(g);
   return {};
 }

@@ -5,6 +5,7 @@
 #include "advice/Forecast.h"
 #include "base/Game.h"
 #include "base/Phases.h"
+#include "model/Names.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 
@@ -84,6 +85,18 @@ std::string InvasionAdvice(const GameState& s, int t) {
                                {t + 1, k.attacker, k.defender.low, k.defender.high});
   if (order == Defend) strikes = DayLine(probe, 1, Defend, false);
   return Lines(strikes, ForecastLine(ForecastBattle(probe, armies, 1, plan)));
+}
+
+std::string SettlementAdvice(const GameState& s) {
+  if (!UserTakesPart(s)) return {};
+  const int fallen = s.country(s.targetCountry).king;
+  if (isForceLeader(fallen))
+    // TRANSLATORS: after a conquest, before OK: the fallen leader %1$s's force loses
+    // every country to the attacker.
+    return FormatPlain(Tr("OKで%1$sの国はすべて攻撃側のものになります"), {HeroName(s, fallen)});
+  // TRANSLATORS: after a conquest, before OK: country %1$d passes to the attacker with no
+  // soldiers and a nameless king.
+  return FormatPlain(Tr("OKで%1$d番国は攻撃側のものになります（兵士0人、国王は無名将軍）"), {s.targetCountry + 1});
 }
 
 std::string BattleAdvice(const Game& g) {

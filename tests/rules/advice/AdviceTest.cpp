@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/Battle.h"
+#include "model/Names.h"
 #include "rules/battle/BattleSetup.h"
 #include "support/Drive.h"
 #include "text/Format.h"
@@ -153,6 +154,27 @@ TEST_F(Battle, TheDefendersDayTellsWhatDefendingDoes) {
       Says(g, FormatPlain("防衛しろ：守備側が先に攻め、双方の一撃が半減します（攻撃側%1$d　守備側%2$d～%3$d）", {50, 30, 40})))
       << g.ui.aids.advice;
   EXPECT_TRUE(Says(g, FormatPlain("見通し：%1$d日目に守備側が陥落", {5}))) << g.ui.aids.advice;
+}
+
+// After the fall, the OK that settles the conquest says what passes to the attacker: the
+// country alone, or every country of a fallen leader's force.
+TEST_F(Battle, TheConquestTellsWhatPassesBeforeOk) {
+  struct Row {
+    int defendingKing;
+    bool leader;
+  };
+  for (const Row row : {Row{9, false}, Row{2, true}}) {
+    SetUp();
+    test::SetUpSides(g.s, {3, 0, 5, 5000, 40}, {4, 1, row.defendingKing, 100, 0});
+    g.s.hero(5).combat = 60;
+    StartBattle(g);
+    ClickOk(g);
+    for (int day = 0; day < 10 && g.s.phase == phase::AttackerOrder; ++day) ClickButton(g, fraIKUSA, Fight);
+    ASSERT_EQ(g.s.phase, phase::Settlement) << row.defendingKing;
+    const std::string told = row.leader ? FormatPlain("OKで%1$sの国はすべて攻撃側のものになります", {HeroName(g.s, 2)})
+                                        : "OKで5番国は攻撃側のものになります（兵士0人、国王は無名将軍）";
+    EXPECT_EQ(g.ui.aids.advice, told) << row.defendingKing;
+  }
 }
 
 TEST(MonthEnd, TheHarvestStaysOnTheStripUntilThePlayerActs) {

@@ -13,7 +13,8 @@ packages=(
   gettext
   # The sound tests start and stop a PulseAudio server of their own and record its sink.
   pulseaudio pulseaudio-utils
-  # The keyboard test starts the program on an X display of its own and types at it.
+  # The keyboard test starts the program on an X display of its own and types at it; the
+  # second-copy test shows its message box on one and closes it.
   xvfb xdotool openbox
 )
 if [ "${1:-}" = "--run" ]; then

@@ -34,6 +34,12 @@ void Chronicle::clear() {
   added_ = 0;
   latestIncome_.clear();
   incomes_ = 0;
+  add(0, 0, runNote_);
+}
+
+void Chronicle::setRunNote(std::string text) {
+  runNote_ = std::move(text);
+  add(0, 0, runNote_);
 }
 
 std::string ChronicleDate(const ChronicleEntry& e) {

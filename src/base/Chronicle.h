@@ -30,7 +30,11 @@ class Chronicle {
   void add(int year, int month, std::string text);
   // Adds a month end's income line, and keeps its summary as the latest one.
   void addIncome(int year, int month, std::string text, std::string summary);
+  // Starts anew, with the run's note first when there is one.
   void clear();
+  // A word that belongs to the run, not to one game (a settings file the desktop would
+  // not read): it is added now, undated, and again at the head of every new start.
+  void setRunNote(std::string text);
 
   const std::deque<ChronicleEntry>& entries() const { return entries_; }
   // How many entries were ever added; the oldest kept one is number added() - size.
@@ -44,6 +48,7 @@ class Chronicle {
   std::uint64_t added_ = 0;
   std::string latestIncome_;
   std::uint64_t incomes_ = 0;
+  std::string runNote_;
 };
 
 // The year and month of an entry as the chronicle window heads it; empty before a

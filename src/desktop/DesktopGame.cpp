@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/Settings.h"
 #include "base/Phases.h"
 #include "drawing/ZoomLevels.h"
 #include "flow/StartUp.h"
@@ -52,6 +53,8 @@ DesktopGame::~DesktopGame() {
 }
 
 void DesktopGame::load() {
+  // A settings file the game would not read is told of where the player can find it.
+  g_.chronicle.setRunNote(SettingsRefusal());
   LoadEvent(g_);
   refresh();
 }

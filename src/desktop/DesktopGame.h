@@ -22,7 +22,8 @@ class DesktopGame : public WindowEvents {
   DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& effect, Platform& platform, int zoom = 1);
   ~DesktopGame() override;
 
-  // The window's load event: the second-copy test and the title.
+  // The window's load event: the second-copy test and the title, after a word in the
+  // chronicle when the settings file was refused.
   void load();
 
   Game& game() { return g_; }

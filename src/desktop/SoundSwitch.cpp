@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/SoundSwitch.h"
 
-#include <QSettings>
 #include <QShortcut>
+#include "app/Settings.h"
 #include "sound/SdlAudio.h"
 #include "window/MainWindow.h"
 
 namespace zolga::desktop {
 
-namespace {
-const QString kMutedKey = QStringLiteral("sound/muted");
-}
-
-bool MutedAtStart(bool muteThisRun) { return muteThisRun || QSettings().value(kMutedKey, false).toBool(); }
+bool MutedAtStart(bool muteThisRun) { return muteThisRun || SavedMuted(); }
 
 SoundSwitch::SoundSwitch(SdlAudio& audio, MainWindow& window) : QObject(&window), audio_(audio), window_(&window) {
   window.showMuted(audio.muted());
@@ -28,7 +24,7 @@ SoundSwitch::~SoundSwitch() { delete key_; }
 void SoundSwitch::toggle() {
   const bool muted = !audio_.muted();
   audio_.setMuted(muted);
-  QSettings().setValue(kMutedKey, muted);
+  SaveMuted(muted);
   if (window_) window_->showMuted(muted);
 }
 

@@ -3,19 +3,22 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 
-#include "desktop/DesktopGame.h"
-#include "desktop/DesktopPorts.h"
-#include "drawing/Fonts.h"
+#include "app/DisplayCheck.h"
 #include "app/LanguageChoice.h"
 #include "app/Options.h"
 #include "app/PictureFiles.h"
-#include "sound/SdlAudio.h"
+#include "app/Settings.h"
 #include "app/SingleInstance.h"
-#include "desktop/SoundSwitch.h"
 #include "app/UserFolders.h"
+#include "desktop/DesktopGame.h"
+#include "desktop/DesktopPorts.h"
+#include "desktop/SoundSwitch.h"
+#include "drawing/Fonts.h"
 #include "drawing/ZoomLevels.h"
 #include "save/SlotFiles.h"
+#include "sound/SdlAudio.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 #include "view/Dialogs.h"
@@ -23,10 +26,36 @@
 using namespace zolga;
 using namespace zolga::desktop;
 
+namespace {
+
+// One game per data folder. The exit code when this copy is to end here, having said why.
+std::optional<int> EndWithoutTheLock(SingleInstance& lock, const QString& title) {
+  switch (lock.take()) {
+    case SingleInstance::State::Held: return std::nullopt;
+    case SingleInstance::State::OtherCopy:
+      // TRANSLATORS: %1$s is the lock file the other copy holds.
+      std::fputs(Format(Tr("zolga: already running (another copy holds %1$s)\n"), {lock.path()}).c_str(), stderr);
+      QMessageBox::information(nullptr, title, QString::fromUtf8(Tr("ゾルガはすでに起動しています。")));
+      return 0;
+    case SingleInstance::State::Refused:
+      // TRANSLATORS: %1$s is the lock file's whole path, %2$s what is wrong with it.
+      QMessageBox::critical(nullptr, title,
+                            QString::fromStdString(Format(Tr("ゾルガを起動できません。\n"
+                                                             "ロックファイル「%1$s」を使えません（%2$s）。"),
+                                                          {lock.path(), lock.problem()})));
+      return 1;
+  }
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Relative or empty base folders would have Qt, fontconfig and the game write into
+  // the working folder.
+  FollowBaseDirectoryRules();
   // The language comes first, so that --help and the complaint about a bad option speak
-  // it; a --lang anywhere on the line counts even if another option is refused. The
-  // names let the setting be read before the application exists.
+  // it; a --lang anywhere on the line counts even if another option is refused.
   NameTheApplication();
   const std::optional<std::string> lang = ParseCommandLine(argc, argv).options.lang;
   const std::string executableFolder = RunningExecutableFolder();
@@ -39,21 +68,29 @@ int main(int argc, char** argv) {
     std::fputs(command.err.c_str(), stderr);
     return *command.exitCode;
   }
-
-  // A second copy ends at once, without a word, before it even opens the display.
-  SingleInstance lock;
-  if (lock.otherCopyRunning()) return 0;
+  if (const auto missing = MissingDisplay([](const char* name) { return std::getenv(name); })) {
+    std::fputs(missing->c_str(), stderr);
+    return 1;
+  }
 
   // Whole-number scale factors keep the map's pixels square and sharp on high-DPI screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   KeepLargeTypeBold();
+  std::optional<DisplayOpening> opening(std::in_place);
   QApplication app(argc, argv);
+  opening.reset();
   // Qt has set the locale from the environment, perhaps to C, under which gettext would
   // ignore the language chosen.
   const std::string language = SetUpLanguage(lang, executableFolder);
   QApplication::setFont(GothicFont(kWindowFontPx));
-
   const QString title = QString::fromUtf8(Tr(kDialogTitle));
+
+  SingleInstance lock;
+  if (const auto code = EndWithoutTheLock(lock, title)) return *code;
+  // Under the lock no other copy is writing: what a save cut short left behind can go.
+  const std::string saves = SaveFolder();
+  RemoveStrayTemporaryFiles(saves);
+
   const std::string programFolder = ExecutableFolder();
   const std::string folder = GameDataFolder(programFolder);
   Pictures pictures;
@@ -65,7 +102,6 @@ int main(int argc, char** argv) {
 
   // Earlier builds kept the slots beside the program: bring over those the user's folder
   // lacks. The originals stay where they are, so a failed copy loses nothing.
-  const std::string saves = SaveFolder();
   if (CopyMissingSlots(programFolder, saves) > 0) {
     // TRANSLATORS: %1$s is the user's save folder, %2$s the program's folder.
     QMessageBox::warning(nullptr, title,
@@ -76,9 +112,9 @@ int main(int argc, char** argv) {
 
   SdlAudio audio(DefaultSoundFont(), MutedAtStart(command.options.mute));
   DesktopPlatform platform(lock);
-  DesktopGame game(
-      std::move(pictures), audio.music(), audio.effect(), platform,
-      StartingZoom(command.options.zoom, QGuiApplication::primaryScreen(), WindowAtOne(AdviserStripShown())));
+  DesktopGame game(std::move(pictures), audio.music(), audio.effect(), platform,
+                   StartingZoom(command.options.zoom, SavedZoom(), QGuiApplication::primaryScreen(),
+                                WindowAtOne(AdviserStripShown())));
   SoundSwitch sound(audio, game.window());
   game.load();
   if (platform.quitRequested()) return 0;

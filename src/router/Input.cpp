@@ -31,7 +31,7 @@ void Route(Game& g, FrameId frame, int index) {
   switch (frame) {
     case fraMODE:
       if (index == kLoadButton) {
-        ShowFileMenu(g, "ロード");
+        ShowFileMenu(g, FileMenuUse::Load);
       } else if (index == kContinueButton) {
         ContinueGame(g);
       } else {

@@ -31,6 +31,20 @@ TEST(Chronicle, TheSameTextInTheSameMonthIsNoNewEntry) {
   EXPECT_EQ(c.entries()[3], (ChronicleEntry{1560, 4, "a"}));
 }
 
+TEST(Chronicle, TheRunsNoteHeadsEveryNewStart) {
+  Chronicle c;
+  c.clear();
+  EXPECT_TRUE(c.entries().empty()) << "no note, nothing";
+  c.setRunNote("note");
+  c.add(1560, 0, "a");
+  c.clear();
+  c.add(1561, 0, "b");
+  ASSERT_EQ(c.entries().size(), 2u);
+  EXPECT_EQ(c.entries().front(), (ChronicleEntry{0, 0, "note"}));
+  EXPECT_EQ(ChronicleDate(c.entries().front()), "") << "undated";
+  EXPECT_EQ(c.entries().back(), (ChronicleEntry{1561, 0, "b"}));
+}
+
 TEST(Chronicle, DatesShowTheMonthFromOne) {
   EXPECT_EQ(ChronicleDate({1560, 0, "x"}), "1560年1月");
   EXPECT_EQ(ChronicleDate({1578, 11, "x"}), "1578年12月");

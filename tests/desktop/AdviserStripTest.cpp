@@ -12,10 +12,8 @@ namespace {
 // The settings in a folder of the test's own, in place before the game reads them.
 struct OwnSettings {
   QTemporaryDir dir;
-  OwnSettings() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-  }
+  OwnSettings() { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
+  QString path() const { return dir.path() + QStringLiteral("/zolga/zolga.conf"); }
 };
 
 class Strip : public OwnSettings, public test::WindowFixture {
@@ -166,7 +164,8 @@ TEST_F(Strip, F4HidesTheStripLeavesTheGameWhereItIsAndTheChoiceOutlivesTheGame) 
 TEST_F(Strip, ShownAtAFirstStart) {
   EXPECT_TRUE(desktop::AdviserStripShown());
   EXPECT_TRUE(w.adviserStripShown());
-  EXPECT_FALSE(QSettings().contains(QStringLiteral("window/adviser"))) << "nothing written until chosen";
+  EXPECT_FALSE(QSettings(path(), QSettings::IniFormat).contains(QStringLiteral("window/adviser")))
+      << "nothing written until chosen";
 }
 
 TEST_F(Strip, TheMouseOnAMenuButtonPointsTheCoreAtIt) {

@@ -138,8 +138,9 @@ TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
 // The desktop's own texts: the buttons' captions, the menus' number labels, the help
 // window and the chronicle's, measured in their widgets by the text-fit test (which runs
 // in English too); the windows' titles, which the window system sets; the
-// warnings at start-up, shown in message boxes that size themselves; and the command
-// line's texts, English ids printed to the terminal.
+// warnings at start-up, shown in message boxes that size themselves, with what they say
+// of the lock file; the chronicle's word on a refused settings file, which wraps; and
+// the command line's texts, English ids printed to the terminal.
 bool DesktopText(const text::MoEntry& e) {
   std::set<std::string> kDesktop = {
       "ＯＫ",     "全部",      "中止", "%1$s>", desktop::kHelpTitle, desktop::kHelpClose, desktop::kHelpChronicle,
@@ -151,8 +152,12 @@ bool DesktopText(const text::MoEntry& e) {
   kDesktop.insert({desktop::kCountHeading, desktop::kHistoryAxis, desktop::kStandingsTitle, desktop::kStandingsTablePage,
                    desktop::kStandingsHistoryPage, desktop::kStandingsClose});
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
-  const bool startUpBox =
-      e.msgid.rfind("ゾルガを起動できません", 0) == 0 || e.msgid.rfind("以前のゲームデータを", 0) == 0;
+  const std::set<std::string> kLockFile = {"シンボリックリンクです", "普通のファイルではありません",
+                                           "ほかのユーザーのファイルです", "そのフォルダーを作れません"};
+  const bool startUpBox = e.msgid.rfind("ゾルガを起動できません", 0) == 0 ||
+                          e.msgid.rfind("以前のゲームデータを", 0) == 0 ||
+                          e.msgid == "ゾルガはすでに起動しています。" || kLockFile.count(e.msgid) > 0 ||
+                          e.msgid.rfind("設定ファイル「", 0) == 0;
   return kDesktop.count(e.msgid) > 0 || startUpBox || ascii;
 }
 

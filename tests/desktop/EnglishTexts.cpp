@@ -206,7 +206,7 @@ EnglishTexts GatherEnglishTexts() {
     });
   }
   run("save menu", [](WorstCase& w) { Press(w, fraKUNI, 4); });
-  run("load menu", [](WorstCase& w) { ShowFileMenu(w.g, "ロード"); });
+  run("load menu", [](WorstCase& w) { ShowFileMenu(w.g, FileMenuUse::Load); });
   run("computer's turn", [](WorstCase& w) {
     // Country 20 for the enemy, with nobody to attack: the announcement stays.
     for (Country& c : w.g.s.countries) c.owner = w.enemyLeader - 1;

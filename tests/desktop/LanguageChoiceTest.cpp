@@ -85,9 +85,8 @@ TEST_F(Prefix, TheSettingSwitchesTheTextsUnderTheCLocale) {
   unsetenv("LANGUAGE");
   unsetenv("LC_ALL");
   unsetenv("LC_MESSAGES");
-  desktop::NameTheApplication();
-  QSettings().setValue(QString::fromLatin1(desktop::kLanguageKey), QStringLiteral("en"));
-  QSettings().sync();
+  QSettings(QString::fromStdString(desktop::SettingsPath()), QSettings::IniFormat)
+      .setValue(QStringLiteral("language"), QStringLiteral("en"));
   EXPECT_EQ(desktop::SetUpLanguage(std::nullopt, bin()), "en");
   EXPECT_STREQ(Tr("全部"), "All");
   EXPECT_EQ(desktop::SetUpLanguage(std::string("ja"), bin()), "ja");

@@ -79,7 +79,9 @@ TEST(Options, VersionAndHelpPrintAndEndWithZero) {
   EXPECT_EQ(v.out, "zolga " ZOLGA_TEST_VERSION "\n");
   EXPECT_EQ(v.err, "");
 
-  for (const auto& args : {std::vector<std::string>{"--help"}, {"--version", "--help"}, {"--mute", "--help"}}) {
+  // --help wins over --version wherever each stands.
+  for (const auto& args : {std::vector<std::string>{"--help"}, {"--version", "--help"}, {"--help", "--version"},
+                           {"--mute", "--help"}}) {
     const CommandLine h = ParseCommandLine(args);
     EXPECT_EQ(h.exitCode, 0);
     EXPECT_EQ(h.err, "");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The second-copy lock: in one process, across processes, after a crash, and with the
-// real executable.
+// The lock of one game per data folder: in one process, across processes, after a crash,
+// whatever stands in the lock file's place, and with the real executable.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,9 +16,9 @@
 #include <sstream>
 #include <thread>
 
+#include "Launch.h"
+#include "XServer.h"
 #include "app/SingleInstance.h"
-
-extern char** environ;
 
 namespace zolga {
 namespace {
@@ -88,103 +88,171 @@ TEST_F(LockFolder, ALockLeftByACrashedCopyDoesNotBlock) {
   close(ready[1]);
 }
 
-TEST_F(LockFolder, ALockThatCannotBeMadeDoesNotKeepTheGameFromStarting) {
-  SingleInstance nowhere(dir + "/no/such/folder/zolga.lock");
-  EXPECT_FALSE(nowhere.otherCopyRunning());
+TEST_F(LockFolder, TheFolderIsMadeAndTheFileIsPrivate) {
+  const std::string nested = dir + "/data/zolga/zolga.lock";
+  SingleInstance lock(nested);
+  EXPECT_EQ(lock.take(), SingleInstance::State::Held);
+  EXPECT_EQ(fs::status(dir + "/data/zolga").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(nested).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  // One of the user's own left readable by others is made private again.
+  std::ofstream(lockPath) << "";
+  fs::permissions(lockPath, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  SingleInstance again(lockPath);
+  EXPECT_EQ(again.take(), SingleInstance::State::Held);
+  EXPECT_EQ(fs::status(lockPath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(LockPath, LiesInTheUsersRuntimeFolder) {
-  const char* old = getenv("XDG_RUNTIME_DIR");
-  const std::string saved = old ? old : "";
-  setenv("XDG_RUNTIME_DIR", "/tmp", 1);
-  EXPECT_EQ(SingleInstance::DefaultLockPath(), "/tmp/zolga.lock");
-  unsetenv("XDG_RUNTIME_DIR");
-  const std::string fallback = SingleInstance::DefaultLockPath();
-  EXPECT_NE(fallback.find("zolga-" + std::to_string(getuid()) + ".lock"), std::string::npos) << fallback;
-  if (old) setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-}
-
-// The real game, started as the user starts it.
-class Launches : public LockFolder {
- protected:
-  pid_t Launch(const std::string& outputFile) {
-    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + dir,
-                                    "HOME=" + dir};
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::string exe = ZOLGA_EXECUTABLE;
-    char* argv[] = {exe.data(), nullptr};
-    pid_t pid = -1;
-    const int r = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return r == 0 ? pid : -1;
-  }
-  // True once process `pid` holds a whole-file lock on the lock file (read from the kernel).
-  bool HoldsLock(pid_t pid) {
-    struct stat st {};
-    if (stat(lockPath.c_str(), &st) != 0) return false;
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    const std::string inode = ":" + std::to_string(st.st_ino) + " ";
-    while (std::getline(locks, line)) {
-      std::istringstream in(line);
-      std::string n, kind, mode, rw, p, dev;
-      in >> n >> kind >> mode >> rw >> p >> dev;
-      if (kind == "FLOCK" && p == std::to_string(pid) && (dev + " ").find(inode) != std::string::npos) return true;
-    }
-    return false;
-  }
-  // Waits up to `limit` for the process to end; its exit code, or -1 while it runs.
-  int ExitWithin(pid_t pid, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    do {
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (std::chrono::steady_clock::now() < end);
-    return -1;
-  }
-  void Kill(pid_t pid) {
-    kill(pid, SIGKILL);
-    int status;
-    waitpid(pid, &status, 0);
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+// What may stand where the lock file goes, and is not the user's to lock.
+struct Refusal {
+  const char* what;
+  void (*make)(const std::string& dir, const std::string& lockPath);
+  const char* said;  // part of the plain words, empty when the system's own words tell it
+  bool needsRoot;    // only root can make it; only someone else can be stopped by it
+  bool notAsRoot;
 };
 
-TEST_F(Launches, ASecondLaunchEndsAtOnceSilentlyAndAfterACrashTheNextOneRuns) {
-  const pid_t first = Launch(dir + "/first.out");
-  ASSERT_GT(first, 0);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!HoldsLock(first) && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_TRUE(HoldsLock(first));
-
-  const pid_t second = Launch(dir + "/second.out");
-  ASSERT_GT(second, 0);
-  EXPECT_EQ(ExitWithin(second, std::chrono::seconds(20)), 0);
-  EXPECT_EQ(Read(dir + "/second.out"), "") << "not a word";
-  EXPECT_EQ(ExitWithin(first, std::chrono::milliseconds(0)), -1) << "the first copy is undisturbed";
-  EXPECT_TRUE(HoldsLock(first));
-
-  Kill(first);  // a crash: the lock file stays behind
-  ASSERT_TRUE(fs::exists(lockPath));
-  const pid_t third = Launch(dir + "/third.out");
-  ASSERT_GT(third, 0);
-  const auto until3 = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!HoldsLock(third) && ExitWithin(third, std::chrono::milliseconds(10)) == -1 &&
-         std::chrono::steady_clock::now() < until3) {
+TEST_F(LockFolder, ALockThatCannotBeTakenIsRefusedInPlainWordsAndTouchesNothing) {
+  const bool root = geteuid() == 0;
+  const Refusal cases[] = {
+      {"a link to a file elsewhere",
+       [](const std::string& d, const std::string& l) { fs::create_symlink(d + "/elsewhere", l); },
+       "シンボリックリンク", false, false},
+      {"a link to the password file",
+       [](const std::string&, const std::string& l) { fs::create_symlink("/etc/passwd", l); }, "シンボリックリンク",
+       false, false},
+      {"a named pipe", [](const std::string&, const std::string& l) { ASSERT_EQ(mkfifo(l.c_str(), 0600), 0); },
+       "普通のファイルではありません", false, false},
+      {"a folder", [](const std::string&, const std::string& l) { fs::create_directory(l); }, "", false, false},
+      {"another user's file",
+       [](const std::string&, const std::string& l) {
+         std::ofstream(l) << "";
+         ASSERT_EQ(chown(l.c_str(), 65534, 65534), 0);
+       },
+       "ほかのユーザーのファイル", true, false},
+      {"a file the user may not write",
+       [](const std::string&, const std::string& l) {
+         std::ofstream(l) << "";
+         fs::permissions(l, fs::perms::owner_read);
+       },
+       "", false, true},
+      {"a folder the user may not write",
+       [](const std::string& d, const std::string&) {
+         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       "", false, true},
+      {"a file where the folder goes",
+       [](const std::string& d, const std::string&) {
+         fs::remove_all(d);
+         std::ofstream(d) << "";
+       },
+       "フォルダー", false, false},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.what);
+    if ((c.needsRoot && !root) || (c.notAsRoot && root)) continue;
+    c.make(dir, lockPath);
+    {
+      SingleInstance lock(lockPath);
+      EXPECT_EQ(lock.take(), SingleInstance::State::Refused);
+      EXPECT_EQ(lock.take(), SingleInstance::State::Refused) << "the answer stays";
+      EXPECT_FALSE(lock.otherCopyRunning());
+      EXPECT_FALSE(lock.problem().empty());
+      EXPECT_NE(lock.problem().find(c.said), std::string::npos) << lock.problem();
+    }
+    EXPECT_FALSE(fs::exists(dir + "/elsewhere")) << "nothing made through a link";
+    if (fs::is_regular_file(dir)) fs::remove(dir);
+    std::error_code ignored;
+    fs::permissions(dir, fs::perms::owner_all, ignored);
+    fs::remove_all(dir, ignored);
+    fs::create_directory(dir);
   }
-  EXPECT_TRUE(HoldsLock(third)) << "the next launch runs";
-  Kill(third);
+}
+
+TEST(LockPath, LiesInTheDataFolderWhateverTheRuntimeFolder) {
+  const char* oldData = getenv("XDG_DATA_HOME");
+  const std::string savedData = oldData ? oldData : "";
+  setenv("XDG_DATA_HOME", "/x/data", 1);
+  for (const char* runtime : {"/run/user/1", "/tmp", "", "relative"}) {
+    setenv("XDG_RUNTIME_DIR", runtime, 1);
+    EXPECT_EQ(SingleInstance::DefaultLockPath(), "/x/data/zolga/zolga.lock") << runtime;
+  }
+  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(SingleInstance::DefaultLockPath(), "/x/data/zolga/zolga.lock");
+  setenv("XDG_DATA_HOME", "data", 1);
+  setenv("HOME", "/h", 1);
+  EXPECT_EQ(SingleInstance::DefaultLockPath(), "/h/.local/share/zolga/zolga.lock") << "a relative value is ignored";
+  if (oldData) {
+    setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+}
+
+// The real game, started as the user starts it, on a data folder of the test's own.
+class Launches : public LockFolder {
+ protected:
+  void SetUp() override {
+    LockFolder::SetUp();
+    lockPath = dir + "/data/zolga/zolga.lock";
+  }
+  void TearDown() override {
+    launched.endAll();
+    LockFolder::TearDown();
+  }
+  // A copy with a runtime folder of its own, as another login or a sandbox gives it.
+  pid_t Launch(const std::string& name, const std::string& display = "") {
+    const std::string runtime = dir + "/run-" + name;
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + runtime, "HOME=" + dir,
+                                    "XDG_DATA_HOME=" + dir + "/data", "XDG_CONFIG_HOME=" + dir + "/config"};
+    env.push_back(display.empty() ? "QT_QPA_PLATFORM=offscreen" : "QT_QPA_PLATFORM=xcb");
+    if (!display.empty()) env.push_back("DISPLAY=" + display);
+    // Under X11 the system libraries keep caches to the end, which a sanitizer build would
+    // count as the game's leaks.
+    if (!display.empty()) env.push_back("LSAN_OPTIONS=suppressions=" ZOLGA_LSAN_SUPPRESSIONS);
+    return launched(test::Launch(env, {}, Output(name)));
+  }
+  std::string Output(const std::string& name) const { return dir + "/" + name + ".out"; }
+  test::Launched launched;
+};
+
+TEST_F(Launches, ASecondCopyOnTheSameDataFolderSaysSoAndEnds) {
+  test::XServer x;
+  if (x.display().empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const pid_t first = Launch("first");
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(test::WaitForLock(first, lockPath)) << test::ReadFile(Output("first"));
+
+  const pid_t second = Launch("second", x.display());
+  ASSERT_GT(second, 0);
+  // Its box is the only window it shows; Return closes it. (xdotool may fail on the
+  // window it closed: the copy's end is what counts.)
+  int code = -1;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (code == -1 && std::chrono::steady_clock::now() < until) {
+    x.Xdotool("search --sync --onlyvisible --pid " + std::to_string(second) + " --name . windowfocus %1 key Return");
+    code = test::ExitWithin(second, std::chrono::seconds(2));
+  }
+  EXPECT_EQ(code, 0);
+  const std::string said = test::ReadFile(Output("second"));
+  EXPECT_NE(said.find("zolga: already running (another copy holds " + lockPath + ")\n"), std::string::npos) << said;
+  EXPECT_EQ(test::ExitWithin(first, std::chrono::milliseconds(0)), -1) << "the first copy is undisturbed";
+  EXPECT_TRUE(test::HoldsLock(first, lockPath));
+  test::Kill(first);
+}
+
+TEST_F(Launches, ALockLeftByACrashDoesNotStopTheNextCopy) {
+  const pid_t first = Launch("first");
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(test::WaitForLock(first, lockPath));
+  test::Kill(first);  // a crash: the lock file stays behind
+  ASSERT_TRUE(fs::exists(lockPath));
+  const pid_t next = Launch("next");
+  ASSERT_GT(next, 0);
+  EXPECT_TRUE(test::WaitForLock(next, lockPath)) << "the next launch runs";
+  test::Kill(next);
 }
 
 }  // namespace

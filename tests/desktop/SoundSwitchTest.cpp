@@ -13,19 +13,18 @@
 namespace zolga {
 namespace {
 
-// The settings in a folder of the test's own; the test's main() names the program as the
-// game does, so they lie in zolga/zolga.conf there.
+// The settings in a folder of the test's own, in zolga/zolga.conf there as the game
+// finds them.
 class SoundSettings : public test::WindowFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(config.isValid());
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    // Qt reads the folder once per process: point it there for this test too.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     test::WindowFixture::SetUp();
   }
+  QString SettingsPath() const { return config.path() + QStringLiteral("/zolga/zolga.conf"); }
   std::string SettingsFile() const {
-    std::ifstream in((config.path() + QStringLiteral("/zolga/zolga.conf")).toStdString());
+    std::ifstream in(SettingsPath().toStdString());
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -76,12 +75,14 @@ TEST_F(SoundSettings, MuteOnTheCommandLineSilencesOneRunAndLeavesTheSettingAlone
                         {"true", false, true},   {"false", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.saved ? c.saved : "unset") + (c.option ? " --mute" : ""));
-    QSettings settings;
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
     settings.remove(QStringLiteral("sound/muted"));
     if (c.saved != nullptr) settings.setValue(QStringLiteral("sound/muted"), QString::fromLatin1(c.saved) == "true");
     settings.sync();
     EXPECT_EQ(desktop::MutedAtStart(c.option), c.muted);
-    EXPECT_EQ(QSettings().contains(QStringLiteral("sound/muted")), c.saved != nullptr) << "--mute writes nothing";
+    EXPECT_EQ(QSettings(SettingsPath(), QSettings::IniFormat).contains(QStringLiteral("sound/muted")),
+              c.saved != nullptr)
+        << "--mute writes nothing";
   }
 }
 

@@ -4,11 +4,14 @@
 #include <stdlib.h>
 
 #include <QGuiApplication>
-#include <QSettings>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/UserFolders.h"
 
@@ -51,11 +54,96 @@ TEST(SaveFolder, ReadsTheEnvironment) {
   EXPECT_EQ(desktop::SaveFolder(), "/h/.local/share/zolga/");
 }
 
-TEST(Settings, ADefaultQSettingsLivesInTheConfigFolder) {
-  setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+// Sets the variables of one case for its scope, and puts the old values back after it.
+class ScopedEnv {
+ public:
+  explicit ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = getenv(name);
+      saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+      if (value != nullptr) {
+        setenv(name, value, 1);
+      } else {
+        unsetenv(name);
+      }
+    }
+  }
+  ~ScopedEnv() {
+    for (const Saved& s : saved_) {
+      if (s.set) {
+        setenv(s.name, s.value.c_str(), 1);
+      } else {
+        unsetenv(s.name);
+      }
+    }
+  }
+
+ private:
+  struct Saved {
+    const char* name;
+    bool set;
+    std::string value;
+  };
+  std::vector<Saved> saved_;
+};
+
+std::string AccountHome() { return getpwuid(getuid())->pw_dir; }
+
+TEST(Settings, TheFileLiesInTheConfigFolderByTheSameRules) {
+  struct Case {
+    const char* xdgConfigHome;
+    const char* home;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/somewhere/config", "/h", "/somewhere/config/zolga/zolga.conf"},
+      {nullptr, "/h", "/h/.config/zolga/zolga.conf"},
+      {"config", "/h", "/h/.config/zolga/zolga.conf"},
+      {"", "/h/", "/h/.config/zolga/zolga.conf"},
+      // Without a usable HOME the settings follow the account, as the saves do.
+      {nullptr, nullptr, AccountHome() + "/.config/zolga/zolga.conf"},
+      {nullptr, "home", AccountHome() + "/.config/zolga/zolga.conf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.xdgConfigHome ? c.xdgConfigHome : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+    ScopedEnv env{{"XDG_CONFIG_HOME", c.xdgConfigHome}, {"HOME", c.home}};
+    EXPECT_EQ(desktop::SettingsPath(), c.expected);
+  }
+}
+
+TEST(Settings, TheProgramIsNamedForTheDesktopEntry) {
   desktop::NameTheApplication();
-  EXPECT_EQ(QSettings().fileName(), QStringLiteral("/somewhere/config/zolga/zolga.conf"));
   EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(ZOLGA_TEST_APP_ID));
+}
+
+// What the libraries the game uses are left to read.
+TEST(BaseDirectoryRules, RelativeOrEmptyFoldersLeaveTheEnvironmentAndHomeFallsBackToTheAccount) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* after;  // nullptr: unset; "account": the account's home
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME", "data", nullptr},       {"XDG_DATA_HOME", "", nullptr},
+      {"XDG_DATA_HOME", "/d", "/d"},            {"XDG_CONFIG_HOME", "./config", nullptr},
+      {"XDG_CACHE_HOME", "cache", nullptr},     {"XDG_STATE_HOME", "~/state", nullptr},
+      {"XDG_RUNTIME_DIR", "run", nullptr},      {"XDG_RUNTIME_DIR", "/run/user/1", "/run/user/1"},
+      {"HOME", "home", "account"},              {"HOME", nullptr, "account"},
+      {"HOME", "", "account"},                  {"HOME", "/h", "/h"},
+  };
+  const std::string account = AccountHome();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + "=" + (c.value ? c.value : "(unset)"));
+    ScopedEnv env{{c.name, c.value}};
+    desktop::FollowBaseDirectoryRules();
+    const char* now = getenv(c.name);
+    if (c.after == nullptr) {
+      EXPECT_EQ(now, nullptr) << now;
+    } else {
+      ASSERT_NE(now, nullptr);
+      EXPECT_EQ(std::string(now), std::string(c.after) == "account" ? account : c.after);
+    }
+  }
 }
 
 TEST(GameDataFolder, BesideTheProgramInABuildTreeElseInShareOnceInstalled) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "WindowFixture.h"
+#include "app/Settings.h"
 #include "drawing/ZoomLevels.h"
 
 namespace zolga {
@@ -19,11 +20,14 @@ using test::WindowFixture;
 // reads it.
 struct FreshSettings {
   QTemporaryDir dir;
-  FreshSettings() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-  }
+  FreshSettings() { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
+  QString path() const { return dir.path() + QStringLiteral("/zolga/zolga.conf"); }
 };
+
+// The zoom a run opens at on `screen`, as main() asks for it.
+int Starting(std::optional<int> asked, const QScreen* screen, QSize window) {
+  return desktop::StartingZoom(asked, desktop::SavedZoom(), screen, window);
+}
 
 class BigScreen : public FreshSettings, public WindowFixture {
  protected:
@@ -113,25 +117,32 @@ TEST_F(BigScreen, TheZoomChosenSurvivesARestartAndTheCommandLineOneDoesNot) {
     test::FakeEffect effect2;
     test::FakePlatform platform2;
     desktop::DesktopGame next(test::MakeTestPictures(), music2, effect2, platform2,
-                              desktop::StartingZoom(std::nullopt, screen, desktop::WindowAtOne(true)));
+                              Starting(std::nullopt, screen, desktop::WindowAtOne(true)));
     EXPECT_EQ(next.window().zoom(), 2);
     EXPECT_EQ(next.window().size(), QSize(966, 852));
   }
   // "--zoom 1" for one run: shown, not saved.
-  EXPECT_EQ(desktop::StartingZoom(1, screen, desktop::WindowAtOne(true)), 1);
+  EXPECT_EQ(Starting(1, screen, desktop::WindowAtOne(true)), 1);
   EXPECT_EQ(desktop::SavedZoom(), 2);
   // A zoom saved on a larger screen is as much as fits on this one, with the strip or
   // without it.
   desktop::SaveZoom(9);
   for (const StripCase& c : kStripCases) {
-    EXPECT_EQ(desktop::StartingZoom(std::nullopt, screen, desktop::WindowAtOne(c.shown)), c.largest) << c.shown;
-    EXPECT_EQ(desktop::StartingZoom(5, screen, desktop::WindowAtOne(c.shown)), c.largest) << c.shown;
+    EXPECT_EQ(Starting(std::nullopt, screen, desktop::WindowAtOne(c.shown)), c.largest) << c.shown;
+    EXPECT_EQ(Starting(5, screen, desktop::WindowAtOne(c.shown)), c.largest) << c.shown;
   }
 }
 
-TEST_F(BigScreen, AFirstStartOpensAt2x) {
+TEST_F(BigScreen, AFirstStartOpensAt2xAndSoDoesASavedZoomThatIsNone) {
   for (const StripCase& c : kStripCases)
-    EXPECT_EQ(desktop::StartingZoom(std::nullopt, QGuiApplication::primaryScreen(), desktop::WindowAtOne(c.shown)), 2);
+    EXPECT_EQ(Starting(std::nullopt, QGuiApplication::primaryScreen(), desktop::WindowAtOne(c.shown)), 2);
+  // Written by hand, or by a damaged earlier run.
+  for (const char* saved : {"0", "-3", "two", ""}) {
+    QSettings(path(), QSettings::IniFormat).setValue(QStringLiteral("window/zoom"), QString::fromLatin1(saved));
+    for (const StripCase& c : kStripCases)
+      EXPECT_EQ(Starting(std::nullopt, QGuiApplication::primaryScreen(), desktop::WindowAtOne(c.shown)), 2)
+          << "window/zoom=" << saved;
+  }
 }
 
 TEST(FirstStartZoom, TheLargestWhoseGameIsAtMostThreeQuartersOfTheScreenAndWhoseWindowFits) {

@@ -47,6 +47,13 @@ set -e
 [ "$code" = 2 ] || fail "--zoom 9 ended with $code"
 [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q -- '--help' "$work/err" ||
   fail "a bad option should give one line on standard error: $(cat "$work/err")"
+set +e
+bare >"$work/out" 2>"$work/err"
+code=$?
+set -e
+[ "$code" = 1 ] || fail "with no display the game ended with $code"
+[ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q 'no display' "$work/err" ||
+  fail "no display should give one line on standard error: $(cat "$work/err")"
 
 echo "== a game loaded and saved, from an unrelated folder"
 export HOME="$work/home"
@@ -78,10 +85,11 @@ grep -qx "drive: box: 現在のゲームデータを記録しました" "$work/d
 
 saves="$XDG_DATA_HOME/zolga"
 [ "$(stat -c %a "$saves")" = 700 ] || fail "the data folder has mode $(stat -c %a "$saves")"
-[ "$(ls -A "$saves" | tr '\n' ' ')" = "Autosave.Dat Autosave.history SaveData1.Dat SaveData2.Dat SaveData2.history " ] ||
+[ "$(ls -A "$saves" | tr '\n' ' ')" = "Autosave.Dat Autosave.history SaveData1.Dat SaveData2.Dat SaveData2.history zolga.lock " ] ||
   fail "the data folder holds: $(ls -A "$saves")"
 cmp -s "$saves/Autosave.Dat" "$saves/SaveData2.Dat" || fail "the autosave differs from the slot saved in the same turn"
 [ "$(stat -c %a "$saves/Autosave.Dat")" = 600 ] || fail "the autosave has mode $(stat -c %a "$saves/Autosave.Dat")"
+[ "$(stat -c %a "$saves/zolga.lock")" = 600 ] || fail "the lock file has mode $(stat -c %a "$saves/zolga.lock")"
 cmp -s "$old_slot" "$saves/SaveData1.Dat" || fail "the old slot was not copied as it was"
 [ "$(stat -c %a "$saves/SaveData2.Dat")" = 600 ] || fail "the save has mode $(stat -c %a "$saves/SaveData2.Dat")"
 [ "$(tr -cd '\n' <"$saves/SaveData2.Dat" | wc -c)" = 40 ] || fail "the save is not forty lines"

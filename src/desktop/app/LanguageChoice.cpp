@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LanguageChoice.h"
 
-#include <QSettings>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Settings.h"
 #include "text/Language.h"
 #include "text/Translate.h"
 
@@ -38,7 +38,7 @@ std::string ChooseLanguage(const std::optional<std::string>& option, const std::
 
 std::string SetUpLanguage(const std::optional<std::string>& option, const std::string& executableFolder) {
   const std::string locale = LocaleFolder(executableFolder);
-  const std::string setting = QSettings().value(QLatin1String(kLanguageKey)).toString().toStdString();
+  const std::string setting = SavedLanguage();
   const std::string language =
       ChooseLanguage(option, setting, CataloguedLanguages(locale), [](const char* name) { return std::getenv(name); });
   // A language whose catalog cannot be read leaves the game in Japanese.

@@ -11,8 +11,6 @@
 
 namespace zolga::desktop {
 
-inline constexpr const char* kLanguageKey = "language";
-
 // The folder (ending in "/") that holds <language>/LC_MESSAGES/zolga.mo.
 std::string LocaleFolder(const std::string& executableFolder);
 

@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+
+#include "app/UserFolders.h"
+#include "save/SlotFiles.h"
+#include "text/Translate.h"
 
 namespace zolga::desktop {
 
@@ -18,32 +22,36 @@ SingleInstance::~SingleInstance() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::string SingleInstance::DefaultLockPath() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::error_code ec;
-  if (runtime != nullptr && *runtime != '\0' && std::filesystem::is_directory(runtime, ec))
-    return std::string(runtime) + "/zolga.lock";
-  return (std::filesystem::temp_directory_path(ec) / ("zolga-" + std::to_string(::getuid()) + ".lock")).string();
+std::string SingleInstance::DefaultLockPath() { return SaveFolder() + "zolga.lock"; }
+
+SingleInstance::State SingleInstance::refuse(std::string why) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  problem_ = std::move(why);
+  return *(state_ = State::Refused);
 }
 
-bool SingleInstance::otherCopyRunning() {
-  if (other_) return *other_;
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd_ < 0) {
-    // A lock that cannot even be made must not keep the game from starting.
-    other_ = false;
-    return false;
-  }
+SingleInstance::State SingleInstance::take() {
+  if (state_) return *state_;
+  const std::string folder = std::filesystem::path(path_).parent_path().string();
+  if (!MakeSlotFolder(folder)) return refuse(Tr("そのフォルダーを作れません"));
+  // Never through a link: the file is the user's own, in the user's own folder.
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd_ < 0) return refuse(errno == ELOOP ? Tr("シンボリックリンクです") : std::strerror(errno));
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0) return refuse(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return refuse(Tr("普通のファイルではありません"));
+  if (st.st_uid != ::geteuid()) return refuse(Tr("ほかのユーザーのファイルです"));
+  if ((st.st_mode & 07777) != 0600) ::fchmod(fd_, 0600);
   int r;
   do {
     r = ::flock(fd_, LOCK_EX | LOCK_NB);
   } while (r != 0 && errno == EINTR);
-  other_ = (r != 0 && errno == EWOULDBLOCK);
-  if (*other_) {
-    ::close(fd_);
-    fd_ = -1;
-  }
-  return *other_;
+  if (r == 0) return *(state_ = State::Held);
+  if (errno != EWOULDBLOCK) return refuse(std::strerror(errno));
+  ::close(fd_);
+  fd_ = -1;
+  return *(state_ = State::OtherCopy);
 }
 
 }  // namespace zolga::desktop

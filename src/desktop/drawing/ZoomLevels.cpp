@@ -3,16 +3,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <algorithm>
 
 #include "drawing/WindowLayout.h"
 
 namespace zolga::desktop {
-
-namespace {
-constexpr const char* kZoomKey = "window/zoom";
-}  // namespace
 
 int LargestZoom(QSize base, QSize frame, QSize area) {
   if (base.isEmpty()) return 1;
@@ -27,21 +22,11 @@ int FirstStartZoom(QSize game, QSize window, QSize area) {
   return std::max(1, std::min(byHeight, LargestZoom(window, QSize(), area)));
 }
 
-std::optional<int> SavedZoom() {
-  const QVariant v = QSettings().value(QLatin1String(kZoomKey));
-  bool ok = false;
-  const int zoom = v.toInt(&ok);
-  if (!ok || zoom < 1) return std::nullopt;
-  return zoom;
-}
-
-void SaveZoom(int zoom) { QSettings().setValue(QLatin1String(kZoomKey), zoom); }
-
-int StartingZoom(std::optional<int> asked, const QScreen* screen, QSize window) {
+int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScreen* screen, QSize window) {
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   const QSize area = screen != nullptr ? screen->availableGeometry().size() : window;
   const QSize game(kClientArea.w, kClientArea.h);
-  const int wanted = asked ? *asked : SavedZoom().value_or(FirstStartZoom(game, window, area));
+  const int wanted = asked ? *asked : saved.value_or(FirstStartZoom(game, window, area));
   return std::clamp(wanted, 1, LargestZoom(window, QSize(), area));
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How far the game's window may grow on a screen, the zoom it opens at, and the zoom
-// kept in the settings between runs.
+// How far the game's window may grow on a screen, and the zoom it opens at.
 #include <QRect>
 #include <QSize>
 #include <optional>
@@ -17,12 +16,9 @@ int LargestZoom(QSize base, QSize frame, QSize area);
 // most three quarters of the area's height and the whole window of `window` fits.
 int FirstStartZoom(QSize game, QSize window, QSize area);
 
-// The zoom saved by an earlier run, if any.
-std::optional<int> SavedZoom();
-void SaveZoom(int zoom);
-
 // The zoom a run opens at on `screen` for a window of `window` at 1x: the one asked for
-// on the command line, else the saved one, else the first start's; never more than fits.
-int StartingZoom(std::optional<int> asked, const QScreen* screen, QSize window);
+// on the command line, else the one saved by an earlier run, else the first start's;
+// never more than fits.
+int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScreen* screen, QSize window);
 
 }  // namespace zolga::desktop

@@ -3,8 +3,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QSettings>
 
+#include "app/Settings.h"
 #include "drawing/Bevel.h"
 #include "drawing/FittedText.h"
 #include "drawing/Fonts.h"
@@ -13,7 +13,7 @@
 namespace zolga::desktop {
 
 namespace {
-const QString kShownKey = QStringLiteral("window/adviser");
+constexpr const char* kShownKey = "window/adviser";
 
 // At 1x: the border and a pixel inside it, the lines' pitch, the text's side margin and
 // the mute sign's square.
@@ -44,9 +44,12 @@ void DrawMuteSign(QPainter& p, const QRect& square) {
 }
 }  // namespace
 
-bool AdviserStripShown() { return QSettings().value(kShownKey, true).toBool(); }
+bool AdviserStripShown() {
+  const QVariant v = ReadSetting(kShownKey);
+  return !v.isValid() || v.toBool();
+}
 
-void SaveAdviserStripShown(bool shown) { QSettings().setValue(kShownKey, shown); }
+void SaveAdviserStripShown(bool shown) { WriteSetting(kShownKey, shown); }
 
 AdviserStrip::AdviserStrip(ZoomLayout& layout, QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -66,7 +66,7 @@ void OnStateCommand(Game& g, int index) {
     case 1: ShowMilitaryMenu(g); break;
     case 2: AskInfoTarget(g); break;
     case 3: AdvanceTurn(g); break;
-    case 4: ShowFileMenu(g, "セーブ"); break;
+    case 4: ShowFileMenu(g, FileMenuUse::Save); break;
     default: break;
   }
 }

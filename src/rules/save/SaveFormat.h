@@ -5,6 +5,7 @@
 //   lines 2-21   each country: owner, gold, food, development, publicOrder,
 //                soldiers, training, king, truceMonths
 //   lines 22-40  experience of hero slots 0 to 18, each with a trailing blank
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ struct GameState;
 
 inline constexpr int kSavedHeroes = 19;
 inline constexpr int kSavedFields = 5 + 20 * 9 + kSavedHeroes;
+// More than any save can be: every field at its widest makes 2407 bytes.
+inline constexpr std::size_t kLargestSave = 4096;
 
 std::string WriteSave(const GameState& s);
 

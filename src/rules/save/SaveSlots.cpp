@@ -18,27 +18,17 @@ namespace {
 constexpr int kCancelSlot = 3;
 
 bool IsSlotButton(int index) { return index >= 0 && index <= kCancelSlot; }
-
-// The request for each use of the menu, one whole text for the translators.
-struct FileMenuUse {
-  const char* word;
-  const char* request;
-};
-constexpr FileMenuUse kUses[] = {
-    {"ロード", N_("ロードするファイルを選んでください")},
-    {"セーブ", N_("セーブするファイルを選んでください")},
-};
 }  // namespace
 
-void ShowFileMenu(Game& g, const std::string& word) {
+void ShowFileMenu(Game& g, FileMenuUse use) {
   HideMenuGroup(g.ui);
   Frame& menu = g.ui.frame(fraFILE);
   const std::string folder = g.io.platform->saveFolder();
   for (int i = 0; i < kSlotCount; ++i)
     menu.buttons[static_cast<std::size_t>(i)].hint = SlotTooltip(ReadSlotSummary(SlotPath(folder, i)));
   menu.visible = true;
-  for (const FileMenuUse& use : kUses)
-    if (word == use.word) return ShowMessage(g, Tr(use.request));
+  ShowMessage(g, use == FileMenuUse::Load ? Tr("ロードするファイルを選んでください")
+                                          : Tr("セーブするファイルを選んでください"));
 }
 
 void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {

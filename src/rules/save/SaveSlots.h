@@ -7,8 +7,10 @@ namespace zolga {
 
 struct Game;
 
-// `word` names the use as the menus do: "ロード" (load) or "セーブ" (save).
-void ShowFileMenu(Game& g, const std::string& word);
+// What the file menu is opened for.
+enum class FileMenuUse { Load, Save };
+
+void ShowFileMenu(Game& g, FileMenuUse use);
 // Closes the menu, shows the turn again through `backToTurn`, then writes the slot.
 void SaveGame(Game& g, int index, void (*backToTurn)(Game&));
 void LoadGame(Game& g, int index);

@@ -23,12 +23,27 @@ bool MakeSlotFolder(const std::string& folder);
 // On failure the previous file stays as it was and no temporary file is left.
 bool WriteSlotFile(const std::string& path, const std::string& text);
 
+// One look at a slot file: a single open, fstat and read.
+struct SlotFile {
+  enum class State { Missing, Unreadable, Read };
+  State state = State::Missing;
+  std::string text;       // at most a size no save comes near
+  long long written = 0;  // when the file was last written, seconds since 1970
+};
+SlotFile ReadSlot(const std::string& path);
+
 // The file's text (at most a size no save comes near); false when it cannot be read.
 bool ReadSlotFile(const std::string& path, std::string& text);
 
 // Copies every slot that `from` holds and `to` lacks into `to`, making `to` when there is
-// one to copy; a slot already in `to` is never touched. The number of slots that could
-// not be copied.
+// one to copy; a slot already in `to` is never touched. Only a plain file (never a link)
+// of a save's size that loads as a save is copied, byte for byte. The number of slots
+// that could not be copied.
 int CopyMissingSlots(const std::string& from, const std::string& to);
+
+// Removes what a write cut short left in `folder`: the temporary files of WriteSlotFile,
+// "<name>.Dat.XXXXXX" and "<name>.history.XXXXXX", plain files of this user only. Safe only while no other copy
+// of the game can be writing there. The number removed.
+int RemoveStrayTemporaryFiles(const std::string& folder);
 
 }  // namespace zolga

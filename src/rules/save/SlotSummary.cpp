@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save/SlotSummary.h"
 
-#include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 #include "model/Calendar.h"
 #include "model/GameState.h"
@@ -31,23 +28,18 @@ std::string LocalTime(long long secondsSince1970) {
 
 SlotSummary ReadSlotSummary(const std::string& path) {
   SlotSummary out;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return out;
+  const SlotFile file = ReadSlot(path);
+  if (file.state == SlotFile::State::Missing) return out;
   out.kind = SlotSummary::Kind::Damaged;
-  std::string text;
   GameState s;
-  if (!ReadSlotFile(path, text) || !ParseSave(text, s)) return out;
+  if (file.state != SlotFile::State::Read || !ParseSave(file.text, s)) return out;
   out.kind = SlotSummary::Kind::Saved;
   out.year = s.year;
   out.month = s.month;
   // Names are not saved: the force's leader is always the same hero of the roster.
   out.leader = std::string(HeroRoster[static_cast<std::size_t>(s.playerForce + 1)].name);
   for (const Country& c : s.countries) out.countries += c.owner == s.playerForce ? 1 : 0;
-  const auto time = std::filesystem::last_write_time(path, ec);
-  if (!ec) {
-    const auto sys = std::chrono::file_clock::to_sys(time);
-    out.written = std::chrono::duration_cast<std::chrono::seconds>(sys.time_since_epoch()).count();
-  }
+  out.written = file.written;
   return out;
 }
 

@@ -165,7 +165,7 @@ TEST_F(Slots, AFailedWriteIsReportedAndKeepsTheOldSlot) {
 
 TEST_F(Slots, FileButtonsLoadOnlyAtTheTitle) {
   WriteAll(folder.slot(0), WriteSave(g.s));
-  ShowFileMenu(g, "セーブ");
+  ShowFileMenu(g, FileMenuUse::Save);
   here().gold = 5;
   Press(fraFILE, 0);
   // In a turn the slot is written, not read.

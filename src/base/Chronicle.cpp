@@ -2,6 +2,7 @@
 #include "base/Chronicle.h"
 
 #include <utility>
+#include <vector>
 
 #include "model/Calendar.h"
 #include "model/GameState.h"
@@ -21,9 +22,9 @@ void Chronicle::add(int year, int month, std::string text) {
   if (entries_.size() > kKept) entries_.pop_front();
 }
 
-void Chronicle::addIncome(int year, int month, std::string text) {
+void Chronicle::addIncome(int year, int month, std::string text, std::string summary) {
   if (text.empty()) return;
-  latestIncome_ = text;
+  latestIncome_ = std::move(summary);
   ++incomes_;
   add(year, month, std::move(text));
 }
@@ -56,26 +57,55 @@ Stores TakeStores(const GameState& s) {
   return st;
 }
 
-std::string IncomeLine(const Stores& before, const GameState& after) {
-  const bool harvest = after.month == kHarvestMonth && before.month == kHarvestMonth - 1;
-  const bool tax = after.month == 0 && before.month == kMonthsPerYear - 1;
-  if (!harvest && !tax) return {};
-  std::string items;
+namespace {
+struct Income {
+  bool harvest = false;
+  bool tax = false;
+  std::vector<std::pair<int, int>> gains;  // the player's countries and what each gained
+};
+
+Income IncomeOf(const Stores& before, const GameState& after) {
+  Income in;
+  in.harvest = after.month == kHarvestMonth && before.month == kHarvestMonth - 1;
+  in.tax = after.month == 0 && before.month == kMonthsPerYear - 1;
+  if (!in.harvest && !in.tax) return in;
   for (int i = 0; i < kCountries; ++i) {
     const Country& c = after.country(i);
     if (c.owner != after.playerForce) continue;
     const auto k = static_cast<std::size_t>(i);
-    const int gain = harvest ? c.food - before.food[k] : c.gold - before.gold[k];
+    in.gains.emplace_back(i, in.harvest ? c.food - before.food[k] : c.gold - before.gold[k]);
+  }
+  return in;
+}
+}  // namespace
+
+std::string IncomeLine(const Stores& before, const GameState& after) {
+  const Income in = IncomeOf(before, after);
+  if (in.gains.empty()) return {};
+  std::string items;
+  for (const auto& [country, gain] : in.gains) {
     // TRANSLATORS: what sets apart the countries of the harvest's or the tax's list.
     if (!items.empty()) items += Tr("、");
     // TRANSLATORS: one country of the harvest's or the tax's list: its number (%1$s) and
     // what it gained (%2$s).
-    items += Format(Tr("%1$s番国 +%2$s"), {std::to_string(i + 1), std::to_string(gain)});
+    items += Format(Tr("%1$s番国 +%2$s"), {std::to_string(country + 1), std::to_string(gain)});
   }
-  if (items.empty()) return {};
   // TRANSLATORS: the chronicle's line for the harvest and for the tax: %1$s is the list of
   // the player's countries with what each gained.
-  return Format(harvest ? Tr("収穫で食糧が増えました：%1$s") : Tr("年貢で金が増えました：%1$s"), {items});
+  return Format(in.harvest ? Tr("収穫で食糧が増えました：%1$s") : Tr("年貢で金が増えました：%1$s"), {items});
+}
+
+std::string IncomeSummary(const Stores& before, const GameState& after) {
+  const Income in = IncomeOf(before, after);
+  if (in.gains.empty()) return {};
+  long long sum = 0;
+  for (const auto& gain : in.gains) sum += gain.second;
+  const std::string count = std::to_string(in.gains.size()), total = std::to_string(sum);
+  // TRANSLATORS: the strip's line for the harvest and for the tax: the player's %1$s
+  // countries gained %2$s food (or gold) in all; F2 opens the chronicle, which lists each.
+  return Format(in.harvest ? Tr("収穫で食糧が増えました：%1$sか国で計 +%2$s（国ごとの内訳はF2）")
+                           : Tr("年貢で金が増えました：%1$sか国で計 +%2$s（国ごとの内訳はF2）"),
+                {count, total});
 }
 
 }  // namespace zolga

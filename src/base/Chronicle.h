@@ -28,8 +28,8 @@ class Chronicle {
   // Adds an entry, dropping the oldest beyond kKept. An empty text, or the same text
   // again in the same month, is no new entry: the panel shows nothing new.
   void add(int year, int month, std::string text);
-  // Adds a month end's income line, and keeps it as the latest one.
-  void addIncome(int year, int month, std::string text);
+  // Adds a month end's income line, and keeps its summary as the latest one.
+  void addIncome(int year, int month, std::string text, std::string summary);
   // Starts anew, with the run's note first when there is one.
   void clear();
   // A word that belongs to the run, not to one game (a settings file the desktop would
@@ -39,7 +39,7 @@ class Chronicle {
   const std::deque<ChronicleEntry>& entries() const { return entries_; }
   // How many entries were ever added; the oldest kept one is number added() - size.
   std::uint64_t added() const { return added_; }
-  // The latest income line, and how many there have been.
+  // The latest income's summary, and how many incomes there have been.
   const std::string& latestIncome() const { return latestIncome_; }
   std::uint64_t incomes() const { return incomes_; }
 
@@ -67,5 +67,8 @@ Stores TakeStores(const GameState& s);
 // chronicle; empty when the month brought neither harvest nor tax, or the force holds
 // no country.
 std::string IncomeLine(const Stores& before, const GameState& after);
+// The same income in one short line, whatever the number of countries: their count and
+// the sum, with the chronicle's key for each country's share; empty as IncomeLine is.
+std::string IncomeSummary(const Stores& before, const GameState& after);
 
 }  // namespace zolga

@@ -41,13 +41,14 @@ std::string JapaneseNumber(long long v) {
   return std::string(buf, end);
 }
 
-std::string FormatArg::shown() const {
+std::string FormatArg::shown(bool plain) const {
   if (!isFigure_) return std::string(text_);
-  if (text::SpeaksJapanese()) return JapaneseNumber(figure_);
+  if (!plain && text::SpeaksJapanese()) return JapaneseNumber(figure_);
   return std::to_string(figure_);
 }
 
-std::string Format(std::string_view t, std::initializer_list<FormatArg> args) {
+namespace {
+std::string Fill(std::string_view t, std::initializer_list<FormatArg> args, bool plain) {
   std::string out;
   out.reserve(t.size() + 16);
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -67,11 +68,16 @@ std::string Format(std::string_view t, std::initializer_list<FormatArg> args) {
       out += c;
       continue;
     }
-    out += (args.begin() + (p.index - 1))->shown();
+    out += (args.begin() + (p.index - 1))->shown(plain);
     i += p.length - 1;
   }
   return out;
 }
+}  // namespace
+
+std::string Format(std::string_view t, std::initializer_list<FormatArg> args) { return Fill(t, args, false); }
+
+std::string FormatPlain(std::string_view t, std::initializer_list<FormatArg> args) { return Fill(t, args, true); }
 
 std::string Message(std::string_view tmpl, std::initializer_list<FormatArg> args) {
   const std::string text = Format(tmpl, args);

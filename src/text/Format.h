@@ -22,8 +22,9 @@ class FormatArg {
   FormatArg(const char* text) : text_(text) {}
   FormatArg(const std::string& text) : text_(text) {}
 
-  // The argument as it stands in the text of the language in use.
-  std::string shown() const;
+  // The argument as it stands in the text of the language in use; `plain` writes a
+  // figure as bare digits in every language.
+  std::string shown(bool plain = false) const;
 
  private:
   long long figure_ = 0;
@@ -32,6 +33,9 @@ class FormatArg {
 };
 
 std::string Format(std::string_view tmpl, std::initializer_list<FormatArg> args);
+// Format with every figure as bare digits, also in Japanese: the aids around the surface
+// write "金1000" and "132～152", as the game's own messages do not.
+std::string FormatPlain(std::string_view tmpl, std::initializer_list<FormatArg> args);
 // A message for the panel: Format, with each line break "\n" of the template (the form
 // gettext's tools want) written as "\r\n", the game's line end.
 std::string Message(std::string_view tmpl, std::initializer_list<FormatArg> args = {});

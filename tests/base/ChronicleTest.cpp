@@ -63,13 +63,32 @@ struct MonthEndIncome : ::testing::Test {
     s.month = month;
     const Stores before = TakeStores(s);
     MonthEnd(t.g);
+    summary = IncomeSummary(before, s);
     return IncomeLine(before, s);
   }
+  std::string summary;  // the strip's line for the month ended last
 };
 
 TEST_F(MonthEndIncome, TheHarvestNamesWhatEachCountryOfTheForceGained) {
   // 5 x public order x development: 5 x 60 x 50 and 5 x 80 x 60.
   EXPECT_EQ(EndMonth(5), "収穫で食糧が増えました：4番国 +15000、15番国 +24000");
+}
+
+// The strip has room for one short line, however many countries the force holds.
+TEST_F(MonthEndIncome, TheSummaryGivesTheCountAndTheSum) {
+  struct Row {
+    int month;
+    const char* summary;
+  };
+  for (const Row& row : {Row{5, "収穫で食糧が増えました：2か国で計 +39000（国ごとの内訳はF2）"},
+                         Row{11, "年貢で金が増えました：2か国で計 +700（国ごとの内訳はF2）"}, Row{2, ""}}) {
+    SetUp();
+    EndMonth(row.month);
+    EXPECT_EQ(summary, row.summary) << row.month;
+  }
+  for (Country& c : s.countries) c.owner = 3;
+  EndMonth(5);
+  EXPECT_NE(summary.find("20か国"), std::string::npos) << summary;
 }
 
 TEST_F(MonthEndIncome, TheTaxNamesWhatEachCountryOfTheForceGained) {

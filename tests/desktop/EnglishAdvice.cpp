@@ -5,9 +5,11 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "EnglishTexts.h"
 #include "WorstCase.h"
+#include "base/Chronicle.h"
 #include "battle/Battle.h"
 #include "router/Input.h"
 #include "view/Dialogs.h"
@@ -21,12 +23,13 @@ class Lines {
  public:
   void Take(const Game& g) {
     std::istringstream lines(g.ui.aids.advice);
-    for (std::string line; std::getline(lines, line);) {
-      std::string shape;
-      for (char c : line)
-        if (c < '0' || c > '9') shape += c;
-      byShape_.emplace(shape, line);
-    }
+    for (std::string line; std::getline(lines, line);) Add(line);
+  }
+  void Add(const std::string& line) {
+    std::string shape;
+    for (char c : line)
+      if (c < '0' || c > '9') shape += c;
+    byShape_.emplace(shape, line);
   }
   void Point(Game& g, FrameId f, int buttons) {
     for (int b = -1; b < buttons; ++b) {
@@ -88,7 +91,8 @@ std::vector<std::string> GatherEnglishAdvice() {
   // The title, the load menu, the scenarios, the hero and the levels.
   run([&lines](WorstCase& w) {
     ResetToTitle(w.g);
-    lines.Point(w.g, fraMODE, 2);
+    w.g.ui.frame(fraMODE).buttons[kContinueButton].visible = true;  // as with an autosave
+    lines.Point(w.g, fraMODE, 3);
     ClickButton(w.g, fraMODE, 1);
     lines.Take(w.g);
   });
@@ -185,6 +189,31 @@ std::vector<std::string> GatherEnglishAdvice() {
       lines.Take(w.g);
     }
   });
+  // The harvest and the tax of a force that holds every country, each store filled.
+  run([&lines](WorstCase& w) {
+    for (Country& c : w.g.s.countries) c.owner = w.g.s.playerForce;
+    for (const auto& [before, after] : {std::pair{5, 6}, std::pair{11, 0}}) {
+      Stores stores = TakeStores(w.g.s);
+      stores.month = before;
+      w.g.s.month = after;
+      for (std::size_t i = 0; i < stores.gold.size(); ++i) stores.gold[i] = stores.food[i] = -99999;
+      lines.Add(IncomeSummary(stores, w.g.s));
+    }
+  });
+  // The conquest's OK, of a general's country and of each leader's force.
+  for (const int king : {5, 1, 2, 3, 4})
+    run([&lines, king](WorstCase& w) {
+      GameState& s = w.g.s;
+      s.currentCountry = kWorstHome;
+      s.targetCountry = kWorstEnemyNeighbour;
+      s.country(kWorstHome).soldiers = 3000;
+      s.country(kWorstEnemyNeighbour).soldiers = 1;
+      s.country(kWorstEnemyNeighbour).king = king;
+      StartBattle(w.g);
+      ClickOk(w.g);
+      for (int day = 0; day < 10 && s.phase == phase::AttackerOrder; ++day) ClickButton(w.g, fraIKUSA, Fight);
+      lines.Take(w.g);
+    });
   // Battles of many strengths, the player attacking and defending.
   std::mt19937 rng(2026);
   for (int i = 0; i < 300; ++i) run([&lines, &rng, i](WorstCase& w) { Battle(w, rng, i % 2 == 0, lines); });

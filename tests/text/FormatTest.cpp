@@ -42,6 +42,12 @@ TEST_F(Templates, FillArgumentsInEachLanguagesForm) {
       {"texts_unchanged", [] { return Format("%1$s", {" 5"}); }, " 5", " 5"},
       {"percent", [] { return Format("%1$d%%", {7}); }, " 7%", "7%"},
       {"no_arguments", [] { return Format("可", {}); }, "可", "可"},
+      // The aids around the surface: bare digits in both languages, a sign kept.
+      {"plain",
+       [] {
+         return FormatPlain("%1$d%%→%2$d%%、%3$d～%4$d", {30, 34, -1, 152});
+       },
+       "30%→34%、-1～152", "30%→34%、-1～152"},
       // Faults stay in sight: an argument not given, an unnumbered or unknown directive.
       {"argument_not_given",
        [] {

@@ -20,10 +20,10 @@ bool OwnTurn(const GameState& s) {
 std::string TypedLine(const Game& g) {
   const TypedNumber& t = g.typed;
   // TRANSLATORS: a whole number typed where the game waits for a country names none.
-  if (t.unknown >= 0) return Format(Tr("%1$d番国はありません"), {t.unknown});
+  if (t.unknown >= 0) return FormatPlain(Tr("%1$d番国はありません"), {t.unknown});
   if (t.digit >= 0 && t.phase == g.s.phase)
     // TRANSLATORS: the first digit %1$d of a country's number has been typed.
-    return Format(Tr("番号%1$d：Enterで%1$d番国、続けてもう一桁も打てます"), {t.digit});
+    return FormatPlain(Tr("入力中の番号%1$d：Enterで%1$d番国に決まります（続けて二桁目も入力できます）"), {t.digit});
   return {};
 }
 
@@ -31,6 +31,7 @@ std::string PhaseAdvice(const Game& g) {
   const GameState& s = g.s;
   if (s.phase <= phase::AnswerForce) return StartAdvice(g);
   if (s.phase >= phase::BattleDeclared && s.phase <= phase::DefenderOrder) return BattleAdvice(g);
+  if (s.phase == phase::Settlement) return SettlementAdvice(s);
   if (OwnTurn(s)) return CommandAdvice(g);
   return {};
 }

@@ -23,6 +23,8 @@ std::string StartAdvice(const Game& g);
 std::string CommandAdvice(const Game& g);
 // The battle's days: the strikes and the forecast.
 std::string BattleAdvice(const Game& g);
+// After a conquest, before OK: what passes to the attacker.
+std::string SettlementAdvice(const GameState& s);
 // Before an invasion of country t from the current country: the strikes and the forecast.
 std::string InvasionAdvice(const GameState& s, int t);
 

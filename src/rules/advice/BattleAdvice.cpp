@@ -5,6 +5,7 @@
 #include "advice/Forecast.h"
 #include "base/Game.h"
 #include "base/Phases.h"
+#include "model/Names.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 
@@ -13,8 +14,8 @@ namespace zolga {
 namespace {
 // One outcome's days as a clause of the forecast: on one day, or between two.
 std::string Clause(const OutcomeDays& o, const char* oneDay, const char* someDays) {
-  if (o.first == o.last) return Format(TrC("forecast", oneDay), {o.first});
-  return Format(TrC("forecast", someDays), {o.first, o.last});
+  if (o.first == o.last) return FormatPlain(TrC("forecast", oneDay), {o.first});
+  return FormatPlain(TrC("forecast", someDays), {o.first, o.last});
 }
 
 std::string ForecastLine(const BattleForecast& f) {
@@ -39,7 +40,7 @@ std::string ForecastLine(const BattleForecast& f) {
   if (clauses.empty() && stalemate.possible) return Tr("どちらも10日のうちには倒れず、戦は引き分けに終わります");
   if (stalemate.possible) add(TrC("forecast", "10日で引き分け"));
   // TRANSLATORS: the battle's forecast: %1$s lists what can happen, and when.
-  return Format(Tr("見通し：%1$s"), {clauses});
+  return FormatPlain(Tr("見通し：%1$s"), {clauses});
 }
 
 // The strikes of the day, as they are under the defender's order of the day.
@@ -57,16 +58,16 @@ std::string DayLine(const GameState& s, int day, int defenderOrder, bool pointed
   const DayStrikes k = StrikesOf(s, ArmiesOf(s), defenderOrder);
   if (pointedDefend)
     // TRANSLATORS: what the order "防衛しろ" does, with the halved strikes it gives.
-    return Format(Tr("防衛しろ：守備側が先に討ち、双方の一撃が半分に（攻撃側%1$d　守備側%2$d～%3$d）"),
+    return FormatPlain(Tr("防衛しろ：守備側が先に攻め、双方の一撃が半減します（攻撃側%1$d　守備側%2$d～%3$d）"),
                   {k.attacker, k.defender.low, k.defender.high});
   if (defenderOrder == Defend)
     // TRANSLATORS: day %1$d of ten; the computer defends: it strikes first, %3$d to %4$d,
     // and the attacker's strike is halved to %2$d.
-    return Format(Tr("%1$d日目（全10日）　守備側は防衛：先に%3$d～%4$d討ち、攻撃側の一撃は%2$d"),
+    return FormatPlain(Tr("%1$d日目（全10日）　守備側は防衛：守備側の一撃%3$d～%4$dが先、攻撃側の一撃は半減して%2$d"),
                   {day, k.attacker, k.defender.low, k.defender.high});
   // TRANSLATORS: day %1$d of ten; the attacker strikes exactly %2$d a day, the defender
   // between %3$d and %4$d, by the luck of the day.
-  return Format(Tr("%1$d日目（全10日）　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d"),
+  return FormatPlain(Tr("%1$d日目（全10日）　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d"),
                 {day, k.attacker, k.defender.low, k.defender.high});
 }
 }  // namespace
@@ -80,10 +81,22 @@ std::string InvasionAdvice(const GameState& s, int t) {
   const DayStrikes k = StrikesOf(probe, armies, Fight);
   // TRANSLATORS: before an invasion of country %1$d: the attacker strikes exactly %2$d a
   // day, the defender between %3$d and %4$d, by the luck of the day.
-  std::string strikes = Format(Tr("%1$d番国へ侵攻すると　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d（毎日、全10日）"),
+  std::string strikes = FormatPlain(Tr("%1$d番国へ侵攻すると　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d（毎日、全10日）"),
                                {t + 1, k.attacker, k.defender.low, k.defender.high});
   if (order == Defend) strikes = DayLine(probe, 1, Defend, false);
   return Lines(strikes, ForecastLine(ForecastBattle(probe, armies, 1, plan)));
+}
+
+std::string SettlementAdvice(const GameState& s) {
+  if (!UserTakesPart(s)) return {};
+  const int fallen = s.country(s.targetCountry).king;
+  if (isForceLeader(fallen))
+    // TRANSLATORS: after a conquest, before OK: the fallen leader %1$s's force loses
+    // every country to the attacker.
+    return FormatPlain(Tr("OKで%1$sの国はすべて攻撃側のものになります"), {HeroName(s, fallen)});
+  // TRANSLATORS: after a conquest, before OK: country %1$d passes to the attacker with no
+  // soldiers and a nameless king.
+  return FormatPlain(Tr("OKで%1$d番国は攻撃側のものになります（兵士0人、国王は無名将軍）"), {s.targetCountry + 1});
 }
 
 std::string BattleAdvice(const Game& g) {

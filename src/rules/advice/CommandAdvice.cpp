@@ -19,15 +19,15 @@ std::string Figures(const GameState& s) {
   const Country& c = s.current();
   // TRANSLATORS: the adviser's line of the country whose turn it is: its number, gold,
   // food, soldiers, development (%), public order (%) and training (%).
-  return Format(Tr("%1$d番国　金%2$d　食糧%3$d　兵士%4$d人　開発%5$d％　治安%6$d％　訓練%7$d％"),
+  return FormatPlain(Tr("%1$d番国　金%2$d　食糧%3$d　兵士%4$d人　開発%5$d％　治安%6$d％　訓練%7$d％"),
                 {s.currentCountry + 1, c.gold, c.food, c.soldiers, c.development, c.publicOrder, c.training});
 }
 
 // Land development and city inspection: what the gold buys, or why it cannot.
 std::string WorkLine(const FigureWork& w, const Country& c, const char* full, const char* buys, const char* short_) {
-  if (w.before >= kFullFigure) return Format(Tr(full), {});
-  if (!w.affordable) return Format(Tr(short_), {w.cost, c.gold});
-  return Format(Tr(buys), {w.cost, w.before, w.after});
+  if (w.before >= kFullFigure) return FormatPlain(Tr(full), {});
+  if (!w.affordable) return FormatPlain(Tr(short_), {w.cost, c.gold});
+  return FormatPlain(Tr(buys), {w.cost, w.before, w.after});
 }
 
 std::string DevelopLine(const GameState& s) {
@@ -51,13 +51,13 @@ std::string InspectLine(const GameState& s) {
 std::string TrainLine(const GameState& s) {
   const FigureWork w = TrainingWork(s);
   // TRANSLATORS: training is free and raises training from %1$d to %2$d (%).
-  return Format(Tr("訓練：費用なしで訓練度%1$d％→%2$d％（手番終了）"), {w.before, w.after});
+  return FormatPlain(Tr("訓練：費用なしで訓練度%1$d％→%2$d％（手番終了）"), {w.before, w.after});
 }
 
 std::string SaleLine(const GameState& s, int food) {
   const Sale sale = SaleOutcome(s, food);
   // TRANSLATORS: %1$d food sold for %2$d gold: gold from %3$d to %4$d, food from %5$d to %6$d.
-  return Format(Tr("食糧%1$dで金%2$d：金%3$d→%4$d　食糧%5$d→%6$d"),
+  return FormatPlain(Tr("食糧%1$dで金%2$d：金%3$d→%4$d　食糧%5$d→%6$d"),
                 {food, food / kFoodPerGold, s.current().gold, sale.gold, s.current().food, sale.food});
 }
 
@@ -65,16 +65,16 @@ std::string HireLine(const GameState& s, int count) {
   const Hiring h = HireOutcome(s, count);
   // TRANSLATORS: %1$d soldiers hired for %2$d gold: %3$d soldiers in all, training from
   // %4$d to %5$d (%).
-  return Format(Tr("兵士%1$d人で金%2$d：兵士%3$d人　訓練度%4$d％→%5$d％"),
+  return FormatPlain(Tr("兵士%1$d人で金%2$d：兵士%3$d人　訓練度%4$d％→%5$d％"),
                 {count, h.cost, h.soldiers, s.current().training, h.training});
 }
 
 std::string InvadeLine(const GameState& s) {
   const InvasionSupply need = InvasionSupplyOf(s);
   // TRANSLATORS: an invasion needs %1$d food; the country has %2$d.
-  if (!need.enough) return Format(Tr("侵攻：食糧%1$dが要りますが、%2$dしかありません"), {need.food, s.current().food});
+  if (!need.enough) return FormatPlain(Tr("侵攻：食糧%1$dが要りますが、%2$dしかありません"), {need.food, s.current().food});
   // TRANSLATORS: an invasion takes %1$d food of the %2$d the country has.
-  return Format(Tr("侵攻：食糧%1$d（所持%2$d）を携えて、隣の敵国に攻め込みます"), {need.food, s.current().food});
+  return FormatPlain(Tr("侵攻：食糧%1$d（所持%2$d）を携えて、隣の敵国に攻め込みます"), {need.food, s.current().food});
 }
 
 std::string StateButton(int b) {
@@ -96,7 +96,7 @@ std::string DomesticButton(const GameState& s, int b) {
     case 3: {
       const int all = s.current().food / kFoodPerGold * kFoodPerGold;
       // TRANSLATORS: food sells at one gold for ten; selling all (%1$d food) gives %2$d gold.
-      return Format(Tr("食糧売却：食糧10につき金1。全部の%1$dなら金%2$d（手番は続きます）"), {all, all / kFoodPerGold});
+      return FormatPlain(Tr("食糧売却：食糧10につき金1。全部の%1$dなら金%2$d（手番は続きます）"), {all, all / kFoodPerGold});
     }
     case 4: return Tr("戻る：国政コマンドに戻ります");
     default: return StateButton(-1);
@@ -111,7 +111,7 @@ std::string MilitaryButton(const GameState& s, int b) {
       const Hiring h = HireOutcome(s, most);
       // TRANSLATORS: hiring costs ten gold a soldier, at most %1$d; hiring all of them makes
       // %2$d soldiers, training from %3$d to %4$d (%).
-      return Format(Tr("徴兵：1人につき金10、最大%1$d人。全員なら兵士%2$d人　訓練度%3$d％→%4$d％"),
+      return FormatPlain(Tr("徴兵：1人につき金10、最大%1$d人。全員なら兵士%2$d人　訓練度%3$d％→%4$d％"),
                     {most, h.soldiers, s.current().training, h.training});
     }
     case 2: return TrainLine(s);
@@ -137,7 +137,7 @@ std::string YesLine(const Game& g) {
       const Delivery d = TransportOutcome(s, s.targetCountry, o.moveGold, o.moveFood, o.moveSoldiers);
       // TRANSLATORS: what country %1$d holds once the transport has arrived: gold, food,
       // soldiers and training (%).
-      return Format(Tr("%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％に"),
+      return FormatPlain(Tr("%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％に"),
                     {s.targetCountry + 1, d.gold, d.food, d.soldiers, d.training});
     }
     default: return {};
@@ -156,7 +156,7 @@ std::string DialogLine(const Game& g) {
   if (g.ui.frmKOME.open) return SaleLine(s, value(DialogId::KOME, 0));
   const Delivery d = TransportOutcome(s, s.targetCountry, value(DialogId::INPUT, 0), value(DialogId::INPUT, 1),
                                       value(DialogId::INPUT, 2));
-  return Format(Tr("%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％に"),
+  return FormatPlain(Tr("%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％に"),
                 {s.targetCountry + 1, d.gold, d.food, d.soldiers, d.training});
 }
 
@@ -165,14 +165,14 @@ std::string PickedLine(const GameState& s, int t) {
   const Country& c = s.country(t);
   if (s.phase == phase::InvadePick) {
     // TRANSLATORS: country %1$d cannot be invaded now, for the reason %2$s.
-    if (const char* why = InvasionRefusal(s, t)) return Format(Tr("%1$d番国：%2$s"), {t + 1, why});
+    if (const char* why = InvasionRefusal(s, t)) return FormatPlain(Tr("%1$d番国：%2$s"), {t + 1, why});
     return InvasionAdvice(s, t);
   }
   if (s.phase == phase::TransportPick) {
-    if (const char* why = TransportRefusal(s, t)) return Format(Tr("%1$d番国：%2$s"), {t + 1, why});
+    if (const char* why = TransportRefusal(s, t)) return FormatPlain(Tr("%1$d番国：%2$s"), {t + 1, why});
   }
   // TRANSLATORS: country %1$d on the map: its gold, food and soldiers.
-  return Format(Tr("%1$d番国：金%2$d　食糧%3$d　兵士%4$d人"), {t + 1, c.gold, c.food, c.soldiers});
+  return FormatPlain(Tr("%1$d番国：金%2$d　食糧%3$d　兵士%4$d人"), {t + 1, c.gold, c.food, c.soldiers});
 }
 
 std::string PickPrompt(int phase) {

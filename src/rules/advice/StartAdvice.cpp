@@ -52,26 +52,26 @@ std::string ScenarioLines(int n) {
       soldiers += Tr("、");
     }
     // TRANSLATORS: a force of a scenario and the number of its countries.
-    countries += Format(Tr("%1$s%2$d"), {LeaderName(f), h.countries});
+    countries += FormatPlain(Tr("%1$s%2$d"), {LeaderName(f), h.countries});
     const double share = all > 0 ? static_cast<double>(h.soldiers) / static_cast<double>(all) : 0;
     // TRANSLATORS: how hard a scenario plays for a force: easy, fair or hard.
     const char* how = share >= kEasyShare ? Tr("易しい") : share >= kFairShare ? Tr("普通") : Tr("難しい");
     // TRANSLATORS: a force of a scenario, its soldiers, and how hard the scenario is for it.
-    soldiers += Format(Tr("%1$s%2$d（%3$s）"), {LeaderName(f), h.soldiers, how});
+    soldiers += FormatPlain(Tr("%1$s%2$d（%3$s）"), {LeaderName(f), h.soldiers, how});
   }
   // TRANSLATORS: a scenario: its title %1$s, the year %2$d and month %3$d it starts in,
   // and each force with the number of its countries (%4$s).
-  return Lines(Format(Tr("%1$s（%2$d年%3$d月）　国数：%4$s"),
+  return Lines(FormatPlain(Tr("%1$s（%2$d年%3$d月）　国数：%4$s"),
                       {TrC("scenario", sc.title.data()), sc.year, sc.month + 1, countries}),
                // TRANSLATORS: each force of the scenario with its soldiers and how hard it plays (%1$s).
-               Format(Tr("兵士：%1$s"), {soldiers}));
+               FormatPlain(Tr("兵士：%1$s"), {soldiers}));
 }
 
 std::string ForceLine(const GameState& s, int force) {
   const Holding h = Holdings(s.countries)[static_cast<std::size_t>(force)];
   // TRANSLATORS: a force in the hero choice: its leader %1$s, its %2$d countries (their
   // numbers %3$s) and its %4$d soldiers.
-  return Format(Tr("%1$s：%2$d国（%3$s番国）　兵士%4$d人"), {LeaderName(force), h.countries, h.numbers, h.soldiers});
+  return FormatPlain(Tr("%1$s：%2$dか国（%3$s番国）　兵士%4$d人"), {LeaderName(force), h.countries, h.numbers, h.soldiers});
 }
 
 std::string LevelLine(int level) {
@@ -91,6 +91,7 @@ std::string ModeLine(int button) {
   switch (button) {
     case 0: return Tr("はじめから：シナリオと英雄を選んで新しいゲームを始めます");
     case 1: return Tr("データロード：ファイルに記録したゲームを続けます");
+    case 2: return Tr("続きから：最後に自動記録したところからゲームを続けます");
     default: return {};
   }
 }

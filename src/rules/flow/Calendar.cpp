@@ -39,7 +39,7 @@ void AdvanceTurn(Game& g) {
   if (s.currentCountry == kCountries) {
     const Stores before = TakeStores(s);
     MonthEnd(g);
-    g.chronicle.addIncome(s.year, s.month, IncomeLine(before, s));
+    g.chronicle.addIncome(s.year, s.month, IncomeLine(before, s), IncomeSummary(before, s));
     RefreshMap(g);
     s.currentCountry = 0;
   }

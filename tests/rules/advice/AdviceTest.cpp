@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/Battle.h"
+#include "model/Names.h"
 #include "rules/battle/BattleSetup.h"
 #include "support/Drive.h"
 #include "text/Format.h"
@@ -32,13 +33,22 @@ TEST_F(NewGame, TheTitleTellsBothModes) {
       "はじめから：シナリオと英雄を選んで新しいゲームを始めます\nデータロード：ファイルに記録したゲームを続けます");
 }
 
+TEST_F(NewGame, EachModeButtonIsTold) {
+  g.ui.frame(fraMODE).buttons[kContinueButton].visible = true;  // as with an autosave
+  const std::string told[] = {"はじめから：", "データロード：", "続きから："};
+  for (int button = 0; button < 3; ++button) {
+    PointAtButton(g, fraMODE, button);
+    EXPECT_EQ(g.ui.aids.advice.rfind(told[button], 0), 0u) << button << ": " << g.ui.aids.advice;
+  }
+}
+
 TEST_F(NewGame, AScenarioPointedAtTellsWhoHoldsWhatAndHowHardItIs) {
   ClickButton(g, fraMODE, 0);
   PointAtButton(g, fraSENA, 0);
   // Force 0 holds six countries with 11400 soldiers; force 3 two with 4000, a ninth of all.
-  EXPECT_TRUE(Says(g, Format("序ゾルガ（%1$d年%2$d月）　国数：ザンバル%3$d、", {1560, 4, 6}))) << g.ui.aids.advice;
-  EXPECT_TRUE(Says(g, Format("兵士：ザンバル%1$d（易しい）、", {11400}))) << g.ui.aids.advice;
-  EXPECT_TRUE(Says(g, Format("フェブロ%1$d（難しい）", {4000}))) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, FormatPlain("序ゾルガ（%1$d年%2$d月）　国数：ザンバル%3$d、", {1560, 4, 6}))) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, FormatPlain("兵士：ザンバル%1$d（易しい）、", {11400}))) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, FormatPlain("フェブロ%1$d（難しい）", {4000}))) << g.ui.aids.advice;
   // The fourth scenario leaves force 3 without a country: it is not offered.
   PointAtButton(g, fraSENA, 3);
   EXPECT_FALSE(Says(g, "フェブロ")) << g.ui.aids.advice;
@@ -50,7 +60,7 @@ TEST_F(NewGame, TheHeroPickNamesTheForceUnderThePointer) {
   EXPECT_EQ(g.ui.aids.advice, "勢力の国をクリックするか、その番号を入力してください");
   const MarkerPos m = MarkerTable[4];
   MapMouseMove(g, m.x + 4, m.y + 4);
-  EXPECT_TRUE(Says(g, Format("ザンバル：%1$d国（1、2、3、5、6、7番国）　兵士%2$d人", {6, 11400}))) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, FormatPlain("ザンバル：%1$dか国（1、2、3、5、6、7番国）　兵士%2$d人", {6, 11400}))) << g.ui.aids.advice;
 }
 
 TEST_F(NewGame, EachLevelIsToldWhereItIsPointedAt) {
@@ -73,10 +83,10 @@ struct Typed {
 
 TEST_F(NewGame, ATypedNumberIsShownAndOneOfNoCountryIsSaidSo) {
   const Typed rows[] = {
-      {"2", Format("番号%1$d：Enterで%1$d番国、続けてもう一桁も打てます", {2})},
-      {"25", Format("%1$d番国はありません", {25})},
-      {"0\n", Format("%1$d番国はありません", {0})},
-      {"99", Format("%1$d番国はありません", {99})},
+      {"2", FormatPlain("入力中の番号%1$d：Enterで%1$d番国に決まります（続けて二桁目も入力できます）", {2})},
+      {"25", FormatPlain("%1$d番国はありません", {25})},
+      {"0\n", FormatPlain("%1$d番国はありません", {0})},
+      {"99", FormatPlain("%1$d番国はありません", {99})},
   };
   for (const Typed& row : rows) {
     SCOPED_TRACE(row.keys);
@@ -123,12 +133,12 @@ TEST_F(Battle, TheAttackersDayTellsTheDayTheStrikesAndTheForecast) {
   ASSERT_EQ(g.s.phase, phase::AttackerOrder);
   // 60 + 40 = 100 a day; the defender 20 + 40 + 20r: 60 up to 80, since the largest draw
   // brings 60 + 20r so near 80 that the sum rounds to it.
-  EXPECT_EQ(g.ui.aids.advice, Format("%1$d日目（全10日）　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d", {1, 100, 60, 80}) +
+  EXPECT_EQ(g.ui.aids.advice, FormatPlain("%1$d日目（全10日）　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d", {1, 100, 60, 80}) +
                                   "\nどちらも10日のうちには倒れず、戦は引き分けに終わります");
   PointAtButton(g, fraIKUSA, Retreat);
   EXPECT_TRUE(Says(g, "撤退しろ：")) << g.ui.aids.advice;
   ClickButton(g, fraIKUSA, Fight);
-  EXPECT_TRUE(Says(g, Format("%1$d日目（全10日）", {2}))) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, FormatPlain("%1$d日目（全10日）", {2}))) << g.ui.aids.advice;
 }
 
 TEST_F(Battle, TheDefendersDayTellsWhatDefendingDoes) {
@@ -137,13 +147,34 @@ TEST_F(Battle, TheDefendersDayTellsWhatDefendingDoes) {
   Open(1, 0, 300, 250);
   ASSERT_EQ(g.s.phase, phase::DefenderOrder);
   // 100 a day against 250: the defender falls on day 3 if it fights every day.
-  EXPECT_TRUE(Says(g, Format("見通し：%1$d日目に守備側が陥落", {3}))) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, FormatPlain("見通し：%1$d日目に守備側が陥落", {3}))) << g.ui.aids.advice;
   PointAtButton(g, fraIKUSA, Defend);
   // Halved, 50 a day: day 5; the defender's 30 to 40 never bring the attacker below it.
   EXPECT_TRUE(
-      Says(g, Format("防衛しろ：守備側が先に討ち、双方の一撃が半分に（攻撃側%1$d　守備側%2$d～%3$d）", {50, 30, 40})))
+      Says(g, FormatPlain("防衛しろ：守備側が先に攻め、双方の一撃が半減します（攻撃側%1$d　守備側%2$d～%3$d）", {50, 30, 40})))
       << g.ui.aids.advice;
-  EXPECT_TRUE(Says(g, Format("見通し：%1$d日目に守備側が陥落", {5}))) << g.ui.aids.advice;
+  EXPECT_TRUE(Says(g, FormatPlain("見通し：%1$d日目に守備側が陥落", {5}))) << g.ui.aids.advice;
+}
+
+// After the fall, the OK that settles the conquest says what passes to the attacker: the
+// country alone, or every country of a fallen leader's force.
+TEST_F(Battle, TheConquestTellsWhatPassesBeforeOk) {
+  struct Row {
+    int defendingKing;
+    bool leader;
+  };
+  for (const Row row : {Row{9, false}, Row{2, true}}) {
+    SetUp();
+    test::SetUpSides(g.s, {3, 0, 5, 5000, 40}, {4, 1, row.defendingKing, 100, 0});
+    g.s.hero(5).combat = 60;
+    StartBattle(g);
+    ClickOk(g);
+    for (int day = 0; day < 10 && g.s.phase == phase::AttackerOrder; ++day) ClickButton(g, fraIKUSA, Fight);
+    ASSERT_EQ(g.s.phase, phase::Settlement) << row.defendingKing;
+    const std::string told = row.leader ? FormatPlain("OKで%1$sの国はすべて攻撃側のものになります", {HeroName(g.s, 2)})
+                                        : "OKで5番国は攻撃側のものになります（兵士0人、国王は無名将軍）";
+    EXPECT_EQ(g.ui.aids.advice, told) << row.defendingKing;
+  }
 }
 
 TEST(MonthEnd, TheHarvestStaysOnTheStripUntilThePlayerActs) {

@@ -79,10 +79,10 @@ TEST_P(CommandAdvice, ImprovementsCostAndGiveWhatTheStripSays) {
     if (after.gold == before.gold && after.*row.figure == before.*row.figure && before.*row.figure < 100 &&
         g.s.phase == phase::Develop) {
       // Refused for want of gold: the strip said how much was wanting.
-      EXPECT_EQ(said, Format(row.lacks,
+      EXPECT_EQ(said, FormatPlain(row.lacks,
                              {2LL * (row.button == 0 ? before.development : 5 * before.publicOrder), before.gold}));
     } else {
-      EXPECT_EQ(said, Format(row.buys, {before.gold - after.gold, before.*row.figure, after.*row.figure}));
+      EXPECT_EQ(said, FormatPlain(row.buys, {before.gold - after.gold, before.*row.figure, after.*row.figure}));
     }
   }
 }
@@ -93,7 +93,7 @@ TEST_P(CommandAdvice, TrainingGivesWhatTheStripSays) {
   before = here();
   Press(fraGUNZI, 2);
   Yes();
-  EXPECT_EQ(said, Format("訓練：費用なしで訓練度%1$d％→%2$d％（手番終了）", {before.training, here().training}));
+  EXPECT_EQ(said, FormatPlain("訓練：費用なしで訓練度%1$d％→%2$d％（手番終了）", {before.training, here().training}));
   EXPECT_EQ(here().gold, before.gold);
 }
 
@@ -108,9 +108,9 @@ TEST_P(CommandAdvice, HiringAllTheGoldPaysForGivesWhatTheStripSays) {
   // The question and the dialog tell the same as the result.
   const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
   Yes();
-  EXPECT_EQ(said, Format("徴兵：1人につき金10、最大%1$d人。全員なら兵士%2$d人　訓練度%3$d％→%4$d％",
+  EXPECT_EQ(said, FormatPlain("徴兵：1人につき金10、最大%1$d人。全員なら兵士%2$d人　訓練度%3$d％→%4$d％",
                          {hired, here().soldiers, before.training, here().training}));
-  EXPECT_EQ(asked, Format("兵士%1$d人で金%2$d：兵士%3$d人　訓練度%4$d％→%5$d％",
+  EXPECT_EQ(asked, FormatPlain("兵士%1$d人で金%2$d：兵士%3$d人　訓練度%4$d％→%5$d％",
                           {hired, before.gold - here().gold, here().soldiers, before.training, here().training}));
 }
 
@@ -122,7 +122,7 @@ TEST_P(CommandAdvice, SellingAllTheFoodGivesWhatTheStripSays) {
   SliderAll(g, DialogId::KOME, 0);
   DialogOk(g, DialogId::KOME);
   Yes();
-  EXPECT_EQ(said, Format("食糧売却：食糧10につき金1。全部の%1$dなら金%2$d（手番は続きます）",
+  EXPECT_EQ(said, FormatPlain("食糧売却：食糧10につき金1。全部の%1$dなら金%2$d（手番は続きます）",
                          {before.food - here().food, here().gold - before.gold}));
 }
 
@@ -133,12 +133,12 @@ TEST_P(CommandAdvice, AnInvasionTakesTheFoodTheStripSays) {
   Press(fraGUNZI, 0);
   Yes();
   if (g.ui.okVisible) {
-    EXPECT_EQ(said, Format("侵攻：食糧%1$dが要りますが、%2$dしかありません", {2 * before.soldiers, before.food}));
+    EXPECT_EQ(said, FormatPlain("侵攻：食糧%1$dが要りますが、%2$dしかありません", {2 * before.soldiers, before.food}));
     return;
   }
   Pick(kEnemyNeighbour);
   Yes();
-  EXPECT_EQ(said, Format("侵攻：食糧%1$d（所持%2$d）を携えて、隣の敵国に攻め込みます",
+  EXPECT_EQ(said, FormatPlain("侵攻：食糧%1$d（所持%2$d）を携えて、隣の敵国に攻め込みます",
                          {before.food - here().food, before.food}));
 }
 
@@ -154,7 +154,7 @@ TEST_P(CommandAdvice, ATransportDeliversWhatTheStripSays) {
   const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
   Yes();
   const Country& to = country(kOwnNeighbour);
-  const std::string arrived = Format("%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％に",
+  const std::string arrived = FormatPlain("%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％に",
                                      {kOwnNeighbour + 1, to.gold, to.food, to.soldiers, to.training});
   EXPECT_EQ(chosen, arrived);
   EXPECT_EQ(asked, arrived);

@@ -39,13 +39,7 @@ TEST_F(EnglishWindow, TitleRulerPromptAndBattleDaySpeakEnglish) {
   HoverMap(MarkerCentre(1));
   EXPECT_EQ(w.map().countryLabel().text(), QStringLiteral("Country 2"));
 
-  // Country 2 goes over to force 1 so that country 1 has an enemy to invade.
-  g().s.country(1).owner = 1;
-  g().s.country(1).truceMonths = 0;
-  ClickMenu(fraKUNI, 1);
-  ClickMenu(fraGUNZI, 0);
-  ClickMenu(fraKAHI, 0);
-  ClickMap(MarkerCentre(1));
+  PickCountry2ToInvade();
   ASSERT_EQ(s.phase, phase::InvadeConfirm);
   ClickMenu(fraKAHI, 0);
   ASSERT_EQ(s.phase, phase::BattleDeclared);

@@ -34,12 +34,7 @@ class HandbookAt : public WindowFixture, public ::testing::WithParamInterface<Pl
   // Country 2 made an enemy of the user's country 1, invaded, up to day 1's order.
   void ReachBattleDay() {
     ReachRulerPrompt();
-    g().s.country(1).owner = 1;
-    g().s.country(1).truceMonths = 0;
-    ClickMenu(fraKUNI, 1);
-    ClickMenu(fraGUNZI, 0);
-    ClickMenu(fraKAHI, 0);
-    ClickMap(MarkerCentre(1));
+    PickCountry2ToInvade();
     ClickMenu(fraKAHI, 0);
     Click(w.ok());
     ASSERT_EQ(g().s.phase, phase::AttackerOrder);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Launch.h"
+#include "rules/save/SaveFolder.h"
 #include "save/SlotFiles.h"
 
 namespace zolga {
@@ -32,14 +33,6 @@ class LaunchedGame : public ::testing::Test {
     std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "HOME=" + dir, "XDG_RUNTIME_DIR=" + dir + "/run"};
     env.insert(env.end(), more.begin(), more.end());
     return env;
-  }
-  std::string Names(const fs::path& folder) const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    std::string all;
-    for (const auto& n : names) all += (all.empty() ? "" : " ") + n;
-    return all;
   }
   std::string dir;
   test::Launched launched;
@@ -145,7 +138,7 @@ TEST_F(LaunchedGame, WhatASaveCutShortLeftIsGoneAfterTheNextStart) {
   while (anyLeft() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
   test::Kill(game);
   // The saver may have finished a save or two before it was caught at one.
-  std::string names = Names(saves);
+  std::string names = test::Listing(saves);
   if (const std::size_t at = names.find("SaveData2.Dat "); at != std::string::npos) names.erase(at, 14);
   EXPECT_EQ(names,
             "SaveData1.Dat SaveData1.Dat.bak SaveData1.Dat.tmp SaveData3.Dat.Link00 notes.txt.abcdef x.Dat.a-b_cd "
@@ -164,7 +157,7 @@ TEST_F(LaunchedGame, RelativeBaseFoldersWriteNothingIntoTheWorkingFolder) {
   const std::string lock = dir + "/.local/share/zolga/zolga.lock";
   EXPECT_TRUE(test::WaitForLock(game, lock)) << "the lock follows HOME: " << test::ReadFile(dir + "/out");
   test::Kill(game);
-  EXPECT_EQ(Names(here), "");
+  EXPECT_EQ(test::Listing(here), "");
 }
 
 }  // namespace

@@ -75,6 +75,16 @@ class WindowFixture : public ::testing::Test {
     ClickMenu(fraKAHI, 0);
     ClickMenu(fraLV, 1);
   }
+  // In the user's turn of country 1: country 2 goes over to force 1, and 侵攻 is chosen,
+  // its food agreed to and country 2 picked, up to the question before 可.
+  void PickCountry2ToInvade() {
+    g().s.country(1).owner = 1;
+    g().s.country(1).truceMonths = 0;
+    ClickMenu(fraKUNI, 1);
+    ClickMenu(fraGUNZI, 0);
+    ClickMenu(fraKAHI, 0);
+    ClickMap(MarkerCentre(1));
+  }
   // The first scenario's map, its first country current, without playing up to a turn.
   void PickFirstScenario() {
     ClickMenu(fraMODE, 0);

@@ -208,6 +208,38 @@ TEST(Forecast, AgreesWithPositionsWorkedOnPaper) {
   }
 }
 
+// A general of the top level attacks the user's country from day 7, the user defending
+// every day; the general fights while he outnumbers the defenders. Defend halves the
+// strikes: the general's 87 gives 43, the defender's 39 + 20r gives 19 to 29, first.
+// Day 7: 71 - (19..29) = 52..42 attackers hit 43 (42 after a 29): (52..43, 22), (42, 23).
+// Day 8: each hits all it has left, x = a - (19..29) from 13 to 33: x >= 22 takes the
+//   country (day 8), else (x, 22 - x) for x 13..21 and (x, 23 - x) for x 13..22.
+// Day 9: a strike of x or more routs; the rest hit a = x - s, and the country falls
+//   when a reaches its defenders; what stands has 1 attacker (a 2 would need s = 19
+//   against x = 21 and 3 defenders, which no x = 21 has).
+// Day 10: 1 attacker no longer outnumbers: the general withdraws, and nothing is fought.
+// A fallen country is no position of the next day: on day 9, s = 20 against x = 21 takes
+//   (21, 1) and leaves (1, 1) of (21, 2); a (1, 0) carried on would still outnumber, fight
+//   and be routed on day 10.
+TEST(Forecast, AGeneralWithdrawingWhenNoLongerOutnumberingAsWorkedOnPaper) {
+  test::TestGame t;
+  GameState& s = t.g.s;
+  test::SetUpWorld(t.g, 1, 0);
+  s.aiLevel = 2;
+  test::SetUpSides(s, {kAttacker, 1, 5, 71, 0}, {kDefender, 0, 9, 65, 0});
+  s.hero(5).combat = 87;
+  s.hero(9).combat = 39;
+  const BattleForecast f = ForecastBattle(s, ArmiesOf(s), 7, PlanOf(s, Defend));
+  const OutcomeDays want[] = {{true, 10, 10}, {true, 9, 9}, {true, 8, 9}, {false, 0, 0}};  // by outcome
+  for (const BattleOutcome o : {Withdrawn, Routed, Conquered, Stalemate}) {
+    const OutcomeDays& w = want[static_cast<std::size_t>(o)];
+    EXPECT_EQ(f.of(o).possible, w.possible) << o;
+    if (!w.possible) continue;
+    EXPECT_EQ(f.of(o).first, w.first) << o;
+    EXPECT_EQ(f.of(o).last, w.last) << o;
+  }
+}
+
 // The defender's strikes under each order, worked from floor(power + training + 20r)
 // with 0 <= r < 1, halved under Defend: a whole power plus training p gives p to p + 19,
 // a fractional one reaches floor(p) + 20.

@@ -7,6 +7,7 @@
 #include "battle/Battle.h"
 #include "model/Names.h"
 #include "rules/battle/BattleSetup.h"
+#include "rules/commands/UserTurnFixture.h"
 #include "support/Drive.h"
 #include "text/Format.h"
 
@@ -192,6 +193,26 @@ TEST(MonthEnd, TheHarvestStaysOnTheStripUntilThePlayerActs) {
     ClickButton(g, fraKUNI, 0);
   }
   EXPECT_FALSE(Says(g, g.chronicle.latestIncome())) << g.ui.aids.advice;
+}
+
+// The month's income waits on the strip's second line until the player acts, but the
+// button he points at meanwhile is told instead, and the income comes back after it.
+struct IncomeOnTheStrip : test::UserTurn {};
+
+TEST_F(IncomeOnTheStrip, GivesWayToEachPointedButtonAndComesBack) {
+  const std::string income = "income of the month";
+  RefreshAdvice(g, true);  // the player has acted since the turn began
+  g.chronicle.addIncome(g.s.year, g.s.month, "the harvest", income);
+  RefreshAdvice(g);
+  ASSERT_TRUE(Says(g, income)) << g.ui.aids.advice;
+  const std::string unpointed = g.ui.aids.advice;
+  for (const auto& [frame, button] : {std::pair{fraKUNI, 0}, std::pair{fraKUNI, 4}}) {
+    PointAtButton(g, frame, button);
+    EXPECT_FALSE(Says(g, income)) << button << ": " << g.ui.aids.advice;
+    EXPECT_NE(g.ui.aids.advice, unpointed) << button;
+    PointAtButton(g, frame, -1);
+    EXPECT_EQ(g.ui.aids.advice, unpointed) << button;
+  }
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // Seeded games with a scripted user, written as transcripts: the state's hash at every
 // month end, one line a month, then a line of where the game ended. The transcript test
 // compares them with the committed ones; the update-transcripts target writes those anew.
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "save/SaveFormat.h"
 #include "support/Drive.h"

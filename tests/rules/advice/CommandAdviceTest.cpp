@@ -43,6 +43,8 @@ struct Ruler {
   bool canInvade;
 };
 
+// A ruler to a row.
+// clang-format off
 const Ruler kRulers[] = {
     // ザンバル: politics 67, leadership 81, combat 100. Hiring 300 to 3500 soldiers:
     // 3200/3500 × 80 + 300/3500 × 30 = 75.71.
@@ -60,6 +62,7 @@ const Ruler kRulers[] = {
     {"a poor country", 7, 300, 9, 5, 40, 60, 100, 30, {80, false, 40}, {600, false, 60}, 61, 0, 100, 30, 0, 0, 200,
      false},
 };
+// clang-format on
 
 struct PickAdvice : test::UserTurn {};
 

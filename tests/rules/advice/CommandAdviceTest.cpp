@@ -130,7 +130,8 @@ TEST_P(CommandAdvice, TrainingGivesWhatTheStripSays) {
   before = here();
   Press(fraGUNZI, 2);
   Yes();
-  EXPECT_EQ(said, FormatPlain("訓練：費用なしで訓練度%1$d％→%2$d％（手番終了）", {GetParam().training, GetParam().trainedTo}));
+  EXPECT_EQ(said, FormatPlain("訓練：費用なしで訓練度%1$d％→%2$d％（手番終了）",
+                              {GetParam().training, GetParam().trainedTo}));
   EXPECT_EQ(here().training, GetParam().trainedTo);
   EXPECT_EQ(here().gold, before.gold);
 }
@@ -147,7 +148,7 @@ TEST_P(CommandAdvice, HiringAllTheGoldPaysForGivesWhatTheStripSays) {
   const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
   Yes();
   EXPECT_EQ(said, FormatPlain("徴兵：1人につき金10、最大%1$d人。全員なら兵士%2$d人　訓練度%3$d％→%4$d％",
-                         {hired, here().soldiers, before.training, here().training}));
+                              {hired, here().soldiers, before.training, here().training}));
   EXPECT_EQ(asked, FormatPlain("兵士%1$d人で金%2$d：兵士%3$d人　訓練度%4$d％→%5$d％",
                           {hired, before.gold - here().gold, here().soldiers, before.training, here().training}));
 
@@ -167,7 +168,8 @@ TEST_P(CommandAdvice, SellingAllTheFoodGivesWhatTheStripSays) {
   DialogOk(g, DialogId::KOME);
   Yes();
   const Ruler& r = GetParam();
-  EXPECT_EQ(said, FormatPlain("食糧売却：食糧10につき金1。全部の%1$dなら金%2$d（手番は続きます）", {r.foodSold, r.goldForFood}));
+  EXPECT_EQ(said, FormatPlain("食糧売却：食糧10につき金1。全部の%1$dなら金%2$d（手番は続きます）",
+                              {r.foodSold, r.goldForFood}));
   EXPECT_EQ(here().food, r.food - r.foodSold);
   EXPECT_EQ(here().gold, r.gold + r.goldForFood);
 }
@@ -204,7 +206,7 @@ TEST_P(CommandAdvice, ATransportDeliversWhatTheStripSays) {
   Yes();
   const Country& to = country(kOwnNeighbour);
   const std::string arrived = FormatPlain("%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％に",
-                                     {kOwnNeighbour + 1, to.gold, to.food, to.soldiers, to.training});
+                                          {kOwnNeighbour + 1, to.gold, to.food, to.soldiers, to.training});
   EXPECT_EQ(chosen, arrived);
   EXPECT_EQ(asked, arrived);
 }
@@ -214,9 +216,9 @@ TEST_P(CommandAdvice, ATransportDeliversWhatTheStripSays) {
 TEST_P(CommandAdvice, EachAnswerOfTheQuestionIsToldWhereItIsPointedAt) {
   const Ruler& r = GetParam();
   const std::string develop =
-      r.develop.canAfford
-          ? FormatPlain("土地開発：金%1$dで開発度%2$d％→%3$d％（手番終了）", {r.develop.cost, r.development, r.develop.after})
-          : FormatPlain("土地開発：金%1$dが要りますが、%2$dしかありません", {r.develop.cost, r.gold});
+      r.develop.canAfford ? FormatPlain("土地開発：金%1$dで開発度%2$d％→%3$d％（手番終了）",
+                                        {r.develop.cost, r.development, r.develop.after})
+                          : FormatPlain("土地開発：金%1$dが要りますが、%2$dしかありません", {r.develop.cost, r.gold});
   struct Row {
     FrameId menu, commands;
     int menuButton, command;
@@ -224,7 +226,8 @@ TEST_P(CommandAdvice, EachAnswerOfTheQuestionIsToldWhereItIsPointedAt) {
   };
   const Row rows[] = {
       {fraKUNI, fraSEIZI, 0, 0, develop},
-      {fraKUNI, fraGUNZI, 1, 2, FormatPlain("訓練：費用なしで訓練度%1$d％→%2$d％（手番終了）", {r.training, r.trainedTo})},
+      {fraKUNI, fraGUNZI, 1, 2,
+       FormatPlain("訓練：費用なしで訓練度%1$d％→%2$d％（手番終了）", {r.training, r.trainedTo})},
   };
   for (const Row& row : rows) {
     SetUp();

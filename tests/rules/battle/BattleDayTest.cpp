@@ -43,8 +43,8 @@ const DayCase kDays[] = {
      phase::ResultShown},
     // The generator's largest draw, just below 1: 20r stays below 20, so a whole power
     // plus training gains 19 at most. 40 + 20 + 19 = 79; the attacker's 0 + 20 = 20.
-    {"fight, the largest draw stays below the next whole strike", Fight, 0, 0, 40, 0, 20, 500, 1000, kLargestDraw,
-     421, 980, phase::AttackerOrder},
+    {"fight, the largest draw stays below the next whole strike", Fight, 0, 0, 40, 0, 20, 500, 1000, kLargestDraw, 421,
+     980, phase::AttackerOrder},
     // 100 + 48 + 19 = 167, never 168; the attacker strikes 48.
     {"fight, the largest draw against a strong king", Fight, 0, 0, 100, 0, 48, 500, 1000, kLargestDraw, 333, 952,
      phase::AttackerOrder},

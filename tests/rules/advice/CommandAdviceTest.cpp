@@ -108,7 +108,7 @@ TEST_P(CommandAdvice, HiringAllTheGoldPaysForGivesWhatTheStripSays) {
   // The question and the dialog tell the same as the result.
   const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
   Yes();
-  EXPECT_EQ(said, FormatPlain("徴兵：1人につき金10、最大%1$d人。全員なら兵士%2$d人　訓練度%3$d％→%4$d％",
+  EXPECT_EQ(said, FormatPlain("徴兵：1人につき金10、最大%1$d人。全員なら兵士%2$d人　訓練度%3$d％→%4$d％（手番終了）",
                          {hired, here().soldiers, before.training, here().training}));
   EXPECT_EQ(asked, FormatPlain("兵士%1$d人で金%2$d：兵士%3$d人　訓練度%4$d％→%5$d％",
                           {hired, before.gold - here().gold, here().soldiers, before.training, here().training}));
@@ -154,7 +154,9 @@ TEST_P(CommandAdvice, ATransportDeliversWhatTheStripSays) {
   const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
   Yes();
   const Country& to = country(kOwnNeighbour);
-  const std::string arrived = FormatPlain("%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％に",
+  // The exchange agreed to above is told with the arrival, and made with it.
+  EXPECT_EQ(to.king, GetParam().king);
+  const std::string arrived = FormatPlain("国王を入れ替え、%1$d番国は金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％になります",
                                      {kOwnNeighbour + 1, to.gold, to.food, to.soldiers, to.training});
   EXPECT_EQ(chosen, arrived);
   EXPECT_EQ(asked, arrived);

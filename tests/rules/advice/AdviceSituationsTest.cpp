@@ -3,7 +3,12 @@
 // inputs from a small position, shows its own line, and no other situation shows it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "AdviceSituations.h"
+#include "commands/Outcomes.h"
+#include "model/Scenarios.h"
+#include "text/Format.h"
 
 namespace zolga::test {
 
@@ -74,6 +79,56 @@ TEST(AdviceSituations, EachLineShowsInItsOwnSituationAndNoOther) {
       if (o != r && rows[o].line.find(rows[r].line) == std::string::npos) {
         EXPECT_EQ(advice[o].find(rows[r].line), std::string::npos) << "also in " << rows[o].where << ": " << advice[o];
       }
+    }
+  }
+}
+
+// The scenario menu says "three or four forces": Three Rivals leaves force 3 without a
+// country, the others deal the twenty countries among all four.
+TEST(AdviceSituations, TheScenarioMenuCountsTheForcesTheScenariosHave) {
+  const int forces[] = {4, 4, 4, 3};
+  for (std::size_t n = 0; n < Scenarios.size(); ++n) {
+    std::set<int> owners;
+    for (const ScenarioCountry& c : Scenarios[n].countries) owners.insert(c.owner);
+    EXPECT_EQ(static_cast<int>(owners.size()), forces[n]) << "scenario " << n + 1;
+  }
+}
+
+// The months a truce is told to last are the turns of the country whose turn it is that
+// pass before it may invade: the target's own turn, which counts the truce down, comes
+// once between two of them. Country 4 (index 3) has nothing to fight with, and every
+// other country is the user's, so nothing renews the truce.
+TEST(AdviceSituations, ATrucesMonthsAreTheTurnsTheInvaderWaits) {
+  for (const int months : {1, 2, 3}) {
+    SCOPED_TRACE(months);
+    Position f;
+    Game& g = f.g;
+    f.StartTurnOf(kHome);
+    for (Country& c : g.s.countries) c.owner = 0;
+    Country& target = f.country(3);
+    target.owner = 3;
+    target.soldiers = target.gold = target.food = 0;
+    target.truceMonths = months;
+    for (int waited = 0; waited <= months; ++waited) {
+      f.Press(fraKUNI, 1);
+      f.Press(fraGUNZI, 0);
+      f.Yes();
+      f.Hover(3);
+      if (waited < months) {
+        EXPECT_EQ(g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1),
+                  FormatPlain("4番国は休戦中：あと%1$dケ月は侵攻できません", {months - waited}));
+      } else {
+        EXPECT_EQ(InvasionRefusalOf(g.s, 3), Refusal::kNone);
+        EXPECT_EQ(g.ui.aids.advice.find("休戦中"), std::string::npos) << g.ui.aids.advice;
+        break;
+      }
+      f.RightClick();
+      f.Press(fraGUNZI, 3);
+      f.Press(fraKUNI, 3);
+      for (int step = 0; step < 100000 && !(g.s.phase == phase::Command && g.s.currentCountry == kHome); ++step)
+        ASSERT_TRUE(WaitingUserStep(f.t));
+      ASSERT_EQ(g.s.phase, phase::Command);
+      ASSERT_EQ(g.s.currentCountry, kHome);
     }
   }
 }

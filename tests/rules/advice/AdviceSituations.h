@@ -38,10 +38,18 @@ struct Position : test::UserTurn {
     const MarkerPos m = MarkerTable[static_cast<std::size_t>(c)];
     MapMouseMove(g, m.x + 4, m.y + 4);
   }
-  void TransportTo(int c, bool swap) {
+  // Button `button` of the menu that button `state` of the ruler's menu opens, pointed at.
+  void PointAt(int state, FrameId menu, int button) {
+    Press(fraKUNI, state);
+    PointAtButton(g, menu, button);
+  }
+  void DestinationPick() {
     Turn();
     Press(fraKUNI, 0);
     Press(fraSEIZI, 2);
+  }
+  void TransportTo(int c, bool swap) {
+    DestinationPick();
     Pick(c);
     swap ? Yes() : No();
     DialogOk(g, DialogId::INPUT);

@@ -77,47 +77,41 @@ std::vector<Situation> StartAndTurnSituations() {
          f.Turn();
          f.kingHere().politics = 40;
          f.kingHere().experience = 0;
-         f.Press(fraKUNI, 0);
-         PointAtButton(f.g, fraSEIZI, 0);
+         f.PointAt(0, fraSEIZI, 0);
        },
        "土地開発：金110で開発度55％→60％（手番終了）"},
       {"land development pointed at, short of gold",
        [](Position& f) {
          f.Turn();
          f.here().gold = 100;
-         f.Press(fraKUNI, 0);
-         PointAtButton(f.g, fraSEIZI, 0);
+         f.PointAt(0, fraSEIZI, 0);
        },
        "土地開発：金110が要りますが、100しかありません"},
       {"land development pointed at, development full",
        [](Position& f) {
          f.Turn();
          f.here().development = 100;
-         f.Press(fraKUNI, 0);
-         PointAtButton(f.g, fraSEIZI, 0);
+         f.PointAt(0, fraSEIZI, 0);
        },
        "土地開発：開発度は100％で、これ以上あがりません"},
       // 3000 gold hires 300: training 3200/3500 × 80 + 300/3500 × 30 = 75.7, so 75.
       {"hiring pointed at",
        [](Position& f) {
          f.Turn();
-         f.Press(fraKUNI, 1);
-         PointAtButton(f.g, fraGUNZI, 1);
+         f.PointAt(1, fraGUNZI, 1);
        },
        "徴兵：1人につき金10、最大300人。全員なら兵士3500人　訓練度80％→75％（手番終了）"},
       {"the invasion pointed at, food enough",
        [](Position& f) {
          f.Turn();
-         f.Press(fraKUNI, 1);
-         PointAtButton(f.g, fraGUNZI, 0);
+         f.PointAt(1, fraGUNZI, 0);
        },
        "侵攻：食糧6400（所持25000）を携えて、隣の敵国に攻め込みます"},
       {"the invasion pointed at, food short",
        [](Position& f) {
          f.Turn();
          f.here().food = 6000;
-         f.Press(fraKUNI, 1);
-         PointAtButton(f.g, fraGUNZI, 0);
+         f.PointAt(1, fraGUNZI, 0);
        },
        "侵攻：食糧6400が要りますが、6000しかありません"},
       {"the save menu",
@@ -126,50 +120,35 @@ std::vector<Situation> StartAndTurnSituations() {
          f.Press(fraKUNI, 4);
        },
        "記録するファイルを選んでください（前の記録は上書きされます）"},
-      {"the destination pick",
-       [](Position& f) {
-         f.Turn();
-         f.Press(fraKUNI, 0);
-         f.Press(fraSEIZI, 2);
-       },
+      {"the destination pick", [](Position& f) { f.DestinationPick(); },
        "送り先の隣の自国をクリックするか、番号を入力してください（右クリック・Escで取り消し）\n" + kFigures},
       {"the destination pick, an own country far off pointed at",
        [](Position& f) {
-         f.Turn();
-         f.Press(fraKUNI, 0);
-         f.Press(fraSEIZI, 2);
+         f.DestinationPick();
          f.Hover(0);
        },
        "1" + kNotNeighbour},
       {"the destination pick, an enemy pointed at",
        [](Position& f) {
-         f.Turn();
-         f.Press(fraKUNI, 0);
-         f.Press(fraSEIZI, 2);
+         f.DestinationPick();
          f.Hover(3);
        },
        "4番国は我が勢力の国ではありません"},
       {"the destination refused, OK waiting",
        [](Position& f) {
-         f.Turn();
-         f.Press(fraKUNI, 0);
-         f.Press(fraSEIZI, 2);
+         f.DestinationPick();
          f.Pick(0);
        },
        "1" + kNotNeighbour + "\nＯＫで選び直します"},
       {"the kings' question",
        [](Position& f) {
-         f.Turn();
-         f.Press(fraKUNI, 0);
-         f.Press(fraSEIZI, 2);
+         f.DestinationPick();
          f.Pick(2);
        },
        "可：輸送を最後に「可」で決めたときだけ、二人の国王が入れ替わります"},
       {"the kings' question, No pointed at",
        [](Position& f) {
-         f.Turn();
-         f.Press(fraKUNI, 0);
-         f.Press(fraSEIZI, 2);
+         f.DestinationPick();
          f.Pick(2);
          PointAtButton(f.g, fraKAHI, 1);
        },

@@ -83,6 +83,63 @@ TEST(AdviceSituations, EachLineShowsInItsOwnSituationAndNoOther) {
   }
 }
 
+// What the strip says of a command's end of the turn, against what the command does.
+TEST(AdviceSituations, ACommandEndsTheTurnWhereTheStripSaysItDoes) {
+  struct Row {
+    const char* command;
+    int state;  // the ruler's button that opens its menu, or -1 for the ruler's own
+    FrameId menu;
+    int button;
+    const char* claim;
+    bool ends;
+    std::function<void(Position&)> carryOut;
+  };
+  const Row rows[] = {
+      {"land development", 0, fraSEIZI, 0, "（手番終了）", true, [](Position& f) { f.Yes(); }},
+      {"city inspection", 0, fraSEIZI, 1, "（手番終了）", true, [](Position& f) { f.Yes(); }},
+      {"transport", 0, fraSEIZI, 2, "（手番終了）", true,
+       [](Position& f) {
+         f.Pick(2);
+         f.Yes();
+         DialogOk(f.g, DialogId::INPUT);
+         f.Yes();
+       }},
+      {"food sale", 0, fraSEIZI, 3, "（手番は続きます）", false,
+       [](Position& f) {
+         DialogOk(f.g, DialogId::KOME);
+         f.Yes();
+       }},
+      {"hiring", 1, fraGUNZI, 1, "（手番終了）", true,
+       [](Position& f) {
+         DialogOk(f.g, DialogId::HEI);
+         f.Yes();
+       }},
+      {"training", 1, fraGUNZI, 2, "（手番終了）", true, [](Position& f) { f.Yes(); }},
+      {"information", -1, fraKUNI, 2, "（手番は続きます）", false,
+       [](Position& f) {
+         f.Pick(3);
+         for (int page = 0; page < 4 && f.g.s.phase != phase::Command; ++page) f.Ok();
+       }},
+      {"waiting", -1, fraKUNI, 3, "手番を終えます", true, [](Position&) {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.command);
+    Position f;
+    f.Turn();
+    if (row.state >= 0) f.Press(fraKUNI, row.state);
+    PointAtButton(f.g, row.menu, row.button);
+    EXPECT_NE(f.g.ui.aids.advice.find(row.claim), std::string::npos) << f.g.ui.aids.advice;
+    f.Press(row.menu, row.button);
+    row.carryOut(f);
+    if (f.g.ui.okVisible && f.g.s.phase != phase::ResultShown) f.Ok();  // a sale's word
+    const bool ended = f.g.s.phase == phase::ResultShown || f.g.s.currentCountry != kHome;
+    EXPECT_EQ(ended, row.ends) << "phase " << f.g.s.phase;
+    if (!row.ends) {
+      EXPECT_EQ(f.g.s.phase, phase::Command);
+    }
+  }
+}
+
 // The scenario menu says "three or four forces": Three Rivals leaves force 3 without a
 // country, the others deal the twenty countries among all four.
 TEST(AdviceSituations, TheScenarioMenuCountsTheForcesTheScenariosHave) {

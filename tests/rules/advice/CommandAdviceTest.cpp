@@ -143,23 +143,33 @@ TEST_P(CommandAdvice, AnInvasionTakesTheFoodTheStripSays) {
 }
 
 TEST_P(CommandAdvice, ATransportDeliversWhatTheStripSays) {
-  Press(fraKUNI, 0);
-  Press(fraSEIZI, 2);
-  Pick(kOwnNeighbour);
-  Yes();
-  for (int row = 0; row < 3; ++row) SliderAll(g, DialogId::INPUT, row);
-  RefreshAdvice(g);  // as the window does after a slider moves
-  const std::string chosen = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
-  DialogOk(g, DialogId::INPUT);
-  const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
-  Yes();
-  const Country& to = country(kOwnNeighbour);
-  // The exchange agreed to above is told with the arrival, and made with it.
-  EXPECT_EQ(to.king, GetParam().king);
-  const std::string arrived = FormatPlain("国王を入れ替え、%1$d番国は金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％になります",
-                                     {kOwnNeighbour + 1, to.gold, to.food, to.soldiers, to.training});
-  EXPECT_EQ(chosen, arrived);
-  EXPECT_EQ(asked, arrived);
+  // The kings' exchange agreed to or not: told with the arrival, and made with it.
+  struct Row {
+    bool swap;
+    const char* arrival;
+  };
+  for (const Row row : {Row{true, "国王を入れ替え、%1$d番国は金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％になります"},
+                        Row{false, "%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％になります"}}) {
+    SCOPED_TRACE(row.swap);
+    SetUp();
+    const int kingThere = country(kOwnNeighbour).king;
+    Press(fraKUNI, 0);
+    Press(fraSEIZI, 2);
+    Pick(kOwnNeighbour);
+    row.swap ? Yes() : No();
+    for (int r = 0; r < 3; ++r) SliderAll(g, DialogId::INPUT, r);
+    RefreshAdvice(g);  // as the window does after a slider moves
+    const std::string chosen = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
+    DialogOk(g, DialogId::INPUT);
+    const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
+    Yes();
+    const Country& to = country(kOwnNeighbour);
+    EXPECT_EQ(to.king, row.swap ? GetParam().king : kingThere);
+    const std::string arrived =
+        FormatPlain(row.arrival, {kOwnNeighbour + 1, to.gold, to.food, to.soldiers, to.training});
+    EXPECT_EQ(chosen, arrived);
+    EXPECT_EQ(asked, arrived);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rulers, CommandAdvice, ::testing::ValuesIn(kRulers),

@@ -73,6 +73,15 @@ TEST_F(SlotTooltips, ADamagedSlotSaysItCannotBeRead) {
   for (int slot : {0, 1, 2}) EXPECT_EQ(Tooltip(slot), "このファイルは読み込めません") << slot;
 }
 
+TEST_F(SlotTooltips, ALinkIsNoSlotEvenToAGoodSave) {
+  GameState s;
+  SetUpScenario(s, 0);
+  WriteAll(folder.path() / "elsewhere.Dat", WriteSave(s));
+  std::filesystem::create_symlink(folder.path() / "elsewhere.Dat", folder.slot(0));
+  std::filesystem::create_symlink(folder.path() / "nowhere.Dat", folder.slot(1));
+  for (int slot : {0, 1}) EXPECT_EQ(Tooltip(slot), "このファイルは読み込めません") << slot;
+}
+
 TEST_F(SlotTooltips, TheLoadMenuHintsWhatEachSlotHolds) {
   GameState s;
   SetUpScenario(s, 0);

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,11 @@ using test::WriteAll;
 
 // The temporary name a write may leave: hidden, the game's own, six letters or digits.
 bool IsTemporaryName(const std::string& name) {
-  return std::regex_match(name, std::regex(R"(\.zolga-temp\.[A-Za-z0-9]{6})"));
+  const std::string prefix = ".zolga-temp.";
+  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+  for (const char c : name.substr(prefix.size()))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
 }
 
 unsigned long long Inode(const test::fs::path& p) {

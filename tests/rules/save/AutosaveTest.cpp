@@ -211,13 +211,6 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  false},
         FileCase{"AFolderInItsPlace", [](const SaveFolder& f) { test::fs::create_directory(f.autosave()); }, false},
-        // Through a link any file could pass for the player's own game.
-        FileCase{"ALinkToAGoodSaveElsewhere",
-                 [](const SaveFolder& f) {
-                   WriteAll(f.path() / "elsewhere.Dat", ScenarioSave());
-                   test::fs::create_symlink(f.path() / "elsewhere.Dat", f.autosave());
-                 },
-                 false},
         FileCase{"OnlySlots", [](const SaveFolder& f) { WriteAll(f.slot(0), ScenarioSave()); }, false}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -159,15 +159,6 @@ int open(const char* path, int flags, ...) {
   return Opened(next, flags, mode, path);
 }
 
-int open64(const char* path, int flags, ...) {
-  static const auto next = Next<int (*)(const char*, int, ...)>("open64");
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = ModeOf(flags, args);
-  va_end(args);
-  return Opened(next, flags, mode, path);
-}
-
 int openat(int folder, const char* path, int flags, ...) {
   static const auto next = Next<int (*)(int, const char*, int, ...)>("openat");
   va_list args;
@@ -177,13 +168,8 @@ int openat(int folder, const char* path, int flags, ...) {
   return Opened(next, flags, mode, folder, path);
 }
 
-int openat64(int folder, const char* path, int flags, ...) {
-  static const auto next = Next<int (*)(int, const char*, int, ...)>("openat64");
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = ModeOf(flags, args);
-  va_end(args);
-  return Opened(next, flags, mode, folder, path);
-}
+// The same calls by their large-file names, which on 64-bit systems are the same.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int folder, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 }  // extern "C"

@@ -163,7 +163,8 @@ bool DesktopText(const text::MoEntry& e) {
                    desktop::kStandingsHistoryPage, desktop::kStandingsClose});
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const std::set<std::string> kLockFile = {"シンボリックリンクです", "普通のファイルではありません",
-                                           "ほかのユーザーのファイルです", "そのフォルダーを作れません"};
+                                           "ほかのユーザーのファイルです", "ほかの名前でもリンクされているファイルです",
+                                           "そのフォルダーを作れません"};
   const bool startUpBox = e.msgid.rfind("ゾルガを起動できません", 0) == 0 ||
                           e.msgid.rfind("以前のゲームデータを", 0) == 0 ||
                           e.msgid == "ゾルガはすでに起動しています。" || kLockFile.count(e.msgid) > 0 ||

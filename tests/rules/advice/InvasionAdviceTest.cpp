@@ -33,7 +33,7 @@ const Target kTargets[] = {
     {"ten days' strikes exactly, fighting", 3000, 1000,
      FormatPlain("%1$d番国へ侵攻すると　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d（毎日、全10日）", {4, 100, 60, 79})},
     {"fewer than ten days' strikes, defending", 3000, 999,
-     FormatPlain("%1$d日目（全10日）　守備側は防衛：守備側の一撃%3$d～%4$dが先、攻撃側の一撃は半減して%2$d",
+     FormatPlain("%1$d日目（全10日）　守備側は防衛：双方半減、守備側の一撃%3$d～%4$dが先、攻撃側%2$d",
                  {1, 50, 30, 39})},
 };
 

@@ -130,15 +130,20 @@ TEST(KeyPick, AHalfTypedNumberIsForgottenWhenTheMouseActsOrThePhaseMoves) {
 }
 
 TEST(KeyPick, WhileARefusalWaitsForOkDigitsDoNothingAndEnterPressesOk) {
-  TestGame t;
-  Reach(t, phase::InvadePick);
-  for (int k : Keys("2\n")) KeyHandler(t.g, k);
-  ASSERT_TRUE(t.g.ui.okVisible);
-  const std::string refused = Seen(t);
-  for (int k : Keys("13")) KeyHandler(t.g, k);
-  EXPECT_EQ(Seen(t), refused);
-  KeyHandler(t.g, kKeyEnter);
-  EXPECT_FALSE(t.g.ui.okVisible);
+  // A whole number, and a first digit that Enter would otherwise finish.
+  for (const char* typed : {"13", "1", "7"}) {
+    SCOPED_TRACE(typed);
+    TestGame t;
+    Reach(t, phase::InvadePick);
+    for (int k : Keys("2\n")) KeyHandler(t.g, k);
+    ASSERT_TRUE(t.g.ui.okVisible);
+    const std::string refused = Seen(t);
+    for (int k : Keys(typed)) KeyHandler(t.g, k);
+    EXPECT_EQ(Seen(t), refused);
+    EXPECT_LT(t.g.typed.digit, 0) << "no number is being typed";
+    KeyHandler(t.g, kKeyEnter);
+    EXPECT_FALSE(t.g.ui.okVisible);
+  }
 }
 
 struct EscapeCase {

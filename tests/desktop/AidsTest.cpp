@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QTableWidget>
 
+#include "HeldKeys.h"
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
 #include "dialogs/HandbookWindow.h"
@@ -144,6 +145,24 @@ TEST_F(Aids, TabMovesTheTransportDialogsFocusAndEscapeIsCancel) {
   EXPECT_EQ(g().s.phase, phase::Command);
   EXPECT_TRUE(RunUntil([&] { return game.dialogWindow(DialogId::INPUT) == nullptr; }));
 }
+
+// Tab held in the transport dialog: the focus moves one slider on, however the key
+// repeat's pairs come; two strokes move it two.
+class HeldTab : public Aids, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldTab, MovesTheFocusOnce) {
+  FirstTurn();
+  g().s.phase = phase::TransportDialog;
+  OpenTransportDialog(g());
+  game.refresh();
+  desktop::QuantityDialogWindow* d = game.dialogWindow(DialogId::INPUT);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(g().ui.frmINPUT.focus, 0);
+  SendHeld(d, GetParam(), Qt::Key_Tab, Qt::NoModifier, 23);
+  EXPECT_EQ(g().ui.frmINPUT.focus, GetParam().once ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldTab, ::testing::ValuesIn(kHeldCases), HeldCaseName);
 
 TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
   FirstTurn();

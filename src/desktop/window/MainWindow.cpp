@@ -283,29 +283,19 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
   e->accept();
-  if (e->isAutoRepeat()) return;
-  // The player's aids act on the press, as the window system's shortcuts do.
+  // A held key acts once, the player's aids on its press, the game's keys on its release.
+  if (!strokes_.press(*e)) return;
   switch (AidKeyOf(e->key(), e->modifiers())) {
     case AidKey::Chronicle: return events_.chronicleRequested();
     case AidKey::Standings: return events_.standingsRequested();
     case AidKey::NewGame: return events_.newGameRequested();
     case AidKey::None: break;
   }
-  // Qt marks a pair of the key repeat only when the press is already queued behind the
-  // release; else it comes unmarked, a press at the very time of the same key's release.
-  // Counted, it would type a held digit twice or more.
-  const qint64 key = PhysicalKey(*e);
-  if (e->timestamp() != 0 && key == releasedKey_ && e->timestamp() == releasedAt_) return;
-  pressed_.insert(key);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* e) {
   e->accept();
-  // Held keys repeat as press/release pairs; only the real release acts.
-  if (e->isAutoRepeat()) return;
-  releasedKey_ = PhysicalKey(*e);
-  releasedAt_ = e->timestamp();
-  if (!pressed_.remove(releasedKey_)) return;
+  if (!strokes_.release(*e)) return;
   const int code = GameKeyCode(*e);
   if (code >= 0) events_.keyReleased(code);
 }

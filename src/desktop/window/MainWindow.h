@@ -6,7 +6,6 @@
 // the game, and the window grows by it while it is shown.
 #include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "window/MapWidget.h"
 #include "window/MenuFrame.h"
 #include "window/MessagePanel.h"
+#include "input/KeyStrokes.h"
 #include "input/WindowCommands.h"
 #include "drawing/ZoomLayout.h"
 
@@ -129,11 +129,8 @@ class MainWindow : public QWidget {
   // What full screen hides and leaving it brings back.
   int windowedZoom_ = 1;
   QPoint windowedPos_;
-  // Physical keys pressed while this window had the keyboard: a release acts only for them.
-  QSet<qint64> pressed_;
-  // The last real release: the key and the window system's time of it.
-  qint64 releasedKey_ = 0;
-  quint64 releasedAt_ = 0;
+  // The keys typed at this window: a release acts only for a key pressed here.
+  KeyStrokes strokes_;
 };
 
 }  // namespace zolga::desktop

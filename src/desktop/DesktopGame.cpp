@@ -143,6 +143,12 @@ void DesktopGame::mapPressed(bool left, int x, int y) {
   refresh();
 }
 
+void DesktopGame::mapLeft() {
+  if (closing_) return;
+  MapMouseLeave(g_);
+  refresh();
+}
+
 void DesktopGame::zoomChanged(int zoom, bool chosen) {
   // Only the look changes: the game and its timers go on as they were.
   for (auto& d : dialogs_)

@@ -9,6 +9,7 @@
 #include "commands/Ruler.h"
 #include "flow/StartUp.h"
 #include "router/KeyPicks.h"
+#include "router/MapPointer.h"
 #include "router/PhaseMachine.h"
 #include "save/Autosave.h"
 #include "save/SaveSlots.h"
@@ -96,17 +97,20 @@ void PointAtButton(Game& g, FrameId frame, int index) {
 
 void ClickButton(Game& g, FrameId frame, int index) {
   Press(g, frame, index);
+  FollowPointer(g);
   RefreshAdvice(g, true);
 }
 
 void ClickOk(Game& g) {
   g.typed = TypedNumber{};
   if (!g.ui.anyDialogOpen() && g.ui.okVisible) OkClick(g);
+  FollowPointer(g);
   RefreshAdvice(g, true);
 }
 
 void KeyHandler(Game& g, int keyCode) {
   Key(g, keyCode);
+  FollowPointer(g);
   RefreshAdvice(g, true);
 }
 

@@ -54,7 +54,8 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
   strip_ = new AdviserStrip(layout_, this);
 
   picMAIN_ = new MapWidget(MapMouse{[this](int x, int y) { events_.mapMoved(x, y); },
-                                    [this](bool left, int x, int y) { events_.mapPressed(left, x, y); }},
+                                    [this](bool left, int x, int y) { events_.mapPressed(left, x, y); },
+                                    [this] { events_.mapLeft(); }},
                            layout_, stage_);
   layout_.place(picMAIN_, kPicMain);
   mapNo_.widget = &picMAIN_->countryLabel();

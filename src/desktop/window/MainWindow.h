@@ -39,6 +39,7 @@ struct WindowEvents {
   virtual void keyReleased(int keyCode) = 0;
   virtual void mapMoved(int x, int y) = 0;
   virtual void mapPressed(bool left, int x, int y) = 0;
+  virtual void mapLeft() = 0;
   // The user asks to close the window; false keeps it open.
   virtual bool windowClosing() = 0;
   // The zoom has changed; `chosen` when the user chose it for the window (not full screen).

@@ -31,6 +31,9 @@ constexpr int kKeyUp = 38;
 constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
 
+// A prompt that another country's turn brings up unasked ignores the clicks and keys
+// below that come before it is drawn and for a short while after (router/PromptGuard.h).
+
 // A click of button `index` of a menu frame. Ignored unless the frame and the button
 // are visible and the button is enabled, and while a quantity dialog is open.
 void ClickButton(Game& g, FrameId frame, int index);

@@ -4,6 +4,7 @@
 #include "router/Input.h"
 #include "router/MapPointer.h"
 #include "router/PhaseTable.h"
+#include "router/PromptGuard.h"
 #include "view/MapView.h"
 
 namespace zolga {
@@ -56,6 +57,7 @@ void Press(Game& g, bool leftButton, int x, int y) {
 }  // namespace
 
 void MapMouseDown(Game& g, bool leftButton, int x, int y) {
+  if (Guarded(g)) return;
   // A number half typed is forgotten once the mouse picks or cancels instead.
   g.typed = TypedNumber{};
   Press(g, leftButton, x, y);

@@ -35,7 +35,7 @@ inline void StartNewGame(TestGame& t, int scenario, int country, int level) {
 // One step of a user who only waits. Returns false when nothing can move any more.
 inline bool WaitingUserStep(TestGame& t) {
   Game& g = t.g;
-  if (PassSecond(t)) return true;
+  if (PassSecond(t) || PassGuard(t)) return true;
   if (g.ui.frame(fraIKUSA).visible) {
     // Fight when defending; retreat at once when, somehow, attacking.
     ClickButton(g, fraIKUSA, g.s.phase == phase::AttackerOrder ? 1 : 0);

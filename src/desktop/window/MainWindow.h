@@ -72,6 +72,8 @@ class MainWindow : public QWidget {
   bool adviserStripShown() const { return stripShown_; }
   // The sign on the strip that the sound is off.
   void showMuted(bool muted) { strip_->showMuted(muted); }
+  // The keys held now act no more at their release.
+  void forgetHeldKeys() { strokes_.forgetHeld(); }
   // The handbook while it is open, else nullptr.
   HandbookWindow* help() { return help_; }
 

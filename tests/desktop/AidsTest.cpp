@@ -21,6 +21,14 @@ class Aids : public WindowFixture {
     StartNewGame();
     ASSERT_TRUE(WaitForPhase(phase::Command));
   }
+  // The transport dialog of the first turn, as 移動・輸送 opens it.
+  desktop::QuantityDialogWindow* OpenTransport() {
+    FirstTurn();
+    g().s.phase = phase::TransportDialog;
+    OpenTransportDialog(g());
+    game.refresh();
+    return game.dialogWindow(DialogId::INPUT);
+  }
   QColor MapColour(QPoint p) { return QColor(w.map().grab().toImage().pixel(p)); }
   // Answers the next message box with a key press once it is up; returns its text.
   void AnswerNextBox(Qt::Key key, QString& text) {
@@ -129,11 +137,7 @@ TEST_F(Aids, TheHireDialogWorksFromTheKeyboard) {
 }
 
 TEST_F(Aids, TabMovesTheTransportDialogsFocusAndEscapeIsCancel) {
-  FirstTurn();
-  g().s.phase = phase::TransportDialog;
-  OpenTransportDialog(g());
-  game.refresh();
-  desktop::QuantityDialogWindow* d = game.dialogWindow(DialogId::INPUT);
+  desktop::QuantityDialogWindow* d = OpenTransport();
   ASSERT_NE(d, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(d));
   QTest::keyClick(d, Qt::Key_Tab);
@@ -151,11 +155,7 @@ TEST_F(Aids, TabMovesTheTransportDialogsFocusAndEscapeIsCancel) {
 class HeldTab : public Aids, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(HeldTab, MovesTheFocusOnce) {
-  FirstTurn();
-  g().s.phase = phase::TransportDialog;
-  OpenTransportDialog(g());
-  game.refresh();
-  desktop::QuantityDialogWindow* d = game.dialogWindow(DialogId::INPUT);
+  desktop::QuantityDialogWindow* d = OpenTransport();
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(g().ui.frmINPUT.focus, 0);
   SendHeld(d, GetParam(), Qt::Key_Tab, Qt::NoModifier, 23);

@@ -19,9 +19,7 @@ namespace {
 // Country 1's turn (force 0), 侵攻 chosen and its food agreed to: the map waits for the
 // target. Country 15 is no neighbour of country 1, so picking it is refused with an OK.
 void ToTheInvasionPick(TestGame& t) {
-  StartNewGame(t, 0, 0, 1);
-  RunOutWait(t);
-  AutoTick(t.g);
+  ToTheFirstTurn(t);
   ClickButton(t.g, fraKUNI, 1);
   ClickButton(t.g, fraGUNZI, 0);
   ClickButton(t.g, fraKAHI, 0);

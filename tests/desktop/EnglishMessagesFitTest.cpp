@@ -163,7 +163,8 @@ bool DesktopText(const text::MoEntry& e) {
                    desktop::kStandingsHistoryPage, desktop::kStandingsClose});
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const std::set<std::string> kLockFile = {"シンボリックリンクです", "普通のファイルではありません",
-                                           "ほかのユーザーのファイルです", "そのフォルダーを作れません"};
+                                           "ほかのユーザーのファイルです", "ほかの名前でもリンクされているファイルです",
+                                           "そのフォルダーを作れません"};
   const bool startUpBox = e.msgid.rfind("ゾルガを起動できません", 0) == 0 ||
                           e.msgid.rfind("以前のゲームデータを", 0) == 0 ||
                           e.msgid == "ゾルガはすでに起動しています。" || kLockFile.count(e.msgid) > 0 ||
@@ -179,7 +180,7 @@ bool PartMadeFrom(std::string_view text, std::string_view t) {
   return false;
 }
 
-const std::set<std::string> kAdvicePieces = {"%1$s%2$d", "%1$s%2$d（%3$s）", "易しい", "普通", "難しい"};
+const std::set<std::string> kAdvicePieces = {"%1$s%2$d", "%1$s%2$d（%3$s）", "易しい", "普通", "難しい", "%1$dか国"};
 
 TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
   const auto entries = text::ReadMo(std::string(ZOLGA_LOCALE_DIR) + "/en/LC_MESSAGES/zolga.mo");
@@ -192,7 +193,7 @@ TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
     // The names are arguments: the widest of them stands in every gathered text.
     if (DesktopText(e) || e.context.rfind("hero", 0) == 0) continue;
     // The items of the chronicle's income list and what sets them apart stand inside it.
-    const bool piece = e.msgid == "、" || e.msgid == "%1$s番国 +%2$s";
+    const bool piece = e.msgid == "、" || e.msgid == "%1$s番国＋%2$s";
     // So do the clauses of a forecast and a scenario's forces in the strip's lines.
     const bool advicePiece = e.context == "forecast" || kAdvicePieces.count(e.msgid) > 0;
     bool met = false;

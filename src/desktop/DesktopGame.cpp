@@ -10,6 +10,7 @@
 #include "flow/StartUp.h"
 #include "router/Input.h"
 #include "router/OpenClose.h"
+#include "router/PromptGuard.h"
 #include "router/TurnMarker.h"
 
 namespace zolga::desktop {
@@ -64,6 +65,13 @@ void DesktopGame::refresh() {
   // The load and a dialog's slider change the game outside the router's inputs.
   RefreshAdvice(g_);
   window_->mirror(g_.ui);
+  if (GuardAwaitsDrawing(g_)) {
+    // A prompt that came unasked: a key held as it came was meant for something else,
+    // and the guard's time counts from when the player can see it.
+    window_->forgetHeldKeys();
+    window_->repaint();
+    GuardDrawn(g_);
+  }
   syncMapSigns();
   syncDialogs();
   chronicle_->follow();
@@ -140,6 +148,12 @@ void DesktopGame::mapMoved(int x, int y) {
 
 void DesktopGame::mapPressed(bool left, int x, int y) {
   MapMouseDown(g_, left, x, y);
+  refresh();
+}
+
+void DesktopGame::mapLeft() {
+  if (closing_) return;
+  MapMouseLeave(g_);
   refresh();
 }
 

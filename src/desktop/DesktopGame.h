@@ -44,6 +44,7 @@ class DesktopGame : public WindowEvents {
   void keyReleased(int keyCode) override;
   void mapMoved(int x, int y) override;
   void mapPressed(bool left, int x, int y) override;
+  void mapLeft() override;
   bool windowClosing() override;
   void zoomChanged(int zoom, bool chosen) override;
   void chronicleRequested() override;

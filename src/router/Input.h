@@ -31,6 +31,9 @@ constexpr int kKeyUp = 38;
 constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
 
+// A prompt that another country's turn brings up unasked ignores the clicks and keys
+// below that come before it is drawn and for a short while after (router/PromptGuard.h).
+
 // A click of button `index` of a menu frame. Ignored unless the frame and the button
 // are visible and the button is enabled, and while a quantity dialog is open.
 void ClickButton(Game& g, FrameId frame, int index);
@@ -63,9 +66,11 @@ void PointAtButton(Game& g, FrameId frame, int index);
 // or a key, which takes the month end's income off the strip.
 void RefreshAdvice(Game& g, bool userActed = false);
 
-// Mouse handlers of picMAIN, positions in whole map pixels.
+// Mouse handlers of picMAIN, positions in whole map pixels. Leaving the map takes the
+// hovered country's name off it.
 void MapMouseMove(Game& g, int x, int y);
 void MapMouseDown(Game& g, bool leftButton, int x, int y);
+void MapMouseLeave(Game& g);
 
 // OK and 中止 of a quantity dialog act only in the dialog's own phase (14, 11, 9),
 // hand the amount to the waiting step and then close the dialog.

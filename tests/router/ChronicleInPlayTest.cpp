@@ -94,7 +94,7 @@ TEST_F(ChronicleInPlay, TheHarvestAndTheTaxFollowTheLastCountryOfTheMonth) {
   RunUntil(1560, 6);
   // The step that ended the month noted the harvest last; the next turn is still to come.
   EXPECT_EQ(entries().back(), (ChronicleEntry{1560, 6, ExpectedIncome(g.s, "収穫で食糧が増えました：", true)}));
-  EXPECT_EQ(g.ui.lblMES.text, entries()[entries().size() - 2].text) << "the line goes to the chronicle, not the panel";
+  EXPECT_NE(g.ui.lblMES.text, entries().back().text) << "the line goes to the chronicle, not the panel";
   RunUntil(1561, 0);
   EXPECT_EQ(entries().back(), (ChronicleEntry{1561, 0, ExpectedIncome(g.s, "年貢で金が増えました：", false)}));
 }

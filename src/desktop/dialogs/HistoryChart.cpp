@@ -42,8 +42,10 @@ HistoryChart::HistoryChart(const History& history, const GameState& s, QWidget* 
   chart_->setAnimationOptions(QChart::NoAnimation);
   x_ = new QValueAxis(chart_);
   y_ = new QValueAxis(chart_);
-  x_->setLabelFormat(QStringLiteral("%d"));
-  y_->setLabelFormat(QStringLiteral("%d"));
+  // Whole numbers printed from the double itself: gold and food run to 12 digits, past
+  // what an int's %d holds.
+  x_->setLabelFormat(QStringLiteral("%.0f"));
+  y_->setLabelFormat(QStringLiteral("%.0f"));
   x_->setTitleText(QString::fromUtf8(Tr(kHistoryAxis)));
   chart_->addAxis(x_, Qt::AlignBottom);
   chart_->addAxis(y_, Qt::AlignLeft);
@@ -72,11 +74,14 @@ HistoryFigure HistoryChart::shown() const { return static_cast<HistoryFigure>(st
 
 void HistoryChart::show(HistoryFigure f) { box_->setCurrentIndex(static_cast<int>(f)); }
 
-void HistoryChart::follow() {
+bool HistoryChart::behind() const {
   const auto& months = history_.months();
-  const bool same = months.size() == drawnMonths_ &&
-                    (months.empty() || (months.front().year == drawnFirstYear_ && months.front().month == drawnFirstMonth_));
-  if (!same) redraw();
+  return months.size() != drawnMonths_ ||
+         (!months.empty() && (months.front().year != drawnFirstYear_ || months.front().month != drawnFirstMonth_));
+}
+
+void HistoryChart::follow() {
+  if (behind()) redraw();
 }
 
 void HistoryChart::redraw() {

@@ -33,6 +33,7 @@ class HistoryChart : public QWidget {
 
   // Redraws the lines when the history has a month more (or is another game's).
   void follow();
+  bool behind() const;
   void show(HistoryFigure f);
   HistoryFigure shown() const;
   void setZoom(int zoom);

@@ -211,7 +211,7 @@ standings=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$main_window" 
 xdotool windowfocus --sync "$standings" 2>/dev/null || true
 eval "$(xdotool getwindowgeometry --shell "$standings")"
 zoom_now=$(printf '%s\n' "${game_args[@]}" | awk 'p {print; exit} /^--zoom$/ {p = 1}')
-xdotool mousemove --window "$standings" $(( ${zoom_now:-1} * 90 )) $(( ${zoom_now:-1} * 14 )) click 1
+xdotool mousemove --window "$standings" $(( ${zoom_now:-1} * 150 )) $(( ${zoom_now:-1} * 25 )) click 1
 sleep 2
 grep VmHWM "/proc/$pid/status" | sed 's/^/after the chart: /'
 press "$main_window" F1

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // F3: the standings' tables and the chart of the history, in the real window.
-#include <QChart>
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QRegularExpression>
-#include <QLineSeries>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -158,7 +156,7 @@ TEST_F(Standings, TheChartDrawsEachForcesLineForTheFigurePicked) {
     SCOPED_TRACE(f);
     chart.figureBox().setCurrentIndex(f);
     for (int force = 0; force < kForces; ++force) {
-      const QList<QPointF> points = chart.line(force).points();
+      const QList<QPointF> points = chart.points(force);
       ASSERT_EQ(points.size(), 3);
       for (int m = 0; m < 3; ++m) {
         const HistoryMonth& month = h.months()[static_cast<std::size_t>(m)];
@@ -173,14 +171,15 @@ TEST_F(Standings, TheChartDrawsEachForcesLineForTheFigurePicked) {
   state.month += 1;
   g().history.note(state);
   game.refresh();
-  ASSERT_TRUE(test::RunUntil([&] { return chart.line(0).points().size() == 4; }));
+  ASSERT_TRUE(test::RunUntil([&] { return chart.points(0).size() == 4; }));
 }
 
 // The figures the chart's labels show: every label that is a whole number.
 std::vector<double> NumberLabels(desktop::HistoryChart& chart) {
   static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
   std::vector<double> numbers;
-  for (QGraphicsItem* item : chart.chart().scene()->items())
+  if (chart.scene() == nullptr) return numbers;
+  for (QGraphicsItem* item : chart.scene()->items())
     if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
       if (const QString t = text->toPlainText(); whole.match(t).hasMatch()) numbers.push_back(t.toDouble());
   return numbers;

@@ -2,7 +2,9 @@
 // The side windows (F2, F3) beside the game on a 1920 x 1200 screen: built when first
 // asked for, closed by an Esc nothing else takes, the chronicle paged from the game's
 // keyboard, and the standings as large as their tables.
+#include <QFile>
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -10,6 +12,7 @@
 
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
+#include "dialogs/HistoryChart.h"
 #include "dialogs/StandingsWindow.h"
 
 namespace zolga::test {
@@ -40,6 +43,23 @@ TEST_F(SideWindows, AreBuiltOnlyWhenFirstAskedFor) {
   EXPECT_EQ(Built<desktop::StandingsWindow>(w), 0);
   Key(Qt::Key_F3);
   EXPECT_EQ(Built<desktop::StandingsWindow>(w), 1);
+}
+
+// Whether the process has Qt Charts mapped.
+bool ChartsLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Charts");
+}
+
+TEST_F(SideWindows, QtChartsIsLoadedOnlyWhenTheChartIsFirstShown) {
+  if (ChartsLoaded()) GTEST_SKIP() << "an earlier test in this process showed the chart";
+  Key(Qt::Key_F3);
+  ASSERT_TRUE(game.standings().isVisible());
+  EXPECT_FALSE(ChartsLoaded()) << "loaded with the table";
+  game.standings().pages().setCurrentIndex(1);
+  ASSERT_TRUE(RunUntil([&] { return game.standings().chart().scene() != nullptr; }));
+  EXPECT_TRUE(ChartsLoaded());
+  EXPECT_EQ(game.standings().chart().points(0).size(), static_cast<qsizetype>(g().history.months().size()));
 }
 
 // Keys typed in the game, then Esc: which side windows are still open, and where the game is.

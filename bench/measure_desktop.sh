@@ -176,12 +176,17 @@ await_windows() {
   return 1
 }
 
+# The game started, its window shown and its soundfont loaded: sets pid and main_window.
+launch() {
+  "$exe" "${game_args[@]}" >/dev/null 2>&1 &
+  pid=$!
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
+  main_window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+  sleep 3
+}
+
 echo "== waiting at the title for $idle_s s with the chronicle (F2) and the standings (F3) open =="
-"$exe" "${game_args[@]}" >/dev/null 2>&1 &
-pid=$!
-until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
-main_window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
-sleep 3
+launch
 press "$main_window" F2
 press "$main_window" F3
 await_windows "$pid" 3 || echo "the side windows did not open"
@@ -198,16 +203,12 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 echo "== peak memory: the title, the standings' chart (F3), the handbook (F1) =="
-"$exe" "${game_args[@]}" >/dev/null 2>&1 &
-pid=$!
-until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
-main_window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
-sleep 3
+launch
 grep VmHWM "/proc/$pid/status" | sed 's/^/at the title: /'
 press "$main_window" F3
 await_windows "$pid" 2 || echo "the standings did not open"
 standings=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$main_window" | head -1)
-# The chart's page: its tab, the second, from the keyboard as the tab bar takes it.
+# The chart's page: a click on its tab, the second, just right of the first.
 xdotool windowfocus --sync "$standings" 2>/dev/null || true
 eval "$(xdotool getwindowgeometry --shell "$standings")"
 zoom_now=$(printf '%s\n' "${game_args[@]}" | awk 'p {print; exit} /^--zoom$/ {p = 1}')

@@ -15,9 +15,7 @@ void MapMouseMove(Game& g, int x, int y) {
 
 namespace {
 // The map takes a click: no dialog open, no OK waiting, the game not over.
-bool MapTakesClicks(const Game& g) {
-  return !g.ui.anyDialogOpen() && g.s.phase != phase::GameOver && !g.ui.okVisible;
-}
+bool MapTakesClicks(const Game& g) { return !g.ui.anyDialogOpen() && g.s.phase != phase::GameOver && !g.ui.okVisible; }
 
 void Press(Game& g, bool leftButton, int x, int y) {
   GameState& s = g.s;

@@ -4,9 +4,9 @@
 // keyboard, and the standings as large as their tables.
 #include <QFile>
 #include <QHeaderView>
-#include <QTabWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -86,17 +86,16 @@ TEST_P(EscapeClosing, ClosesTheSideWindowOpenedLastWhenNothingElseTakesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EscapeClosing,
-    ::testing::Values(EscapeCase{"TheChronicleAtTheRulersPrompt", {Qt::Key_F2}, false, false, phase::Command},
-                      EscapeCase{"TheStandingsAtTheRulersPrompt", {Qt::Key_F3}, false, false, phase::Command},
-                      EscapeCase{"BothOpenTheStandingsLast", {Qt::Key_F2, Qt::Key_F3}, true, false, phase::Command},
-                      EscapeCase{"BothOpenTheChronicleLast", {Qt::Key_F3, Qt::Key_F2}, false, true, phase::Command},
-                      EscapeCase{"TwoEscapesCloseBoth", {Qt::Key_F2, Qt::Key_F3, Qt::Key_Escape}, false, false,
-                                 phase::Command},
-                      // 情報 asks for a country on the map: Esc cancels the pick, as a right click.
-                      EscapeCase{"APickOnTheMapTakesIt", {Qt::Key_F2, Qt::Key_3}, true, false, phase::Command},
-                      // A digit half typed, and the pick, go.
-                      EscapeCase{"AHalfTypedNumberTakesIt", {Qt::Key_F2, Qt::Key_3, Qt::Key_1}, true, false,
-                                 phase::Command}),
+    ::testing::Values(
+        EscapeCase{"TheChronicleAtTheRulersPrompt", {Qt::Key_F2}, false, false, phase::Command},
+        EscapeCase{"TheStandingsAtTheRulersPrompt", {Qt::Key_F3}, false, false, phase::Command},
+        EscapeCase{"BothOpenTheStandingsLast", {Qt::Key_F2, Qt::Key_F3}, true, false, phase::Command},
+        EscapeCase{"BothOpenTheChronicleLast", {Qt::Key_F3, Qt::Key_F2}, false, true, phase::Command},
+        EscapeCase{"TwoEscapesCloseBoth", {Qt::Key_F2, Qt::Key_F3, Qt::Key_Escape}, false, false, phase::Command},
+        // 情報 asks for a country on the map: Esc cancels the pick, as a right click.
+        EscapeCase{"APickOnTheMapTakesIt", {Qt::Key_F2, Qt::Key_3}, true, false, phase::Command},
+        // A digit half typed, and the pick, go.
+        EscapeCase{"AHalfTypedNumberTakesIt", {Qt::Key_F2, Qt::Key_3, Qt::Key_1}, true, false, phase::Command}),
     [](const ::testing::TestParamInfo<EscapeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SideWindows, PageKeysInTheGameScrollTheChronicle) {
@@ -159,7 +158,9 @@ TEST_P(StandingsSize, ShowsEveryColumnAndTheRowsTheScreenHasRoomFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, StandingsSize, ::testing::Values(SizeCase{1, true}, SizeCase{2, false}),
-                         [](const ::testing::TestParamInfo<SizeCase>& p) { return "x" + std::to_string(p.param.zoom); });
+                         [](const ::testing::TestParamInfo<SizeCase>& p) {
+                           return "x" + std::to_string(p.param.zoom);
+                         });
 
 }  // namespace
 }  // namespace zolga::test

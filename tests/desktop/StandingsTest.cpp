@@ -90,10 +90,10 @@ TEST(StandingsModel, ShowsEachFigureInItsUnitAndNoValueAsBlank) {
   c.training = 31;
   c.truceMonths = 0;
   const ShownCase cases[] = {
-      {StandingsColumn::Number, "3", "1"},          {StandingsColumn::Gold, "1234", "1234"},
-      {StandingsColumn::Food, "56789", "56789"},    {StandingsColumn::Development, "45%", ""},
-      {StandingsColumn::PublicOrder, "0%", ""},     {StandingsColumn::Soldiers, "700", "700"},
-      {StandingsColumn::Training, "31%", ""},       {StandingsColumn::Truce, "", ""},
+      {StandingsColumn::Number, "3", "1"},       {StandingsColumn::Gold, "1234", "1234"},
+      {StandingsColumn::Food, "56789", "56789"}, {StandingsColumn::Development, "45%", ""},
+      {StandingsColumn::PublicOrder, "0%", ""},  {StandingsColumn::Soldiers, "700", "700"},
+      {StandingsColumn::Training, "31%", ""},    {StandingsColumn::Truce, "", ""},
       {StandingsColumn::King, "", ""},
   };
   desktop::StandingsModel countries(s, desktop::StandingsModel::Rows::Countries);

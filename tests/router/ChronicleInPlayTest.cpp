@@ -64,14 +64,14 @@ TEST_F(ChronicleInPlay, KeepsWhatHappenedAndLeavesOutPromptsAndQuestions) {
   // A year of the computers' play, with their invasions and battles.
   RunUntil(1561, 4);
   const Kept cases[] = {
-      {"番国戦略中", false},            // whose turn it is
-      {"ご命令を", false},              // the ruler's prompt
-      {"左クリック", false},            // a pick on the map
-      {"の情報", false},                // a look at a country
-      {"しますか？", false},            // a question
-      {"大切ですな", false},            // the domestic menu's word
-      {"に侵攻を始めました", true},     // an invasion
-      {done.c_str(), true},             // the player's own command
+      {"番国戦略中", false},         // whose turn it is
+      {"ご命令を", false},           // the ruler's prompt
+      {"左クリック", false},         // a pick on the map
+      {"の情報", false},             // a look at a country
+      {"しますか？", false},         // a question
+      {"大切ですな", false},         // the domestic menu's word
+      {"に侵攻を始めました", true},  // an invasion
+      {done.c_str(), true},          // the player's own command
   };
   for (const Kept& c : cases) EXPECT_EQ(Holds(c.part), c.kept) << c.part;
 }

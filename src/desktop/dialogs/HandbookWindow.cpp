@@ -3,8 +3,8 @@
 
 #include <QBoxLayout>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -159,7 +159,8 @@ void HandbookWindow::fitContents() {
   // As wide as the longest title where the window has the room, else the title wraps.
   const QFontMetrics fm(contents_->font());
   int widest = 0;
-  for (int i = 0; i < contents_->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(contents_->item(i)->text()));
+  for (int i = 0; i < contents_->count(); ++i)
+    widest = std::max(widest, fm.horizontalAdvance(contents_->item(i)->text()));
   const int chrome = 2 * contents_->frameWidth() + 2 * fm.averageCharWidth() +
                      contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, contents_);
   const int room = width() * kContentsMostPercent / 100;

@@ -140,7 +140,8 @@ void HistoryChart::redraw() {
 void HistoryChart::setZoom(int zoom) {
   zoom_ = zoom;
   if (surface_ == nullptr) return;
-  surface_->setTypes(Zoomed(GothicFont(kWindowFontPx), zoom), Zoomed(GothicFont(kWindowFontPx * 3 / 4), zoom), 2 * zoom);
+  surface_->setTypes(Zoomed(GothicFont(kWindowFontPx), zoom), Zoomed(GothicFont(kWindowFontPx * 3 / 4), zoom),
+                     2 * zoom);
 }
 
 }  // namespace zolga::desktop

@@ -27,7 +27,8 @@ constexpr int kScreenShare = 92;
 
 // A table's whole size: every column and every row, its heading and its frame.
 QSize WholeTable(const QTableView& t) {
-  return QSize(t.horizontalHeader()->length(), t.horizontalHeader()->sizeHint().height() + t.verticalHeader()->length()) +
+  return QSize(t.horizontalHeader()->length(),
+               t.horizontalHeader()->sizeHint().height() + t.verticalHeader()->length()) +
          QSize(2 * t.frameWidth(), 2 * t.frameWidth());
 }
 }  // namespace
@@ -137,9 +138,7 @@ QTableView* StandingsWindow::MakeTable(StandingsModel* model) {
 
 void StandingsWindow::setZoom(int zoom) { layout_.setZoom(zoom); }
 
-bool StandingsWindow::behind() const {
-  return countryRows_->behind() || forceRows_->behind() || chart_->behind();
-}
+bool StandingsWindow::behind() const { return countryRows_->behind() || forceRows_->behind() || chart_->behind(); }
 
 void StandingsWindow::follow() {
   // Nothing to catch up while the game waits: no timer, no redrawing.

@@ -74,7 +74,7 @@ void TrucePageOrClose(Game& g) {
 void AskInfoTarget(Game& g) {
   HideMenuGroup(g.ui);
   ShowPrompt(g, Message(Tr("どこの国の情報ですか？\n地図の中から該当する国を左クリックしてください\n"
-                            "（キャンセルは地図を右クリック）")));
+                           "（キャンセルは地図を右クリック）")));
   g.s.phase = phase::InfoPick;
 }
 

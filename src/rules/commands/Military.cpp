@@ -40,9 +40,9 @@ void ChooseHire(Game& g, int value) {
   s.order.hireCount = value;
   // TRANSLATORS: %1$d soldiers are hired for %2$d gold.
   ShowPrompt(g, Message(TrN("兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
-                             "兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
-                             static_cast<unsigned long>(s.order.hireCount)),
-                         {s.order.hireCount, static_cast<long long>(kHireCost) * s.order.hireCount}));
+                            "兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
+                            static_cast<unsigned long>(s.order.hireCount)),
+                        {s.order.hireCount, static_cast<long long>(kHireCost) * s.order.hireCount}));
   s.phase = phase::HireConfirm;
   ShowYesNoMenu(g);
 }
@@ -76,7 +76,7 @@ void AnswerFood(Game& g, int value) {
   }
   HideMenuGroup(g.ui);
   ShowPrompt(g, Message(Tr("どこへの侵攻ですか？\n地図の中から該当する国を左クリックしてください\n"
-                            "（キャンセルは地図を右クリック）")));
+                           "（キャンセルは地図を右クリック）")));
   s.phase = phase::InvadePick;
 }
 

@@ -99,7 +99,7 @@ void ShowDefeat(Game& g) {
   // TRANSLATORS: shown at every turn after the player's defeat: %1$s is the player's fallen
   // leader, %2$d the country whose turn it is.
   ShowPrompt(g, Message(Tr("%1$sは志なかばにして息絶えた\n%2$d番国戦略中"),
-                         {HeroName(s, s.playerForce + 1), s.currentCountry + 1}));
+                        {HeroName(s, s.playerForce + 1), s.currentCountry + 1}));
   PlayMusic(g, kDefeatTrack);
 }
 

@@ -28,7 +28,7 @@ void ShowFileMenu(Game& g, FileMenuUse use) {
     menu.buttons[static_cast<std::size_t>(i)].hint = SlotTooltip(ReadSlotSummary(SlotPath(folder, i)));
   menu.visible = true;
   ShowPrompt(g, use == FileMenuUse::Load ? Tr("ロードするファイルを選んでください")
-                                          : Tr("セーブするファイルを選んでください"));
+                                         : Tr("セーブするファイルを選んでください"));
 }
 
 void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {

@@ -30,8 +30,9 @@ class DesktopGame : public WindowEvents {
   MainWindow& window() { return *window_; }
   TickDriver& ticks() { return *ticks_; }
   QtMessageBox& messageBox() { return messageBox_; }
-  ChronicleWindow& chronicle() { return *chronicle_; }
-  StandingsWindow& standings() { return *standings_; }
+  // The side windows, built when first asked for.
+  ChronicleWindow& chronicle();
+  StandingsWindow& standings();
   // The Qt window of an open quantity dialog, or nullptr.
   QuantityDialogWindow* dialogWindow(DialogId d) { return dialogs_[static_cast<std::size_t>(d)].get(); }
 
@@ -54,6 +55,8 @@ class DesktopGame : public WindowEvents {
 
  private:
   void syncDialogs();
+  // Esc that nothing in the game takes closes the side window opened last.
+  void closeSideWindow();
   void syncMapSigns();
   void trace();
 
@@ -66,6 +69,7 @@ class DesktopGame : public WindowEvents {
   std::unique_ptr<TickDriver> ticks_;
   std::unique_ptr<ChronicleWindow> chronicle_;
   std::unique_ptr<StandingsWindow> standings_;
+  QWidget* lastSide_ = nullptr;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   bool closing_ = false;
   bool askingToClose_ = false;

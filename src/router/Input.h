@@ -45,6 +45,9 @@ void ClickOk(Game& g);
 // its number (one digit and Enter, or two digits) acts as a left click on its marker;
 // Escape acts as a right click on the map wherever one cancels.
 void KeyHandler(Game& g, int keyCode);
+// Whether Escape would do anything now: cancel on the map, forget a number half typed.
+// Where it would not, the window may give it to one of its own aids.
+bool EscapeActs(const Game& g);
 
 // Ctrl+N: asks in a message box whether to give up the game under way; Yes returns to
 // the title exactly as the program's start does, No changes nothing. Works in every

@@ -41,9 +41,12 @@ void MapMouseLeave(Game& g) {
 }
 
 namespace {
+// The map takes a click: no dialog open, no OK waiting, the game not over.
+bool MapTakesClicks(const Game& g) { return !g.ui.anyDialogOpen() && g.s.phase != phase::GameOver && !g.ui.okVisible; }
+
 void Press(Game& g, bool leftButton, int x, int y) {
   GameState& s = g.s;
-  if (g.ui.anyDialogOpen() || s.phase == phase::GameOver || g.ui.okVisible) return;
+  if (!MapTakesClicks(g)) return;
   if (leftButton) {
     if (s.phase > phase::Title) {
       const int picked = PickCountryAt(g, x, y);
@@ -55,6 +58,12 @@ void Press(Game& g, bool leftButton, int x, int y) {
   if (const Step cancel = PhaseRowOf(s.phase).rightClick) cancel(g);
 }
 }  // namespace
+
+bool EscapeActs(const Game& g) {
+  if (g.ui.anyDialogOpen()) return true;
+  if (g.typed.digit >= 0) return true;
+  return MapTakesClicks(g) && PhaseRowOf(g.s.phase).rightClick != nullptr;
+}
 
 void MapMouseDown(Game& g, bool leftButton, int x, int y) {
   if (Guarded(g)) return;

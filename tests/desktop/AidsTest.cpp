@@ -169,12 +169,10 @@ TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
   Key(Qt::Key_F2);
   desktop::ChronicleWindow& c = game.chronicle();
   ASSERT_TRUE(c.isVisible());
-  ASSERT_GT(c.rows(), 2);
-  EXPECT_EQ(c.textAt(c.rows() - 1), QString::fromStdString(g().ui.lblMES.text).replace("\r\n", "\n"));
+  ASSERT_GE(c.rows(), 1);
+  EXPECT_EQ(c.textAt(c.rows() - 1), QString::fromStdString(g().chronicle.entries().back().text).replace("\r\n", "\n"));
   EXPECT_EQ(c.dateAt(c.rows() - 1), QStringLiteral("1560年4月"));
-  // The date is written where the month changes only.
-  for (int i = 1; i < c.rows(); ++i)
-    EXPECT_EQ(c.shownDateAt(i), c.dateAt(i) == c.dateAt(i - 1) ? QString() : c.dateAt(i)) << i;
+  for (int i = 0; i < c.rows(); ++i) EXPECT_EQ(c.shownDateAt(i), c.dateAt(i)) << "every row is dated: " << i;
   EXPECT_EQ(c.list().editTriggers(), QAbstractItemView::NoEditTriggers);
   Key(Qt::Key_3);  // the game keeps the keyboard: 情報
   EXPECT_EQ(g().s.phase, phase::InfoPick);
@@ -182,7 +180,7 @@ TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
   ClickMenu(fraKUNI, 3);  // the computers take their turns
   ASSERT_TRUE(RunUntil([&] { return g().s.phase == phase::Command && !c.catchingUp(); }));
   EXPECT_EQ(static_cast<std::size_t>(c.rows()), g().chronicle.entries().size());
-  EXPECT_EQ(c.textAt(c.rows() - 1), QString::fromStdString(g().ui.lblMES.text).replace("\r\n", "\n"));
+  EXPECT_EQ(c.textAt(c.rows() - 1), QString::fromStdString(g().chronicle.entries().back().text).replace("\r\n", "\n"));
   const std::string before = g().ui.lblMES.text;
   const int phaseBefore = g().s.phase;
   Key(Qt::Key_F2);

@@ -68,6 +68,9 @@ struct AutosaveRun {
   bool failureTold = false;
   // How many failures have been told in this run, for the adviser strip.
   std::uint64_t failuresTold = 0;
+  // The autosaves the title offers, the newest (続きから) first: the files the buttons
+  // resume, as they were when the title looked.
+  std::vector<std::string> offered;
 };
 
 struct Game {

@@ -288,7 +288,10 @@ EnglishTexts GatherEnglishTexts() {
     gather.others.push_back(w.g.ui.aids.advice);
     MayClose(w.g);
     Military(w, 0);
-    w.g.autosave = AutosaveRun{true, 9999, 11, kWorstHome, false};
+    w.g.autosave.written = true;
+    w.g.autosave.year = 9999;
+    w.g.autosave.month = 11;
+    w.g.autosave.country = kWorstHome;
     MayClose(w.g);
     w.g.autosave.written = false;
     MayClose(w.g);

@@ -115,6 +115,11 @@ std::string StartAdvice(const Game& g) {
   if (s.phase == phase::AnswerForce)
     return Lines(Tr("可でこの英雄に決め、否で選び直します"), ForceLine(s, s.proposedForce));
   const int mode = Pointed(g, fraMODE);
+  if (mode >= kOlderAutosaveButton && mode < kOlderAutosaveButton + kOlderAutosaveButtons)
+    // TRANSLATORS: the strip at an older autosave's button: %1$s is its caption, the date
+    // and the country whose turn it begins.
+    return Format(Tr("前の自動記録：%1$sの手番のはじめからゲームを続けます"),
+                  {ui.frame(fraMODE).buttons[static_cast<std::size_t>(mode)].caption});
   if (mode >= 0) return ModeLine(mode);
   return Lines(ModeLine(0), ModeLine(1));
 }

@@ -40,12 +40,14 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   chronicle_->setZoom(window_->zoom());
   standings_ = std::make_unique<StandingsWindow>(g_, window_.get());
   standings_->setZoom(window_->zoom());
+  closeRequests_ = std::make_unique<CloseRequests>(*window_);
   tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
 }
 
 DesktopGame::~DesktopGame() {
   // The window's last events (the focus leaving a button as it goes) find no game.
   closing_ = true;
+  closeRequests_.reset();
   standings_.reset();
   chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
@@ -173,6 +175,8 @@ bool DesktopGame::windowClosing() {
   askingToClose_ = true;
   const bool close = MayClose(g_);
   askingToClose_ = false;
+  // A signal under the question has ended the game already.
+  if (closing_) return true;
   if (!close) {
     refresh();
     return false;
@@ -181,6 +185,18 @@ bool DesktopGame::windowClosing() {
   ticks_->pause();
   FormUnload(g_);
   return true;
+}
+
+void DesktopGame::endUnasked() {
+  if (closing_) return;
+  SaveBeforeTheEnd(g_);
+  closing_ = true;
+  ticks_->pause();
+  FormUnload(g_);
+}
+
+void DesktopGame::commitData() {
+  if (!closing_) SaveBeforeTheEnd(g_);
 }
 
 }  // namespace zolga::desktop

@@ -77,7 +77,8 @@ bool WriteAutosave(Game& g) {
 void OfferContinue(Game& g) {
   const std::vector<Resumable> found = ResumableAutosaves(g);
   g.autosave.offered.clear();
-  for (const Resumable& r : found) g.autosave.offered.push_back(r.path);
+  for (const Resumable& r : found)
+    g.autosave.offered.push_back({r.path, r.summary.year, r.summary.month, r.summary.country});
   Frame& mode = g.ui.frame(fraMODE);
   for (int i = 0; i <= kOlderAutosaveButtons; ++i) {
     Button& b = mode.buttons[static_cast<std::size_t>(kContinueButton + i)];
@@ -85,16 +86,17 @@ void OfferContinue(Game& g) {
     b.hint = b.visible ? SlotTooltip(found[static_cast<std::size_t>(i)].summary) : std::string();
     if (i == 0 || !b.visible) continue;
     const SlotSummary& s = found[static_cast<std::size_t>(i)].summary;
-    // TRANSLATORS: the button of an older autosave at the title: the year (%1$s), the
-    // month, 1 to 12 (%2$s), and the number of the country whose turn it begins (%3$s).
-    b.caption = Format(Tr("%1$s年%2$s月 %3$s番国"),
-                       {std::to_string(s.year), std::to_string(s.month + 1), std::to_string(s.country + 1)});
+    // TRANSLATORS: the button of an older autosave at the title, which must stay short:
+    // the month, 1 to 12 (%1$s), and the number of the country whose turn it begins
+    // (%2$s). The year is in the button's hint and on the strip.
+    b.caption = Format(Tr("%1$s月・%2$s番国"), {std::to_string(s.month + 1), std::to_string(s.country + 1)});
   }
 }
 
 void ContinueGame(Game& g, int older) {
-  const std::vector<std::string> offered = g.autosave.offered;
-  if (older < 0 || older >= static_cast<int>(offered.size()) || !ResumeGame(g, offered[static_cast<std::size_t>(older)])) {
+  const std::vector<OfferedAutosave> offered = g.autosave.offered;
+  if (older < 0 || older >= static_cast<int>(offered.size()) ||
+      !ResumeGame(g, offered[static_cast<std::size_t>(older)].path)) {
     OfferContinue(g);
     return;
   }

@@ -208,9 +208,9 @@ TEST_P(TitleOffers, TheNewestAsContinueAndTheTwoBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, TitleOffers,
-    ::testing::Values(OfferCase{"Three", {6, 5, 4}, {"1560年6月 8番国", "1560年5月 8番国"}, {6, 5, 4}},
-                      OfferCase{"TwoAfterAGap", {-1, 5, 4}, {"1560年5月 8番国"}, {5, 4}},
-                      OfferCase{"TheNewestSpoilt", {-2, 5, 4}, {"1560年5月 8番国"}, {5, 4}},
+    ::testing::Values(OfferCase{"Three", {6, 5, 4}, {"6月・8番国", "5月・8番国"}, {6, 5, 4}},
+                      OfferCase{"TwoAfterAGap", {-1, 5, 4}, {"5月・8番国"}, {5, 4}},
+                      OfferCase{"TheNewestSpoilt", {-2, 5, 4}, {"5月・8番国"}, {5, 4}},
                       OfferCase{"OnlyTheNewest", {3, -1, -1}, {}, {3}}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -240,7 +240,7 @@ TEST(Autosaves, ASlotLoadedKeepsTheGameBeforeIt) {
   LoadEvent(next.g);
   const Button& older = next.g.ui.frame(fraMODE).buttons[kOlderAutosaveButton];
   EXPECT_TRUE(older.visible);
-  EXPECT_EQ(older.caption, "1560年5月 8番国");
+  EXPECT_EQ(older.caption, "5月・8番国");
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ class SessionEnd : public ::testing::Test {
     lines = std::make_unique<test::Lines>(fds[0]);
     ASSERT_GT(game, 0);
     ASSERT_TRUE(WaitForPhase(phase::Title)) << lines->All();
-    ASSERT_TRUE(test::WaitFor([&] { return !Windows(false).empty(); }, kLimit)) << "the game's window never showed";
-    window = Windows(false).front();
+    // Qt's own windows of the program (its client leader) are never shown: at the title
+    // the one shown is the game's.
+    ASSERT_TRUE(test::WaitFor([&] { return Windows(true).size() == 1; }, kLimit)) << "the game's window never showed";
+    window = Windows(true).front();
     x.Xdotool({"windowfocus", std::to_string(window)});
   }
 

@@ -16,6 +16,14 @@ constexpr int kCaught[] = {SIGTERM, SIGHUP};
 // The pipe's ends; the write end is all the handler touches.
 int gPipe[2] = {-1, -1};
 
+// The signals end the program as they would have without us.
+void Default() {
+  struct sigaction action{};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (const int number : kCaught) ::sigaction(number, &action, nullptr);
+}
+
 extern "C" void Tell(int number) {
   // Only what is safe in a handler: a write that never blocks, errno kept for the code
   // the signal interrupted. A full pipe already holds a signal to read.
@@ -40,11 +48,7 @@ EndSignals::EndSignals(std::function<void()> ending) : ending_(std::move(ending)
 
 EndSignals::~EndSignals() {
   if (!notifier_) return;
-  // From here on the signals end the program as they would have without us.
-  struct sigaction action{};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  for (const int number : kCaught) ::sigaction(number, &action, nullptr);
+  Default();
   notifier_.reset();
   ::close(gPipe[0]);
   ::close(gPipe[1]);
@@ -57,6 +61,8 @@ void EndSignals::arrived() {
   }
   if (told_) return;
   told_ = true;
+  // A second signal, should the autosave hang, ends the program at once.
+  Default();
   ending_();
 }
 

@@ -13,9 +13,9 @@ namespace zolga::desktop {
 
 class EndSignals : public QObject {
  public:
-  // `ending` runs in the event loop, once for the first of the signals that comes; one
-  // object at a time catches them. Should the pipe not be made, the signals end the
-  // program as before.
+  // `ending` runs in the event loop, once for the first of the signals that comes; a
+  // second one ends the program where it stands. One object at a time catches them.
+  // Should the pipe not be made, the signals end the program as before.
   explicit EndSignals(std::function<void()> ending);
   ~EndSignals() override;
   EndSignals(const EndSignals&) = delete;

@@ -62,8 +62,12 @@ bool SendCloseRequest(const std::string& display, std::uint32_t window) {
   e.type = Atom(c, "WM_PROTOCOLS");
   e.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
   e.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-  const bool sent = xcb_flush(c) > 0;
+  // Checked: the answer shows the server has taken it, which a connection closed at once
+  // after an unchecked send does not always leave it time to.
+  xcb_generic_error_t* error =
+      xcb_request_check(c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e)));
+  const bool sent = error == nullptr;
+  std::free(error);
   xcb_disconnect(c);
   return sent;
 }
@@ -74,24 +78,8 @@ class SessionEnd : public ::testing::Test {
     if (!test::XSession::Installed())
       GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
     ASSERT_TRUE(x.Start()) << "no Xvfb display could be started";
-    char tmpl[] = "/tmp/zolga-end-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    home = tmpl;
-    for (const char* sub : {"config", "data", "cache", "runtime"}) fs::create_directory(home / sub);
-    fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    ASSERT_TRUE(test::StartGame(x, "zolga-end", home, game, lines)) << "the game could not be started";
     saves = home / "data" / "zolga";
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    game = test::Spawn({ZOLGA_EXECUTABLE},
-                       {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy", "HOME=" + home.string(),
-                        "XDG_CONFIG_HOME=" + (home / "config").string(), "XDG_DATA_HOME=" + (home / "data").string(),
-                        "XDG_CACHE_HOME=" + (home / "cache").string(),
-                        "XDG_RUNTIME_DIR=" + (home / "runtime").string(), "ZOLGA_TRACE=1",
-                        "LSAN_OPTIONS=suppressions=" ZOLGA_LSAN_SUPPRESSIONS},
-                       -1, fds[1]);
-    close(fds[1]);
-    lines = std::make_unique<test::Lines>(fds[0]);
-    ASSERT_GT(game, 0);
     ASSERT_TRUE(WaitForPhase(phase::Title)) << lines->All();
     // Qt's own windows of the program (its client leader) are never shown: at the title
     // the one shown is the game's.

@@ -16,6 +16,7 @@
 #include "save/AutosaveFiles.h"
 #include "save/SaveFormat.h"
 #include "support/TestGame.h"
+#include "support/Ticks.h"
 
 namespace zolga {
 namespace {
@@ -241,6 +242,32 @@ TEST(Autosaves, ASlotLoadedKeepsTheGameBeforeIt) {
   const Button& older = next.g.ui.frame(fraMODE).buttons[kOlderAutosaveButton];
   EXPECT_TRUE(older.visible);
   EXPECT_EQ(older.caption, "5月・8番国");
+}
+
+// 続きから resumes this game's own autosave: its turn, autosaved again as it begins, keeps
+// its place, and a close before it, where nothing can be saved, names that turn.
+TEST(Autosaves, ContinuedTheTurnKeepsItsPlaceAndTheCloseNamesIt) {
+  SaveFolder folder;
+  {
+    AutosavingRun earlier(folder);
+    earlier.Autosave(3);
+    earlier.Autosave(4);
+  }
+  test::TestGame t;
+  t.platform.saves = folder.path().string();
+  LoadEvent(t.g);
+  ClickButton(t.g, fraMODE, kContinueButton);
+  // Closed in the pause before the turn, where nothing can be saved.
+  t.box.answer = false;
+  EXPECT_FALSE(MayClose(t.g));
+  ASSERT_EQ(t.box.asked.size(), 1u);
+  EXPECT_EQ(t.box.asked[0],
+            "今はゲームを記録できません。\n終了すると、次は最後の自動記録\n（1560年5月・8番国の手番のはじめ）から"
+            "再開します。\nゲームを終了しますか？");
+  test::RunOutWait(t);
+  AutoTick(t.g);
+  ASSERT_EQ(t.g.s.phase, phase::Command);
+  EXPECT_EQ(Months(folder), (std::vector<int>{4, 3, -1}));
 }
 
 }  // namespace

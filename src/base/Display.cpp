@@ -18,7 +18,7 @@ struct FrameLayout {
 };
 
 const FrameLayout kFrames[] = {
-    {fraMODE, N_("モード選択"), {N_("はじめから"), N_("データロード"), N_("続きから")}, true},
+    {fraMODE, N_("モード選択"), {N_("はじめから"), N_("データロード"), N_("続きから"), N_("前の自動記録"), N_("前の自動記録")}, true},
     {fraSENA,
      N_("シナリオ選択"),
      {NC_("scenario", "序ゾルガ"), NC_("scenario", "ロクセイ侵攻策"), NC_("scenario", "フェブロの灯火"),
@@ -47,7 +47,8 @@ Display MakeStartupDisplay() {
     for (const char* b : l.buttons)
       f.buttons.push_back(Button{l.buttonContext ? TrC(l.buttonContext, b) : Tr(b), true, true, {}});
   }
-  ui.frame(fraMODE).buttons[kContinueButton].visible = false;
+  for (int b = kContinueButton; b < kOlderAutosaveButton + kOlderAutosaveButtons; ++b)
+    ui.frame(fraMODE).buttons[static_cast<std::size_t>(b)].visible = false;
   ui.picMAIN = Surface(kMapWidth, kMapHeight, 0);
   ui.frmHEI.rows.resize(1);
   ui.frmKOME.rows.resize(1);

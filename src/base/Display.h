@@ -91,6 +91,10 @@ Display MakeStartupDisplay();
 
 // fraMODE's third button, 続きから: shown only while there is an autosave to resume.
 inline constexpr int kContinueButton = 2;
+// fraMODE's fourth and fifth: the two autosaves before the one 続きから resumes, each
+// shown only while it is there to resume.
+inline constexpr int kOlderAutosaveButton = 3;
+inline constexpr int kOlderAutosaveButtons = 2;
 
 // The six frames of the menu group; menu switches set all six at once.
 inline constexpr std::array<FrameId, 6> kMenuGroup = {fraMODE, fraSENA, fraKAHI, fraKUNI, fraSEIZI, fraGUNZI};

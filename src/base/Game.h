@@ -65,6 +65,14 @@ struct AdviceMemo {
   bool showAutosaveFailure = false;
 };
 
+// An autosave the title offers: its file, and the turn it begins.
+struct OfferedAutosave {
+  std::string path;
+  int year = 0;
+  int month = 0;  // 0-based
+  int country = 0;
+};
+
 // The autosave of the game under way, as this run knows it.
 struct AutosaveRun {
   // Whether this game has been autosaved, and the turn its last autosave starts: the
@@ -77,6 +85,9 @@ struct AutosaveRun {
   bool failureTold = false;
   // How many failures have been told in this run, for the adviser strip.
   std::uint64_t failuresTold = 0;
+  // The autosaves the title offers, the newest (続きから) first, as they were when the
+  // title looked: what its buttons resume.
+  std::vector<OfferedAutosave> offered;
 };
 
 struct Game {

@@ -38,12 +38,14 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   window_ = std::make_unique<MainWindow>(g_.ui, *this, zoom);
   messageBox_.setZoom(window_->zoom());
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
+  closeRequests_ = std::make_unique<CloseRequests>(*window_);
   tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
 }
 
 DesktopGame::~DesktopGame() {
   // The window's last events (the focus leaving a button as it goes) find no game.
   closing_ = true;
+  closeRequests_.reset();
   standings_.reset();
   chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
@@ -221,6 +223,8 @@ bool DesktopGame::windowClosing() {
   askingToClose_ = true;
   const bool close = MayClose(g_);
   askingToClose_ = false;
+  // A signal under the question has ended the game already.
+  if (closing_) return true;
   if (!close) {
     refresh();
     return false;
@@ -229,6 +233,18 @@ bool DesktopGame::windowClosing() {
   ticks_->pause();
   FormUnload(g_);
   return true;
+}
+
+void DesktopGame::endUnasked() {
+  if (closing_) return;
+  SaveBeforeTheEnd(g_);
+  closing_ = true;
+  ticks_->pause();
+  FormUnload(g_);
+}
+
+void DesktopGame::commitData() {
+  if (!closing_) SaveBeforeTheEnd(g_);
 }
 
 }  // namespace zolga::desktop

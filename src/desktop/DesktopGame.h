@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/Game.h"
+#include "desktop/CloseRequests.h"
 #include "dialogs/ChronicleWindow.h"
 #include "desktop/DesktopPorts.h"
 #include "window/MainWindow.h"
@@ -38,6 +39,13 @@ class DesktopGame : public WindowEvents {
 
   // Mirror the display state, open or close the dialog windows, set the timers.
   void refresh();
+
+  // An end the player did not ask for in the window (SIGTERM, SIGHUP): the autosave where
+  // 記録 could save, then the program quits without a question.
+  void endUnasked();
+  // The session manager's commit request before a logout: the autosave where 記録 could
+  // save; the game goes on, since the logout may yet be cancelled.
+  void commitData();
 
   void buttonClicked(FrameId frame, int index) override;
   void buttonPointed(FrameId frame, int index) override;
@@ -71,6 +79,7 @@ class DesktopGame : public WindowEvents {
   std::unique_ptr<StandingsWindow> standings_;
   QWidget* lastSide_ = nullptr;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
+  std::unique_ptr<CloseRequests> closeRequests_;
   bool closing_ = false;
   bool askingToClose_ = false;
   // ZOLGA_TRACE set: the phase and the countries picked, for tests that drive the program.

@@ -2,10 +2,12 @@
 // zolga: the game's window.
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/DisplayCheck.h"
+#include "app/EndSignals.h"
 #include "app/LanguageChoice.h"
 #include "app/Options.h"
 #include "app/PictureFiles.h"
@@ -116,6 +118,11 @@ int main(int argc, char** argv) {
                    StartingZoom(command.options.zoom, SavedZoom(), QGuiApplication::primaryScreen(),
                                 WindowAtOne(AdviserStripShown())));
   SoundSwitch sound(audio, game.window());
+  // A logout, a shutdown or a closed terminal keeps the turn in play where it can be kept.
+  EndSignals ends([&game] { game.endUnasked(); });
+#ifndef QT_NO_SESSIONMANAGER
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&game](QSessionManager&) { game.commitData(); });
+#endif
   game.load();
   if (platform.quitRequested()) return 0;
   game.window().show();

@@ -34,8 +34,8 @@ void Route(Game& g, FrameId frame, int index) {
     case fraMODE:
       if (index == kLoadButton) {
         ShowFileMenu(g, FileMenuUse::Load);
-      } else if (index == kContinueButton) {
-        ContinueGame(g);
+      } else if (index >= kContinueButton) {
+        ContinueGame(g, index - kContinueButton);
       } else {
         SelectMode(g, index);
       }

@@ -39,8 +39,12 @@ bool MayClose(Game& g) {
   if (!GameUnderWay(g)) return true;
   if (!box.ask(ResumeQuestion(g))) return false;
   // The game goes on while the box asks, and may have come to a turn that can be saved.
-  if (SaveAllowed(g)) WriteAutosave(g);
+  SaveBeforeTheEnd(g);
   return true;
+}
+
+void SaveBeforeTheEnd(Game& g) {
+  if (SaveAllowed(g)) WriteAutosave(g);
 }
 
 }  // namespace zolga

@@ -17,4 +17,8 @@ void LoadEvent(Game& g);
 // closes without a word.
 bool MayClose(Game& g);
 
+// The end the player did not ask for here (a logout, a shutdown, a closed terminal):
+// where 記録 could save the game, the autosave is written once more; nothing is asked.
+void SaveBeforeTheEnd(Game& g);
+
 }  // namespace zolga

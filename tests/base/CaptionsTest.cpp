@@ -30,7 +30,7 @@ TEST_P(Captions, MatchTheMenu) {
 }
 
 const FrameTexts kFrames[] = {
-    {"fraMODE", fraMODE, "モード選択", {"はじめから", "データロード", "続きから"}},
+    {"fraMODE", fraMODE, "モード選択", {"はじめから", "データロード", "続きから", "前の自動記録", "前の自動記録"}},
     {"fraSENA", fraSENA, "シナリオ選択", {"序ゾルガ", "ロクセイ侵攻策", "フェブロの灯火", "三雄揃いし割拠す"}},
     {"fraKAHI", fraKAHI, "問可否", {"可", "否"}},
     {"fraLV", fraLV, "敵の思考", {"賢くない", "賢い", "英雄"}},

@@ -23,6 +23,7 @@
 #include "flow/Ending.h"
 #include "router/Input.h"
 #include "router/OpenClose.h"
+#include "save/Autosave.h"
 #include "save/SaveSlots.h"
 #include "view/Dialogs.h"
 
@@ -269,6 +270,33 @@ EnglishTexts GatherEnglishTexts() {
     ClickButton(w.g, fraFILE, 0);
     std::filesystem::remove_all(dir);
   });
+  // The title's older autosaves, of the widest month and country: their buttons and the
+  // strip at each.
+  run("older autosaves", [&gather](WorstCase& w) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("zolga-english-older-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(dir);
+    w.t.platform.saves = dir.string() + "/";
+    w.g.s.currentCountry = kCountries - 1;
+    for (const int month : {9, 10, 11}) {
+      w.g.s.month = month;
+      WriteAutosave(w.g);
+    }
+    w.g.s.month = 11;
+    w.g.s.currentCountry = kCountries - 1;
+    WriteAutosave(w.g);  // the same turn again: in its own place
+    w.g.s.month = 0;
+    w.g.s.year = 9999;
+    WriteAutosave(w.g);
+    ResetToTitle(w.g);
+    OfferContinue(w.g);
+    for (int b = kOlderAutosaveButton; b < kOlderAutosaveButton + kOlderAutosaveButtons; ++b) {
+      gather.others.push_back(w.g.ui.frame(fraMODE).buttons[static_cast<std::size_t>(b)].caption);
+      PointAtButton(w.g, fraMODE, b);
+      gather.others.push_back(w.g.ui.aids.advice);
+    }
+    std::filesystem::remove_all(dir);
+  });
   // The chronicle's harvest and tax, its dates, and the question of Ctrl+N.
   run("chronicle and new game", [&gather](WorstCase& w) {
     for (const auto& [before, after] : {std::pair{5, 6}, std::pair{11, 0}}) {
@@ -288,7 +316,10 @@ EnglishTexts GatherEnglishTexts() {
     gather.others.push_back(w.g.ui.aids.advice);
     MayClose(w.g);
     Military(w, 0);
-    w.g.autosave = AutosaveRun{true, 9999, 11, kWorstHome, false};
+    w.g.autosave.written = true;
+    w.g.autosave.year = 9999;
+    w.g.autosave.month = 11;
+    w.g.autosave.country = kWorstHome;
     MayClose(w.g);
     w.g.autosave.written = false;
     MayClose(w.g);

@@ -41,23 +41,7 @@ class RealWindow : public ::testing::Test {
     if (!test::XSession::Installed())
       GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
     ASSERT_TRUE(x.Start()) << "no Xvfb display could be started";
-    char tmpl[] = "/tmp/zolga-keys-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    home = tmpl;
-    for (const char* sub : {"config", "data", "cache", "runtime"}) fs::create_directory(home / sub);
-    fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    game = test::Spawn({ZOLGA_EXECUTABLE},
-                       {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy", "HOME=" + home.string(),
-                        "XDG_CONFIG_HOME=" + (home / "config").string(), "XDG_DATA_HOME=" + (home / "data").string(),
-                        "XDG_CACHE_HOME=" + (home / "cache").string(),
-                        "XDG_RUNTIME_DIR=" + (home / "runtime").string(), "ZOLGA_TRACE=1",
-                        "LSAN_OPTIONS=suppressions=" ZOLGA_LSAN_SUPPRESSIONS},
-                       -1, fds[1]);
-    close(fds[1]);
-    lines = std::make_unique<test::Lines>(fds[0]);
-    ASSERT_GT(game, 0);
+    ASSERT_TRUE(test::StartGame(x, "zolga-keys", home, game, lines)) << "the game could not be started";
     ASSERT_TRUE(WaitForPhase(phase::Title)) << lines->All();
     ASSERT_TRUE(WaitForKeyboard()) << "the game's window never had the keyboard";
   }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -188,5 +189,32 @@ class XSession {
   pid_t windowManager_ = 0;
   std::string display_;
 };
+
+#ifdef ZOLGA_EXECUTABLE
+// The game started on `x` as a player starts it, with folders of its own in a new folder
+// `home` (named from `prefix`: config, data, cache and a private runtime folder), the
+// phase it tells on standard error (ZOLGA_TRACE) gathered in `lines`. False when it could
+// not be started.
+inline bool StartGame(const XSession& x, const std::string& prefix, std::filesystem::path& home, pid_t& game,
+                      std::unique_ptr<Lines>& lines) {
+  std::string folder = "/tmp/" + prefix + "-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr) return false;
+  home = folder;
+  for (const char* sub : {"config", "data", "cache", "runtime"}) std::filesystem::create_directory(home / sub);
+  std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return false;
+  game = Spawn({ZOLGA_EXECUTABLE},
+               {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy", "HOME=" + home.string(),
+                "XDG_CONFIG_HOME=" + (home / "config").string(), "XDG_DATA_HOME=" + (home / "data").string(),
+                "XDG_CACHE_HOME=" + (home / "cache").string(), "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
+                "ZOLGA_TRACE=1", "LSAN_OPTIONS=suppressions=" ZOLGA_LSAN_SUPPRESSIONS},
+               -1, fds[1]);
+  close(fds[1]);
+  lines = std::make_unique<Lines>(fds[0]);
+  return game > 0;
+}
+#endif
 
 }  // namespace zolga::test

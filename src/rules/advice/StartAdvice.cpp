@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
+#include <vector>
 
 #include "advice/AdviceParts.h"
 #include "base/Game.h"
 #include "base/Phases.h"
+#include "model/Calendar.h"
 #include "model/Scenarios.h"
 #include "text/Format.h"
 #include "text/Translate.h"
@@ -98,6 +100,17 @@ std::string ModeLine(int button) {
     default: return {};
   }
 }
+
+// The strip at an older autosave's button: the turn it begins, year and all.
+std::string OlderAutosaveLine(const Game& g, int button) {
+  const std::vector<OfferedAutosave>& offered = g.autosave.offered;
+  const auto at = static_cast<std::size_t>(button - kContinueButton);
+  if (at >= offered.size()) return {};
+  // TRANSLATORS: the strip at an older autosave's button: %1$s is the date (year and
+  // month), %2$s the number of the country whose turn it begins.
+  return Format(Tr("前の自動記録：%1$s・%2$s番国の手番のはじめからゲームを続けます"),
+                {CalendarText(offered[at].year, offered[at].month), std::to_string(offered[at].country + 1)});
+}
 }  // namespace
 
 std::string StartAdvice(const Game& g) {
@@ -118,6 +131,8 @@ std::string StartAdvice(const Game& g) {
   if (s.phase == phase::AnswerForce)
     return Lines(Tr("「可」でこの英雄に決め、「否」で選び直します"), ForceLine(s, s.proposedForce));
   const int mode = Pointed(g, fraMODE);
+  if (mode >= kOlderAutosaveButton && mode < kOlderAutosaveButton + kOlderAutosaveButtons)
+    return OlderAutosaveLine(g, mode);
   if (mode >= 0) return ModeLine(mode);
   return Lines(ModeLine(0), ModeLine(1));
 }

@@ -36,6 +36,7 @@ SlotSummary ReadSlotSummary(const std::string& path) {
   out.kind = SlotSummary::Kind::Saved;
   out.year = s.year;
   out.month = s.month;
+  out.country = s.currentCountry;
   // Names are not saved: the force's leader is always the same hero of the roster.
   out.leader = std::string(HeroRoster[static_cast<std::size_t>(s.playerForce + 1)].name);
   for (const Country& c : s.countries) out.countries += c.owner == s.playerForce ? 1 : 0;

@@ -10,6 +10,7 @@ struct SlotSummary {
   Kind kind = Kind::Empty;
   int year = 0;
   int month = 0;  // 0-based
+  int country = 0;  // whose turn the save begins, 0-based
   std::string leader;
   int countries = 0;     // held by the player's force
   long long written = 0;  // when the file was last written, seconds since 1970

@@ -91,14 +91,17 @@ TEST(Autosave, FollowsThePlayersTurnsAndLeavesTheSlotsAlone) {
   a.TurnOf(3);  // force 3's: the computer's turn writes nothing
   EXPECT_FALSE(test::fs::exists(folder.autosave()));
   a.TurnOf(4);
-  EXPECT_EQ(ReadAll(folder.autosave()), WriteSave(a.g.s));
+  const std::string turnOf4 = WriteSave(a.g.s);
+  EXPECT_EQ(ReadAll(folder.autosave()), turnOf4);
   a.g.s.country(4).gold = 4321;  // spent in the turn: the autosave keeps the turn's start
   a.TurnOf(5);
   EXPECT_EQ(ReadAll(folder.autosave()), WriteSave(a.g.s));
+  EXPECT_EQ(ReadAll(folder.path() / "Autosave2.Dat"), turnOf4) << "the turn before, one place back";
   EXPECT_EQ(ReadAll(folder.slot(0)), "slot one\r\n");
   EXPECT_EQ(ReadAll(folder.slot(2)), "slot three\r\n");
-  EXPECT_EQ(test::Listing(folder.path()), "Autosave.Dat Autosave.history SaveData1.Dat SaveData3.Dat")
-      << "the history beside it, no temporary file left";
+  EXPECT_EQ(test::Listing(folder.path()),
+            "Autosave.Dat Autosave.history Autosave2.Dat Autosave2.history SaveData1.Dat SaveData3.Dat")
+      << "each history beside its save, no temporary file left";
 }
 
 // A failure is told once, on the strip and in the chronicle, never in a box; the turn

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a screen reader is told without the player moving the focus: a change of turn, each
+// new message, and with it the adviser's situational line (a battle day's forecast, a
+// refusal's reason, a month's income) when that line is new. The desktop asks after every
+// refresh while a screen reader listens; nothing is said twice.
+#include <cstdint>
+#include <string>
+
+namespace zolga {
+
+struct Game;
+
+// What has been told so far.
+struct SpeechMemo {
+  std::uint64_t messages = 0;  // the message panel's shows seen (Display::messageRepaints)
+  std::string message;         // the last message told
+  std::string advice;          // the last situational line told
+  int turnCountry = -1;        // the country whose turn was last told
+  std::uint64_t incomes = 0;   // the month ends' incomes told (Chronicle::incomes)
+};
+
+// The words to say now, or "" when nothing new has come. A first call on a fresh memo
+// tells the message on the panel.
+std::string NextAnnouncement(const Game& g, SpeechMemo& memo);
+
+// The message panel's text as one spoken line: its line ends become blanks.
+std::string SpokenText(const std::string& panelText);
+
+}  // namespace zolga

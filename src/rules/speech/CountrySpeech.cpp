@@ -40,10 +40,10 @@ std::string DescribeCountry(const GameState& s, int country, bool owned) {
     Append(line, FormatPlain(TrC("speech", "%1$sの勢力"), {HeroName(s, c.owner + 1)}));
     // TRANSLATORS: the king who rules a country.
     Append(line, FormatPlain(TrC("speech", "国王%1$s"), {HeroName(s, c.king)}));
-    Append(line, FormatPlain(TrN("兵士%1$d人", "兵士%1$d人", static_cast<unsigned long>(c.soldiers)), {c.soldiers}));
+    Append(line, FormatPlain(TrNC("speech", "兵士%1$d人", "兵士%1$d人", static_cast<unsigned long>(c.soldiers)), {c.soldiers}));
     if (c.truceMonths > 0) {
       // TRANSLATORS: the months a country's truce still lasts; it cannot be invaded meanwhile.
-      Append(line, FormatPlain(TrN("休戦あと%1$dケ月", "休戦あと%1$dケ月", static_cast<unsigned long>(c.truceMonths)),
+      Append(line, FormatPlain(TrNC("speech", "休戦あと%1$dケ月", "休戦あと%1$dケ月", static_cast<unsigned long>(c.truceMonths)),
                                {static_cast<int>(c.truceMonths)}));
     }
   }

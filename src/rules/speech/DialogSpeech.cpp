@@ -47,7 +47,7 @@ std::string SliderAmount(const QuantityDialog& dlg, DialogId d, int row) {
     case Goods::Food: return FormatPlain(TrC("speech", "食糧%1$d（最大%2$d）"), {value, most});
     case Goods::Soldiers:
       // TRANSLATORS: a soldiers slider's spoken value: the soldiers chosen of the most there are.
-      return FormatPlain(TrN("兵士%1$d人（最大%2$d人）", "兵士%1$d人（最大%2$d人）", static_cast<unsigned long>(value)),
+      return FormatPlain(TrNC("speech", "兵士%1$d人（最大%2$d人）", "兵士%1$d人（最大%2$d人）", static_cast<unsigned long>(value)),
                          {value, most});
   }
   return {};

@@ -40,12 +40,17 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   chronicle_->setZoom(window_->zoom());
   standings_ = std::make_unique<StandingsWindow>(g_, window_.get());
   standings_->setZoom(window_->zoom());
+  reader_ = std::make_unique<ReaderMirror>(g_, *window_, [this](int c) {
+    // A pick from the reader goes as a click in the middle of the country's marker.
+    mapPressed(true, g_.s.country(c).markerX + 4, g_.s.country(c).markerY + 4);
+  });
   tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
 }
 
 DesktopGame::~DesktopGame() {
   // The window's last events (the focus leaving a button as it goes) find no game.
   closing_ = true;
+  reader_.reset();
   standings_.reset();
   chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
@@ -68,6 +73,7 @@ void DesktopGame::refresh() {
   syncDialogs();
   chronicle_->follow();
   standings_->follow();
+  reader_->follow();
   ticks_->schedule();
   trace();
 }
@@ -102,6 +108,7 @@ void DesktopGame::syncDialogs() {
     if (open && !w) {
       // Every use starts from a fresh window, as the core starts from fresh rows.
       w = std::make_unique<QuantityDialogWindow>(g_, d, [this] { refresh(); }, window_->zoom(), window_.get());
+      reader_->describe(*w);
       w->show();
     } else if (!open && w) {
       w->hide();

@@ -9,6 +9,7 @@
 #include "base/Game.h"
 #include "dialogs/ChronicleWindow.h"
 #include "desktop/DesktopPorts.h"
+#include "desktop/ReaderMirror.h"
 #include "window/MainWindow.h"
 #include "dialogs/QuantityDialogWindow.h"
 #include "dialogs/StandingsWindow.h"
@@ -32,6 +33,7 @@ class DesktopGame : public WindowEvents {
   QtMessageBox& messageBox() { return messageBox_; }
   ChronicleWindow& chronicle() { return *chronicle_; }
   StandingsWindow& standings() { return *standings_; }
+  ReaderMirror& reader() { return *reader_; }
   // The Qt window of an open quantity dialog, or nullptr.
   QuantityDialogWindow* dialogWindow(DialogId d) { return dialogs_[static_cast<std::size_t>(d)].get(); }
 
@@ -65,6 +67,7 @@ class DesktopGame : public WindowEvents {
   std::unique_ptr<TickDriver> ticks_;
   std::unique_ptr<ChronicleWindow> chronicle_;
   std::unique_ptr<StandingsWindow> standings_;
+  std::unique_ptr<ReaderMirror> reader_;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   bool closing_ = false;
   bool askingToClose_ = false;

@@ -43,6 +43,8 @@ class MapWidget : public QWidget {
   const QImage& image() const { return image_; }
   // The map pixel under a point of the widget, or false beside the picture.
   bool mapPixelAt(const QPointF& pos, int& x, int& y) const;
+  // A rectangle of map pixels in the widget's pixels.
+  QRect toWidget(const QRect& mapPixels) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -51,8 +53,6 @@ class MapWidget : public QWidget {
 
  private:
   void setZoom(int zoom);
-  // A rectangle of map pixels in the widget's pixels.
-  QRect toWidget(const QRect& mapPixels) const;
 
   MapMouse mouse_;
   QImage image_;

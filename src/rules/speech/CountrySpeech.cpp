@@ -52,4 +52,17 @@ std::string DescribeCountry(const GameState& s, int country, bool owned) {
   return line;
 }
 
+std::string DescribeBattle(const GameState& s) {
+  const int a = s.currentCountry;
+  const int d = s.targetCountry;
+  if (a < 0 || a >= kCountries || d < 0 || d >= kCountries) return {};
+  const Country& ca = s.country(a);
+  const Country& cd = s.country(d);
+  // TRANSLATORS: a battle's panel for a screen reader: the attacking country %1$d, its king
+  // %2$s and soldiers %3$d; the defending country %4$d, its king and soldiers; the day %7$d.
+  return FormatPlain(
+      TrC("speech", "攻撃側%1$d番国　国王%2$s　兵士%3$d人、守備側%4$d番国　国王%5$s　兵士%6$d人、%7$d日目（全10日）"),
+      {a + 1, HeroName(s, ca.king), ca.soldiers, d + 1, HeroName(s, cd.king), cd.soldiers, s.battleDay});
+}
+
 }  // namespace zolga

@@ -13,6 +13,10 @@ struct GameState;
 // only the number and the borders are told. A truce is told only while it lasts.
 std::string DescribeCountry(const GameState& s, int country, bool owned);
 
+// A battle's panel: the attacker's and the defender's countries, kings and soldiers, and
+// the day (1 to 10) of the battle under way.
+std::string DescribeBattle(const GameState& s);
+
 // The countries `country` borders, by their numbers: "2, 15, 17".
 std::string BorderList(int country);
 

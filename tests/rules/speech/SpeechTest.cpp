@@ -54,6 +54,19 @@ TEST(CountrySpeech, TellsWhatTheMarkerShowsAndTheBordersOfTheMap) {
   }
 }
 
+TEST(CountrySpeech, ABattleTellsBothSidesAndTheDay) {
+  GameState s = Roster();
+  s.currentCountry = 2;
+  s.targetCountry = 4;
+  s.battleDay = 4;
+  s.country(2).king = 7;
+  s.country(2).soldiers = 1200;
+  s.country(4).king = 0;
+  s.country(4).soldiers = 1;
+  EXPECT_EQ(DescribeBattle(s),
+            "攻撃側3番国　国王ベルネク　兵士1200人、守備側5番国　国王無名将軍　兵士1人、4日目（全10日）");
+}
+
 TEST(CountrySpeech, NoCountryOutsideTheMap) {
   const GameState s = Roster();
   EXPECT_EQ(DescribeCountry(s, -1, true), "");

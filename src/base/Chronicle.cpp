@@ -88,7 +88,7 @@ std::string IncomeLine(const Stores& before, const GameState& after) {
     if (!items.empty()) items += Tr("、");
     // TRANSLATORS: one country of the harvest's or the tax's list: its number (%1$s) and
     // what it gained (%2$s).
-    items += Format(Tr("%1$s番国 +%2$s"), {std::to_string(country + 1), std::to_string(gain)});
+    items += Format(Tr("%1$s番国＋%2$s"), {std::to_string(country + 1), std::to_string(gain)});
   }
   // TRANSLATORS: the chronicle's line for the harvest and for the tax: %1$s is the list of
   // the player's countries with what each gained.
@@ -100,11 +100,14 @@ std::string IncomeSummary(const Stores& before, const GameState& after) {
   if (in.gains.empty()) return {};
   long long sum = 0;
   for (const auto& gain : in.gains) sum += gain.second;
-  const std::string count = std::to_string(in.gains.size()), total = std::to_string(sum);
+  const unsigned long n = in.gains.size();
+  const std::string count = std::to_string(n), total = std::to_string(sum);
   // TRANSLATORS: the strip's line for the harvest and for the tax: the player's %1$s
   // countries gained %2$s food (or gold) in all; F2 opens the chronicle, which lists each.
-  return Format(in.harvest ? Tr("収穫で食糧が増えました：%1$sか国で計 +%2$s（国ごとの内訳はF2）")
-                           : Tr("年貢で金が増えました：%1$sか国で計 +%2$s（国ごとの内訳はF2）"),
+  return Format(in.harvest ? TrN("収穫で食糧が増えました：%1$sか国で計＋%2$s（国ごとの内訳はF2）",
+                                 "収穫で食糧が増えました：%1$sか国で計＋%2$s（国ごとの内訳はF2）", n)
+                           : TrN("年貢で金が増えました：%1$sか国で計＋%2$s（国ごとの内訳はF2）",
+                                 "年貢で金が増えました：%1$sか国で計＋%2$s（国ごとの内訳はF2）", n),
                 {count, total});
 }
 

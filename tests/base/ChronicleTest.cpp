@@ -71,7 +71,7 @@ struct MonthEndIncome : ::testing::Test {
 
 TEST_F(MonthEndIncome, TheHarvestNamesWhatEachCountryOfTheForceGained) {
   // 5 x public order x development: 5 x 60 x 50 and 5 x 80 x 60.
-  EXPECT_EQ(EndMonth(5), "収穫で食糧が増えました：4番国 +15000、15番国 +24000");
+  EXPECT_EQ(EndMonth(5), "収穫で食糧が増えました：4番国＋15000、15番国＋24000");
 }
 
 // The strip has room for one short line, however many countries the force holds.
@@ -80,8 +80,8 @@ TEST_F(MonthEndIncome, TheSummaryGivesTheCountAndTheSum) {
     int month;
     const char* summary;
   };
-  for (const Row& row : {Row{5, "収穫で食糧が増えました：2か国で計 +39000（国ごとの内訳はF2）"},
-                         Row{11, "年貢で金が増えました：2か国で計 +700（国ごとの内訳はF2）"}, Row{2, ""}}) {
+  for (const Row& row : {Row{5, "収穫で食糧が増えました：2か国で計＋39000（国ごとの内訳はF2）"},
+                         Row{11, "年貢で金が増えました：2か国で計＋700（国ごとの内訳はF2）"}, Row{2, ""}}) {
     SetUp();
     EndMonth(row.month);
     EXPECT_EQ(summary, row.summary) << row.month;
@@ -92,12 +92,12 @@ TEST_F(MonthEndIncome, TheSummaryGivesTheCountAndTheSum) {
 }
 
 TEST_F(MonthEndIncome, TheTaxNamesWhatEachCountryOfTheForceGained) {
-  EXPECT_EQ(EndMonth(11), "年貢で金が増えました：4番国 +300、15番国 +400");
+  EXPECT_EQ(EndMonth(11), "年貢で金が増えました：4番国＋300、15番国＋400");
 }
 
 TEST_F(MonthEndIncome, AFullStoreGainsOnlyUpToTheCap) {
   s.country(3).food = 99990;
-  EXPECT_EQ(EndMonth(5), "収穫で食糧が増えました：4番国 +9、15番国 +24000");
+  EXPECT_EQ(EndMonth(5), "収穫で食糧が増えました：4番国＋9、15番国＋24000");
 }
 
 TEST_F(MonthEndIncome, OtherMonthsAndADefeatedForceGiveNoLine) {

@@ -52,6 +52,10 @@ void Hover(WorstCase& w, int c) {
   const Country& k = w.g.s.country(c);
   MapMouseMove(w.g, k.markerX + 4, k.markerY + 4);
 }
+void Pick(WorstCase& w, int c) {
+  const Country& k = w.g.s.country(c);
+  MapMouseDown(w.g, true, k.markerX + 4, k.markerY + 4);
+}
 
 // A battle of the player's home against its enemy neighbour, one side or the other the
 // player's, with strengths from `rng`.
@@ -168,6 +172,34 @@ std::vector<std::string> GatherEnglishAdvice() {
     Press(w, fraKAHI, 0);
     lines.Take(w.g);
   });
+  // The kings kept, and the picks refused: not ours, no neighbour, a truce.
+  run([&lines](WorstCase& w) {
+    Press(w, fraKUNI, 0);
+    Press(w, fraSEIZI, 2);
+    Hover(w, kWorstOwnFar);
+    lines.Take(w.g);
+    Pick(w, kWorstOwnFar);
+    lines.Take(w.g);
+    ClickOk(w.g);
+    Pick(w, kWorstOwnNeighbour);
+    lines.Point(w.g, fraKAHI, 2);
+    Press(w, fraKAHI, 1);
+    SliderAll(w.g, DialogId::INPUT, 2);
+    RefreshAdvice(w.g);
+    lines.Take(w.g);
+  });
+  run([&lines](WorstCase& w) {
+    w.g.s.country(kWorstEnemyNeighbour).truceMonths = 3;
+    Press(w, fraKUNI, 1);
+    Press(w, fraGUNZI, 0);
+    Press(w, fraKAHI, 0);
+    for (const int c : {kWorstEnemyFar, kWorstEnemyNeighbour}) {
+      Hover(w, c);
+      lines.Take(w.g);
+    }
+    Pick(w, kWorstEnemyNeighbour);
+    lines.Take(w.g);
+  });
   run([&lines](WorstCase& w) {
     Press(w, fraKUNI, 2);
     lines.Take(w.g);
@@ -214,6 +246,19 @@ std::vector<std::string> GatherEnglishAdvice() {
       for (int day = 0; day < 10 && s.phase == phase::AttackerOrder; ++day) ClickButton(w.g, fraIKUSA, Fight);
       lines.Take(w.g);
     });
+  // A defence lost with the player's leader: his force is gone when OK is asked for.
+  run([&lines](WorstCase& w) {
+    GameState& s = w.g.s;
+    s.currentCountry = kWorstEnemyNeighbour;
+    s.targetCountry = kWorstHome;
+    s.country(kWorstHome).king = w.leader;
+    s.country(kWorstHome).soldiers = 1;
+    StartBattle(w.g);
+    ClickOk(w.g);
+    for (int day = 0; day < 10 && s.phase == phase::DefenderOrder; ++day) ClickButton(w.g, fraIKUSA, Fight);
+    ClickOk(w.g);
+    lines.Take(w.g);
+  });
   // Battles of many strengths, the player attacking and defending.
   std::mt19937 rng(2026);
   for (int i = 0; i < 300; ++i) run([&lines, &rng, i](WorstCase& w) { Battle(w, rng, i % 2 == 0, lines); });

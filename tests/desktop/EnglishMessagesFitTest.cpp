@@ -179,7 +179,7 @@ bool PartMadeFrom(std::string_view text, std::string_view t) {
   return false;
 }
 
-const std::set<std::string> kAdvicePieces = {"%1$s%2$d", "%1$s%2$d（%3$s）", "易しい", "普通", "難しい"};
+const std::set<std::string> kAdvicePieces = {"%1$s%2$d", "%1$s%2$d（%3$s）", "易しい", "普通", "難しい", "%1$dか国"};
 
 TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
   const auto entries = text::ReadMo(std::string(ZOLGA_LOCALE_DIR) + "/en/LC_MESSAGES/zolga.mo");
@@ -194,7 +194,7 @@ TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
     // What a screen reader says is spoken, never laid out.
     if (e.context == "speech") continue;
     // The items of the chronicle's income list and what sets them apart stand inside it.
-    const bool piece = e.msgid == "、" || e.msgid == "%1$s番国 +%2$s";
+    const bool piece = e.msgid == "、" || e.msgid == "%1$s番国＋%2$s";
     // So do the clauses of a forecast and a scenario's forces in the strip's lines.
     const bool advicePiece = e.context == "forecast" || kAdvicePieces.count(e.msgid) > 0;
     bool met = false;

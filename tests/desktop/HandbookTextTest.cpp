@@ -17,6 +17,7 @@
 #include "app/Options.h"
 #include "base/Phases.h"
 #include "battle/BattleRules.h"
+#include "HandbookMarks.h"
 #include "dialogs/HandbookPages.h"
 #include "input/Keys.h"
 #include "input/WindowCommands.h"
@@ -31,42 +32,12 @@
 namespace zolga::desktop {
 namespace {
 
-const QStringList kLanguages = {QStringLiteral("ja"), QStringLiteral("en")};
+const QStringList& kLanguages = kHandbookLanguages;
 
-QString Page(const QString& language, const char* page) {
-  QFile f(QStringLiteral(ZOLGA_HANDBOOK_DIR "/%1/%2.md").arg(language, QLatin1String(page)));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.readAll());
-}
+QString Page(const QString& language, const char* page) { return HandbookPage(language, page); }
 
-// A country of `soldiers` at `training` whose king has `combat` and no experience, as the
-// attacker of a battle, for the strikes the examples name.
-long long ExampleStrike(int combat, int training) {
-  test::TestGame t;
-  GameState& s = t.g.s;
-  s.hero(1).combat = combat;
-  s.hero(1).experience = 0;
-  s.country(0).king = 1;
-  s.country(0).training = training;
-  s.currentCountry = 0;
-  return AttackerFullStrike(s);
-}
-
-Country WithFigures(int development, int publicOrder) {
-  Country c;
-  c.development = development;
-  c.publicOrder = publicOrder;
-  return c;
-}
-
-long long TransportableGold(int gold) {
-  test::TestGame t;
-  t.g.s.current().gold = gold;
-  OpenTransportDialog(t.g);
-  return 1LL * SliderUnit(DialogId::INPUT, 0) * t.g.ui.frmINPUT.rows[0].max;
-}
-
-// What each mark stands for, from the rules' own constants and functions.
+// What each mark stands for, from the rules' own constants; the worked examples are
+// HandbookExamplesTest's.
 const std::map<QString, long long>& RuleNumbers() {
   static const std::map<QString, long long> numbers = {
       {QStringLiteral("countries"), kCountries},
@@ -75,9 +46,6 @@ const std::map<QString, long long>& RuleNumbers() {
       {QStringLiteral("tax-month"), 1},
       {QStringLiteral("harvest-factor"), kHarvestFactor},
       {QStringLiteral("tax-factor"), kTaxFactor},
-      {QStringLiteral("harvest-example"), Harvest(WithFigures(50, 50))},
-      {QStringLiteral("harvest-most"), Harvest(WithFigures(kFullFigure, kFullFigure))},
-      {QStringLiteral("tax-most"), Tax(WithFigures(0, kFullFigure))},
       {QStringLiteral("full"), kFullFigure},
       {QStringLiteral("cap-soldiers"), kCapSoldiers},
       {QStringLiteral("cap-goods"), kCapGoldFood},
@@ -86,47 +54,26 @@ const std::map<QString, long long>& RuleNumbers() {
       {QStringLiteral("invade-food"), kInvasionFoodPerSoldier},
       {QStringLiteral("growth-step"), kGrowthStep},
       {QStringLiteral("growth-base"), kGrowthBase},
-      {QStringLiteral("growth-example"), GrownFigure(0, 90, 10)},
       {QStringLiteral("command-experience"), kCommandExperience},
       {QStringLiteral("sale-rate"), kFoodPerGold},
-      {QStringLiteral("sale-most"), 1LL * SliderUnit(DialogId::KOME, 0) * kSliderLimit},
       {QStringLiteral("slider-max"), kSliderLimit},
       {QStringLiteral("hire-cost"), kHireCost},
       {QStringLiteral("recruit-training"), kRecruitTraining},
-      {QStringLiteral("hire-example"), BlendedTraining(100, 10, 100, kRecruitTraining)},
       {QStringLiteral("truce-months"), kTruceAfterInvasion},
       {QStringLiteral("battle-days"), kLastBattleDay},
       {QStringLiteral("battle-experience"), kBattleExperience},
       {QStringLiteral("power-experience"), kExperiencePerPower},
       {QStringLiteral("defender-luck"), kDefenderLuck},
       {QStringLiteral("defend-divisor"), kDefendDivisor},
-      {QStringLiteral("strike-example"), ExampleStrike(90, 70)},
-      {QStringLiteral("strike-ten-days"), kLastBattleDay * ExampleStrike(90, 70)},
       {QStringLiteral("soldier-step"), SliderUnit(DialogId::HEI, 0)},
       {QStringLiteral("soldier-page"), 1LL * SliderUnit(DialogId::HEI, 0) * kSliderLargeStep},
       {QStringLiteral("goods-step"), SliderUnit(DialogId::KOME, 0)},
       {QStringLiteral("goods-page"), 1LL * SliderUnit(DialogId::KOME, 0) * kSliderLargeStep},
-      {QStringLiteral("transport-example"), TransportableGold(1234)},
       {QStringLiteral("slots"), kSlotCount},
       {QStringLiteral("staff-pages"), phase::StaffRollLast - phase::Victory + 1},
       {QStringLiteral("zoom-most"), kMaxZoom},
   };
   return numbers;
-}
-
-struct Mark {
-  QString key;
-  QString number;  // the digits right after the mark; empty when none follow it
-};
-
-std::vector<Mark> MarksOf(const QString& md) {
-  static const QRegularExpression mark(QStringLiteral("<!--#([a-z-]+)-->([0-9]*)"));
-  std::vector<Mark> out;
-  for (auto it = mark.globalMatch(md); it.hasNext();) {
-    const auto m = it.next();
-    out.push_back({m.captured(1), m.captured(2)});
-  }
-  return out;
 }
 
 QStringList HeadingLevels(const QString& md) {
@@ -167,9 +114,10 @@ TEST(HandbookText, EveryMarkedNumberIsTheOneTheRulesUse) {
   for (const QString& language : kLanguages)
     for (const char* page : kHandbookPages)
       for (const Mark& m : MarksOf(Page(language, page))) {
+        ASSERT_FALSE(m.number.isEmpty()) << m.key.toStdString() << " marks no number (" << page << ")";
+        if (ExampleMarks().count(m.key)) continue;
         const auto rule = RuleNumbers().find(m.key);
         ASSERT_NE(rule, RuleNumbers().end()) << "no rule is named " << m.key.toStdString() << " (" << page << ")";
-        ASSERT_FALSE(m.number.isEmpty()) << m.key.toStdString() << " marks no number (" << page << ")";
         EXPECT_EQ(m.number.toLongLong(), rule->second)
             << language.toStdString() << "/" << page << ": " << m.key.toStdString() << " is "
             << rule->second << " in the rules";

@@ -137,10 +137,10 @@ TEST_F(HandbookUse, CtrlFFindsAWordOnAnotherPage) {
   // Ctrl+F from the page the reader is on.
   QTest::keyClick(&h.browser(), Qt::Key_F, Qt::ControlModifier);
   EXPECT_TRUE(h.findField().hasFocus() || h.focusWidget() == &h.findField());
-  h.findField().setText(QStringLiteral("膠着"));
+  h.findField().setText(QStringLiteral("長引いた"));
   QTest::keyClick(&h.findField(), Qt::Key_Return);
   EXPECT_EQ(h.page(), QStringLiteral("battles"));
-  EXPECT_EQ(h.browser().textCursor().selectedText(), QStringLiteral("膠着"));
+  EXPECT_EQ(h.browser().textCursor().selectedText(), QStringLiteral("長引いた"));
   EXPECT_FALSE(h.findNext(QStringLiteral("存在しない言葉")));
 }
 

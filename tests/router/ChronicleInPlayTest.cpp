@@ -57,7 +57,7 @@ std::string ExpectedIncome(const GameState& s, const char* heading, bool harvest
     if (c.owner != s.playerForce) continue;
     if (!items.empty()) items += "、";
     const int gain = harvest ? 5 * c.publicOrder * c.development : 5 * c.publicOrder;
-    items += std::to_string(i + 1) + "番国 +" + std::to_string(gain);
+    items += std::to_string(i + 1) + "番国＋" + std::to_string(gain);
   }
   return heading + items;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the handbook's screenshots with the game's own window, offscreen: the title, the
-// first turn of the user's country, the hire dialog and a day of battle, in each language.
-// The game is seeded, so the pictures come out the same at every run.
+// first turn of the user's country, the hire dialog, a day of battle and the staff roll,
+// in each language. The game is seeded and the type's rendering pinned, so the pictures
+// come out the same at every run.
 //
 //   handbook_pictures <folder>                      writes <folder>/<moment>-<language>.png
 //   handbook_pictures --compare <fresh> <committed> whether the committed ones are still true
@@ -19,6 +20,7 @@
 
 #include "base/Phases.h"
 #include "base/Random.h"
+#include "battle/Battle.h"
 #include "desktop/DesktopGame.h"
 #include "app/PictureFiles.h"
 #include "app/UserFolders.h"
@@ -28,14 +30,12 @@
 #include "support/TestGame.h"
 #include "text/Translate.h"
 #include "view/Dialogs.h"
+#include "PictureCompare.h"
 
 using namespace zolga;
 using namespace zolga::desktop;
 
 namespace {
-
-// A colour channel may be off by this much and still count as the same.
-constexpr int kShade = 24;
 
 // Lets the game run (its timers and waits) until `done`; false after a generous limit.
 bool RunUntil(const std::function<bool()>& done) {
@@ -150,12 +150,21 @@ bool Draw(const std::string& language, const QString& folder) {
   s.game().okClicked();
   if (s.g().s.phase != phase::AttackerOrder) return false;
   s.game().refresh();
-  return Save(w.grab().toImage(), folder, "battle", language) && ok;
+  ok = Save(w.grab().toImage(), folder, "battle", language) && ok;
+
+  // The land united: every country given to the user's force, the attacker withdraws, and
+  // the end of the turn finds the victory; the staff roll opens with its first page.
+  for (Country& c : s.g().s.countries) c.owner = s.g().s.playerForce;
+  s.click(fraIKUSA, Retreat);
+  s.game().okClicked();
+  if (!RunUntil([&] { return s.g().s.phase == phase::Victory + 1; })) return false;
+  // The pointer off the markers, so that no country's number stands over the face.
+  s.game().mapMoved(1, 1);
+  return Save(w.grab().toImage(), folder, "staffroll", language) && ok;
 }
 
 // The committed pictures against fresh ones: the same pictures, each of the same size and
-// with at most a hundredth of its pixels off by more than a little (another build of the
-// fonts may draw a glyph a shade differently).
+// equal within a shade at every pixel (see PictureCompare.h).
 int Compare(const QString& fresh, const QString& committed) {
   const QStringList names = QDir(fresh).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
   const QStringList kept = QDir(committed).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
@@ -166,24 +175,16 @@ int Compare(const QString& fresh, const QString& committed) {
     ++stale;
   }
   for (const QString& name : names) {
-    const QImage a = QImage(fresh + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
-    const QImage b = QImage(committed + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size()) {
+    const QImage a(fresh + QLatin1Char('/') + name);
+    const QImage b(committed + QLatin1Char('/') + name);
+    const handbook::PictureDifference d = handbook::Difference(a, b);
+    if (!d.sameSize) {
       std::fprintf(stderr, "%s: %dx%d drawn, %dx%d committed\n", name.toStdString().c_str(), a.width(), a.height(),
                    b.width(), b.height());
       ++stale;
-      continue;
-    }
-    long long off = 0;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x) {
-        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-        const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        if (d > kShade) ++off;
-      }
-    if (off * 100 > 1LL * a.width() * a.height()) {
-      std::fprintf(stderr, "%s: %lld pixels differ; draw the pictures anew (the target handbook-pictures)\n",
-                   name.toStdString().c_str(), off);
+    } else if (d.off > 0) {
+      std::fprintf(stderr, "%s: %lld pixels differ, within %dx%d at (%d, %d); draw the pictures anew (the target handbook-pictures)\n",
+                   name.toStdString().c_str(), d.off, d.where.width(), d.where.height(), d.where.x(), d.where.y());
       ++stale;
     }
   }
@@ -201,6 +202,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: handbook_pictures <folder> [ja|en]\n       handbook_pictures --compare <fresh> <committed>\n");
     return 2;
   }
+  // The type drawn the same on every machine: hinting and antialiasing pinned, and no
+  // scale or theme of the user's.
+  qputenv("FONTCONFIG_FILE", ZOLGA_PICTURES_FONTS);
+  for (const char* v : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME",
+                        "QT_STYLE_OVERRIDE"})
+    qunsetenv(v);
   NameTheApplication();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   KeepLargeTypeBold();

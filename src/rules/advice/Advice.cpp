@@ -27,12 +27,22 @@ std::string TypedLine(const Game& g) {
   return {};
 }
 
+// The OK after a battle the user defended, in the attacker's turn: a fallen leader takes
+// every country of the user's force with him.
+std::string AfterDefenceAdvice(const GameState& s) {
+  for (const Country& c : s.countries)
+    if (c.owner == s.playerForce) return Tr("ＯＫで次の国の手番に移ります");
+  return Tr("ＯＫで次へ進みます。我が勢力の国はもうありません");
+}
+
 std::string PhaseAdvice(const Game& g) {
   const GameState& s = g.s;
   if (s.phase <= phase::AnswerForce) return StartAdvice(g);
   if (s.phase >= phase::BattleDeclared && s.phase <= phase::DefenderOrder) return BattleAdvice(g);
   if (s.phase == phase::Settlement) return SettlementAdvice(s);
   if (OwnTurn(s)) return CommandAdvice(g);
+  // Only a battle the user fought leaves a result for his OK in another country's turn.
+  if (s.phase == phase::ResultShown && g.ui.okVisible) return AfterDefenceAdvice(s);
   return {};
 }
 

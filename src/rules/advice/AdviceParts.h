@@ -16,6 +16,8 @@ std::string Lines(const std::string& first, const std::string& second);
 int Pointed(const Game& g, FrameId f);
 // The country under the pointer on the map, or -1.
 int Hovered(const Game& g);
+// A count as TrN takes it, to choose the noun's form.
+inline unsigned long Count(long long n) { return n > 0 ? static_cast<unsigned long>(n) : 0UL; }
 
 // The title and the new game: the modes, the scenarios, the hero and the levels.
 std::string StartAdvice(const Game& g);

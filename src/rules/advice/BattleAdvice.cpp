@@ -37,8 +37,9 @@ std::string ForecastLine(const BattleForecast& f) {
   if (f.of(Withdrawn).possible)
     add(Clause(f.of(Withdrawn), NC_("forecast", "%1$d日目に攻撃側が撤退"),
                NC_("forecast", "%1$d～%2$d日目に攻撃側が撤退")));
-  if (clauses.empty() && stalemate.possible) return Tr("どちらも10日のうちには倒れず、戦は引き分けに終わります");
-  if (stalemate.possible) add(TrC("forecast", "10日で引き分け"));
+  // Ten days without a fall end as the game ends them: the attacker withdraws.
+  if (clauses.empty() && stalemate.possible) return Tr("どちらも10日のうちには倒れず、戦が長引いて攻撃側が撤退します");
+  if (stalemate.possible) add(TrC("forecast", "10日目を終えて攻撃側が撤退"));
   // TRANSLATORS: the battle's forecast: %1$s lists what can happen, and when.
   return FormatPlain(Tr("見通し：%1$s"), {clauses});
 }
@@ -61,9 +62,9 @@ std::string DayLine(const GameState& s, int day, int defenderOrder, bool pointed
     return FormatPlain(Tr("防衛しろ：守備側が先に攻め、双方の一撃が半減します（攻撃側%1$d　守備側%2$d～%3$d）"),
                   {k.attacker, k.defender.low, k.defender.high});
   if (defenderOrder == Defend)
-    // TRANSLATORS: day %1$d of ten; the computer defends: it strikes first, %3$d to %4$d,
-    // and the attacker's strike is halved to %2$d.
-    return FormatPlain(Tr("%1$d日目（全10日）　守備側は防衛：守備側の一撃%3$d～%4$dが先、攻撃側の一撃は半減して%2$d"),
+    // TRANSLATORS: day %1$d of ten; the computer defends: both strikes are halved, its own
+    // (%3$d to %4$d) comes first, then the attacker's (%2$d).
+    return FormatPlain(Tr("%1$d日目（全10日）　守備側は防衛：双方半減、守備側の一撃%3$d～%4$dが先、攻撃側%2$d"),
                   {day, k.attacker, k.defender.low, k.defender.high});
   // TRANSLATORS: day %1$d of ten; the attacker strikes exactly %2$d a day, the defender
   // between %3$d and %4$d, by the luck of the day.
@@ -93,10 +94,10 @@ std::string SettlementAdvice(const GameState& s) {
   if (isForceLeader(fallen))
     // TRANSLATORS: after a conquest, before OK: the fallen leader %1$s's force loses
     // every country to the attacker.
-    return FormatPlain(Tr("OKで%1$sの国はすべて攻撃側のものになります"), {HeroName(s, fallen)});
+    return FormatPlain(Tr("ＯＫで%1$sの国はすべて攻撃側のものになります"), {HeroName(s, fallen)});
   // TRANSLATORS: after a conquest, before OK: country %1$d passes to the attacker with no
-  // soldiers and a nameless king.
-  return FormatPlain(Tr("OKで%1$d番国は攻撃側のものになります（兵士0人、国王は無名将軍）"), {s.targetCountry + 1});
+  // soldiers, ruled by the Nameless General.
+  return FormatPlain(Tr("ＯＫで%1$d番国は攻撃側のものになります（兵士0人、国王は無名将軍）"), {s.targetCountry + 1});
 }
 
 std::string BattleAdvice(const Game& g) {

@@ -69,9 +69,12 @@ std::string ScenarioLines(int n) {
 
 std::string ForceLine(const GameState& s, int force) {
   const Holding h = Holdings(s.countries)[static_cast<std::size_t>(force)];
-  // TRANSLATORS: a force in the hero choice: its leader %1$s, its %2$d countries (their
-  // numbers %3$s) and its %4$d soldiers.
-  return FormatPlain(Tr("%1$s：%2$dか国（%3$s番国）　兵士%4$d人"), {LeaderName(force), h.countries, h.numbers, h.soldiers});
+  // TRANSLATORS: the number of a force's countries, inside the line of the hero choice.
+  const std::string countries = FormatPlain(TrN("%1$dか国", "%1$dか国", Count(h.countries)), {h.countries});
+  // TRANSLATORS: a force in the hero choice: its leader %1$s, its countries (%2$s, as
+  // "3 countries"), their numbers %3$s and its %4$d soldiers.
+  return FormatPlain(TrN("%1$s：%2$s（%3$s番国）　兵士%4$d人", "%1$s：%2$s（%3$s番国）　兵士%4$d人", Count(h.soldiers)),
+                     {LeaderName(force), countries, h.numbers, h.soldiers});
 }
 
 std::string LevelLine(int level) {
@@ -104,7 +107,7 @@ std::string StartAdvice(const Game& g) {
   if (ui.frame(fraSENA).visible) {
     const int n = Pointed(g, fraSENA);
     if (n >= 0 && n < static_cast<int>(Scenarios.size())) return ScenarioLines(n);
-    return Tr("シナリオを選んでください。どれも4つの勢力が20の国を争います");
+    return Tr("シナリオを選んでください。20の国を3つか4つの勢力が争います");
   }
   if (ui.frame(fraLV).visible) return LevelLine(Pointed(g, fraLV));
   if (s.phase == phase::PickForce) {
@@ -113,7 +116,7 @@ std::string StartAdvice(const Game& g) {
                  t >= 0 ? ForceLine(s, s.country(t).owner) : std::string());
   }
   if (s.phase == phase::AnswerForce)
-    return Lines(Tr("可でこの英雄に決め、否で選び直します"), ForceLine(s, s.proposedForce));
+    return Lines(Tr("「可」でこの英雄に決め、「否」で選び直します"), ForceLine(s, s.proposedForce));
   const int mode = Pointed(g, fraMODE);
   if (mode >= 0) return ModeLine(mode);
   return Lines(ModeLine(0), ModeLine(1));

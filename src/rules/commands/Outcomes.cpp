@@ -61,18 +61,35 @@ InvasionSupply InvasionSupplyOf(const GameState& s) {
   return {need, s.current().food >= need};
 }
 
+Refusal TransportRefusalOf(const GameState& s, int t) {
+  if (s.country(t).owner != s.playerForce) return Refusal::kNotOurs;
+  if (!bordersOf(s.currentCountry, t)) return Refusal::kNotNeighbour;
+  return Refusal::kNone;
+}
+
+Refusal InvasionRefusalOf(const GameState& s, int t) {
+  const Country& target = s.country(t);
+  if (target.owner == s.playerForce) return Refusal::kOurs;
+  if (!bordersOf(s.currentCountry, t)) return Refusal::kNotNeighbour;
+  if (target.truceMonths >= 1) return Refusal::kTruce;
+  return Refusal::kNone;
+}
+
 const char* TransportRefusal(const GameState& s, int t) {
-  if (s.country(t).owner != s.playerForce) return Tr("そこは我が領国では有りませぬぞ");
-  if (!bordersOf(s.currentCountry, t)) return Tr("そこへの移動は不可能ですぞ");
-  return nullptr;
+  switch (TransportRefusalOf(s, t)) {
+    case Refusal::kNotOurs: return Tr("そこは我が領国では有りませぬぞ");
+    case Refusal::kNotNeighbour: return Tr("そこへの移動は不可能ですぞ");
+    default: return nullptr;
+  }
 }
 
 const char* InvasionRefusal(const GameState& s, int t) {
-  const Country& target = s.country(t);
-  if (target.owner == s.playerForce) return Tr("そこは我が領国ですぞ");
-  if (!bordersOf(s.currentCountry, t)) return Tr("そこへの侵攻は不可能ですぞ");
-  if (target.truceMonths >= 1) return Tr("そこはつい先日戦があったばかりで危険な状態のため、戦は仕掛けられませぬ");
-  return nullptr;
+  switch (InvasionRefusalOf(s, t)) {
+    case Refusal::kOurs: return Tr("そこは我が領国ですぞ");
+    case Refusal::kNotNeighbour: return Tr("そこへの侵攻は不可能ですぞ");
+    case Refusal::kTruce: return Tr("そこはつい先日戦があったばかりで危険な状態のため、戦は仕掛けられませぬ");
+    default: return nullptr;
+  }
 }
 
 }  // namespace zolga

@@ -52,7 +52,10 @@ struct InvasionSupply {
 InvasionSupply InvasionSupplyOf(const GameState& s);
 
 // Why country t may not receive a transport from, or be invaded by, the current country
-// now, in the game's own words; nullptr when it may.
+// now: the reason, and the adviser's message for it (nullptr when it may).
+enum class Refusal { kNone, kOurs, kNotOurs, kNotNeighbour, kTruce };
+Refusal TransportRefusalOf(const GameState& s, int t);
+Refusal InvasionRefusalOf(const GameState& s, int t);
 const char* TransportRefusal(const GameState& s, int t);
 const char* InvasionRefusal(const GameState& s, int t);
 

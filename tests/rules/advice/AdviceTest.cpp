@@ -134,7 +134,7 @@ TEST_F(Battle, TheAttackersDayTellsTheDayTheStrikesAndTheForecast) {
   // 60 + 40 = 100 a day; the defender 20 + 40 + 20r: 60 up to 80, since the largest draw
   // brings 60 + 20r so near 80 that the sum rounds to it.
   EXPECT_EQ(g.ui.aids.advice, FormatPlain("%1$d日目（全10日）　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d", {1, 100, 60, 80}) +
-                                  "\nどちらも10日のうちには倒れず、戦は引き分けに終わります");
+                                  "\nどちらも10日のうちには倒れず、戦が長引いて攻撃側が撤退します");
   PointAtButton(g, fraIKUSA, Retreat);
   EXPECT_TRUE(Says(g, "撤退しろ：")) << g.ui.aids.advice;
   ClickButton(g, fraIKUSA, Fight);
@@ -171,8 +171,8 @@ TEST_F(Battle, TheConquestTellsWhatPassesBeforeOk) {
     ClickOk(g);
     for (int day = 0; day < 10 && g.s.phase == phase::AttackerOrder; ++day) ClickButton(g, fraIKUSA, Fight);
     ASSERT_EQ(g.s.phase, phase::Settlement) << row.defendingKing;
-    const std::string told = row.leader ? FormatPlain("OKで%1$sの国はすべて攻撃側のものになります", {HeroName(g.s, 2)})
-                                        : "OKで5番国は攻撃側のものになります（兵士0人、国王は無名将軍）";
+    const std::string told = row.leader ? FormatPlain("ＯＫで%1$sの国はすべて攻撃側のものになります", {HeroName(g.s, 2)})
+                                        : "ＯＫで5番国は攻撃側のものになります（兵士0人、国王は無名将軍）";
     EXPECT_EQ(g.ui.aids.advice, told) << row.defendingKing;
   }
 }

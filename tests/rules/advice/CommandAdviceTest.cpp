@@ -108,7 +108,7 @@ TEST_P(CommandAdvice, HiringAllTheGoldPaysForGivesWhatTheStripSays) {
   // The question and the dialog tell the same as the result.
   const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
   Yes();
-  EXPECT_EQ(said, FormatPlain("徴兵：1人につき金10、最大%1$d人。全員なら兵士%2$d人　訓練度%3$d％→%4$d％",
+  EXPECT_EQ(said, FormatPlain("徴兵：1人につき金10、最大%1$d人。全員なら兵士%2$d人　訓練度%3$d％→%4$d％（手番終了）",
                          {hired, here().soldiers, before.training, here().training}));
   EXPECT_EQ(asked, FormatPlain("兵士%1$d人で金%2$d：兵士%3$d人　訓練度%4$d％→%5$d％",
                           {hired, before.gold - here().gold, here().soldiers, before.training, here().training}));
@@ -143,21 +143,33 @@ TEST_P(CommandAdvice, AnInvasionTakesTheFoodTheStripSays) {
 }
 
 TEST_P(CommandAdvice, ATransportDeliversWhatTheStripSays) {
-  Press(fraKUNI, 0);
-  Press(fraSEIZI, 2);
-  Pick(kOwnNeighbour);
-  Yes();
-  for (int row = 0; row < 3; ++row) SliderAll(g, DialogId::INPUT, row);
-  RefreshAdvice(g);  // as the window does after a slider moves
-  const std::string chosen = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
-  DialogOk(g, DialogId::INPUT);
-  const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
-  Yes();
-  const Country& to = country(kOwnNeighbour);
-  const std::string arrived = FormatPlain("%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％に",
-                                     {kOwnNeighbour + 1, to.gold, to.food, to.soldiers, to.training});
-  EXPECT_EQ(chosen, arrived);
-  EXPECT_EQ(asked, arrived);
+  // The kings' exchange agreed to or not: told with the arrival, and made with it.
+  struct Row {
+    bool swap;
+    const char* arrival;
+  };
+  for (const Row row : {Row{true, "国王を入れ替え、%1$d番国は金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％になります"},
+                        Row{false, "%1$d番国は　金%2$d　食糧%3$d　兵士%4$d人　訓練度%5$d％になります"}}) {
+    SCOPED_TRACE(row.swap);
+    SetUp();
+    const int kingThere = country(kOwnNeighbour).king;
+    Press(fraKUNI, 0);
+    Press(fraSEIZI, 2);
+    Pick(kOwnNeighbour);
+    row.swap ? Yes() : No();
+    for (int r = 0; r < 3; ++r) SliderAll(g, DialogId::INPUT, r);
+    RefreshAdvice(g);  // as the window does after a slider moves
+    const std::string chosen = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
+    DialogOk(g, DialogId::INPUT);
+    const std::string asked = g.ui.aids.advice.substr(g.ui.aids.advice.find('\n') + 1);
+    Yes();
+    const Country& to = country(kOwnNeighbour);
+    EXPECT_EQ(to.king, row.swap ? GetParam().king : kingThere);
+    const std::string arrived =
+        FormatPlain(row.arrival, {kOwnNeighbour + 1, to.gold, to.food, to.soldiers, to.training});
+    EXPECT_EQ(chosen, arrived);
+    EXPECT_EQ(asked, arrived);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rulers, CommandAdvice, ::testing::ValuesIn(kRulers),

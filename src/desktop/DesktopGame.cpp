@@ -93,12 +93,17 @@ void DesktopGame::syncMapSigns() {
                  : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
   // The truces while the map is the game's, from the pick of a force to the last battle,
   // and never over a battle's faces.
+  // So are the forces' marks, which the map draws while they are on.
   std::vector<TruceSign> truces;
+  std::vector<ForceMark> marks;
   const int phase = g_.s.phase;
   if (phase != phase::Title && phase < phase::Victory && g_.ui.aids.mapShown)
-    for (const Country& c : g_.s.countries)
+    for (const Country& c : g_.s.countries) {
       if (c.truceMonths > 0) truces.push_back(TruceSign{QPoint(c.markerX, c.markerY), c.truceMonths});
+      marks.push_back(ForceMark{QPoint(c.markerX, c.markerY), c.owner});
+    }
   window_->map().showTruces(std::move(truces));
+  window_->map().showMarks(std::move(marks));
 }
 
 void DesktopGame::syncDialogs() {

@@ -11,6 +11,7 @@
 #include "router/Input.h"
 #include "router/OpenClose.h"
 #include "router/TurnMarker.h"
+#include "speech/Announcer.h"
 
 namespace zolga::desktop {
 
@@ -80,6 +81,11 @@ void DesktopGame::refresh() {
 
 void DesktopGame::trace() {
   if (!tracing_) return;
+  // Each message shown, once, for the tests that count what a screen reader said of them.
+  if (g_.ui.messageRepaints != tracedMessages_) {
+    tracedMessages_ = g_.ui.messageRepaints;
+    std::fprintf(stderr, "zolga: message %s\n", SpokenText(g_.ui.lblMES.text).c_str());
+  }
   const std::array<int, 3> now{g_.s.phase, g_.s.pickedCountry, g_.s.targetCountry};
   if (now == traced_) return;
   traced_ = now;

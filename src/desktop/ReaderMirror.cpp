@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ReaderMirror.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include "access/AccessRegistry.h"
 #include "access/AccessibleMap.h"
@@ -24,10 +27,11 @@
 namespace zolga::desktop {
 
 namespace {
+constexpr int kAfterWindowNamedMs = 700;
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The strip's lines as one spoken text.
-QString AdviceWords(const std::string& advice) { return Q(advice).replace('\n', ' '); }
+QString AdviceWords(const std::string& advice) { return Q(SpokenAdvice(advice)); }
 
 bool Picking(const Game& g) { return PhaseRowOf(g.s.phase).leftClick != nullptr && !g.ui.okVisible; }
 
@@ -80,6 +84,24 @@ ReaderMirror::ReaderMirror(const Game& g, MainWindow& window, std::function<void
       access::Describe(&frame.number(b), QAccessible::StaticText, access::Words{{}, {}, true});
   }
   access::DescribeMap(&window.map(), MapFactsOf(g, window.map(), std::move(pick)));
+  QAccessible::installActivationObserver(this);
+  // What the panel said before the reader followed the window into view is said again
+  // once the window first takes the focus.
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, notice_, [this](QWindow* w) {
+    if (w == nullptr || w != window_.windowHandle() || firstFocused_) return;
+    firstFocused_ = true;
+    // After the reader has named the window, which it does on the same focus.
+    QTimer::singleShot(kAfterWindowNamedMs, notice_, [this] {
+      if (access::ReaderListens()) notice_->say(Q(memo_.message));
+    });
+  });
+}
+
+ReaderMirror::~ReaderMirror() { QAccessible::removeActivationObserver(this); }
+
+void ReaderMirror::accessibilityActiveChanged(bool active) {
+  // A reader that comes after the game started hears what the panel says now.
+  if (active) follow();
 }
 
 const QString& ReaderMirror::announced() const { return notice_->said(); }

@@ -3,6 +3,7 @@
 // The game told to a screen reader: the window's widgets described by what they mean (the
 // words computed by the core's speech), and what changes announced as it appears. While
 // no reader listens it does nothing at all.
+#include <QAccessible>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -24,10 +25,14 @@ namespace access {
 class Notice;
 }
 
-class ReaderMirror {
+class ReaderMirror : public QAccessible::ActivationObserver {
  public:
   // `pick` picks a country as a click on its marker does.
   ReaderMirror(const Game& g, MainWindow& window, std::function<void(int country)> pick);
+  ~ReaderMirror() override;
+  ReaderMirror(const ReaderMirror&) = delete;
+  ReaderMirror& operator=(const ReaderMirror&) = delete;
+  void accessibilityActiveChanged(bool active) override;
 
   // After every refresh: names and descriptions brought up to date, news announced.
   void follow();
@@ -51,6 +56,7 @@ class ReaderMirror {
   SpeechMemo memo_;
   std::array<std::vector<QString>, kFrameCount> names_;
   std::vector<Watched> dialogs_;
+  bool firstFocused_ = false;
 };
 
 }  // namespace zolga::desktop

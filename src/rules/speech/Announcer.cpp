@@ -36,15 +36,24 @@ std::string SpokenText(const std::string& panelText) {
   return out;
 }
 
+std::string SpokenAdvice(const std::string& advice) {
+  std::string out = SpokenText(advice);
+  // The middle dot between figures, which a reader would name.
+  const std::string dot = " \u00B7 ";
+  for (std::size_t at = out.find(dot); at != std::string::npos; at = out.find(dot, at + 2)) out.replace(at, dot.size(), ", ");
+  return out;
+}
+
 std::string NextAnnouncement(const Game& g, SpeechMemo& memo) {
   std::string words;
   const GameState& s = g.s;
   if (InTurnCycle(s.phase) && s.currentCountry != memo.turnCountry) {
     memo.turnCountry = s.currentCountry;
     // TRANSLATORS: spoken when a country's turn begins.
-    Add(words, FormatPlain(TrC("speech", "%1$d番国の手番"), {s.currentCountry + 1}));
+    memo.turn = FormatPlain(TrC("speech", "%1$d番国の手番"), {s.currentCountry + 1});
   } else if (!InTurnCycle(s.phase)) {
     memo.turnCountry = -1;
+    memo.turn.clear();
   }
   const bool shown = g.ui.messageRepaints != memo.messages;
   memo.messages = g.ui.messageRepaints;
@@ -52,12 +61,14 @@ std::string NextAnnouncement(const Game& g, SpeechMemo& memo) {
     const std::string message = SpokenText(g.ui.lblMES.text);
     if (message != memo.message) {
       memo.message = message;
+      Add(words, memo.turn);
+      memo.turn.clear();
       Add(words, message);
       // With a new message, the adviser's line on the moment, once.
       const std::string line = FirstLine(g.ui.aids.advice);
       if (line != memo.advice) {
         memo.advice = line;
-        Add(words, line);
+        Add(words, SpokenAdvice(line));
       }
     }
   }

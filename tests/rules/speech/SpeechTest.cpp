@@ -104,6 +104,9 @@ TEST(DialogSpeech, ASliderIsNamedByItsGoodsAndTellsTheAmountNotTheStep) {
 TEST(Announcer, APanelTextIsOneSpokenLine) {
   EXPECT_EQ(SpokenText("2番国は\r\n考え中です\r\n"), "2番国は 考え中です");
   EXPECT_EQ(SpokenText(""), "");
+  // The strip's dots between figures are pauses, not words.
+  EXPECT_EQ(SpokenAdvice("Country 1 \u00B7 gold 1000 \u00B7 food 8000\nDevelop: 60 gold"),
+            "Country 1, gold 1000, food 8000 Develop: 60 gold");
 }
 
 struct Announced : ::testing::Test {
@@ -123,7 +126,9 @@ TEST_F(Announced, EachNewMessageOnceAndATurnWhenItChanges) {
   // The same text shown again is no news; another one is.
   ShowMessage(g, "一つめ\r\nの知らせ");
   EXPECT_EQ(NextAnnouncement(g, memo), "");
+  // A turn that changes before its message is told with it, not alone.
   g.s.currentCountry = 2;
+  EXPECT_EQ(NextAnnouncement(g, memo), "");
   ShowMessage(g, "二つめ");
   EXPECT_EQ(NextAnnouncement(g, memo).rfind("3番国の手番 二つめ", 0), 0u);
 }

@@ -30,6 +30,9 @@ constexpr int kKeyLeft = 37;
 constexpr int kKeyUp = 38;
 constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
+// Space, and Tab with Shift (no key of its own: a code beyond every key's).
+constexpr int kKeySpace = 32;
+constexpr int kKeyBackTab = 1009;
 
 // A click of button `index` of a menu frame. Ignored unless the frame and the button
 // are visible and the button is enabled, and while a quantity dialog is open.

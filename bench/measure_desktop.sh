@@ -5,6 +5,10 @@
 #   - the CPU taken while the game waits at the title menu with its music playing,
 #     of the event thread, of every thread and of the whole process,
 #   - the peak memory,
+#   - the same waiting with the chronicle (F2) and the standings (F3) open, with the X
+#     server's own share when the bench started it, and whether those windows stayed,
+#   - the peak memory at the title, after the standings' chart (F3) and after the
+#     handbook (F1),
 # then, when desktop_bench is given, the same while it waits on the user's first turn,
 # the pace of computer turns and the cost of a change of music track.
 #
@@ -41,12 +45,15 @@ export XDG_RUNTIME_DIR="$runtime"
 cleanups+=("rm -rf '$runtime'")
 # Settings of the measurement's own: a first start, nothing of the user's changed.
 export XDG_CONFIG_HOME="$runtime/config"
+# And saves and a lock of its own: a game the user has open is no second copy of this one.
+export XDG_DATA_HOME="$runtime/data"
 read -r -a game_args <<< "${ZOLGA_ARGS:-}"
 
 if [ -z "${DISPLAY:-}" ]; then
   # A display number nobody else uses, as Xvfb itself picks it.
   Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768x24}" 3>"$runtime/display" >/dev/null 2>&1 &
-  cleanups+=("kill $!")
+  xserver=$!
+  cleanups+=("kill $xserver")
   for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.05; done
   export DISPLAY=":$(cat "$runtime/display")"
 fi
@@ -100,6 +107,7 @@ measure_waiting() {
   wall0=$(now_ns)
   main0=$(thread_ns "$pid" "$pid")
   proc0=$(process_ticks "$pid")
+  [ -n "${xserver:-}" ] && xp0=$(process_ticks "$xserver")
   threads_ns "$pid" | sort >"$runtime/before"
   if [ "$pulse" = 1 ]; then
     sleep 2
@@ -109,6 +117,7 @@ measure_waiting() {
   [ "$left" -gt 0 ] && sleep "$(awk -v n="$left" 'BEGIN{printf "%.3f", n/1e9}')"
   main1=$(thread_ns "$pid" "$pid")
   proc1=$(process_ticks "$pid")
+  [ -n "${xserver:-}" ] && xp1=$(process_ticks "$xserver")
   threads_ns "$pid" | sort >"$runtime/after"
   wall1=$(now_ns)
   local s
@@ -119,6 +128,9 @@ measure_waiting() {
   join -a 2 -e 0 -o 2.3,1.2,2.2 "$runtime/before" "$runtime/after" \
     | awk '{printf "  %-16s %8.1f  (%.1f)\n", $1, ($3-$2)/1e6, $3/1e6}'
   grep -E 'VmHWM|VmRSS' "/proc/$pid/status" | sed 's/^/peak and present memory: /'
+  if [ -n "${xserver:-}" ]; then
+    awk -v t=$((xp1 - xp0)) -v hz="$hz" -v s="$s" 'BEGIN{printf "X server: %.2f s on the CPU in %.1f s = %.2f %% of one core\n", t/hz, s, 100*t/hz/s}'
+  fi
 }
 
 echo "== launch to window shown =="
@@ -143,6 +155,70 @@ until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; 
 xdotool getwindowgeometry "$(xdotool search --onlyvisible --pid "$pid" | head -1)" | sed -n 's/^ *Geometry: /window: /p'
 sleep 3  # the soundfont loaded, the first track going
 measure_waiting "$pid" "$idle_s"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# A key as a finger types it, to the game's window.
+press() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool keydown --window "$1" "$2"
+  sleep 0.05
+  xdotool keyup --window "$1" "$2"
+}
+# The X windows of the game's process, shown: their ids, sorted.
+shown_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | sort | tr '\n' ' '; }
+# Until the process shows $2 windows, or 10 s.
+await_windows() {
+  for _ in $(seq 200); do
+    [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -ge "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# The game started, its window shown and its soundfont loaded: sets pid and main_window.
+launch() {
+  "$exe" "${game_args[@]}" >/dev/null 2>&1 &
+  pid=$!
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
+  main_window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+  sleep 3
+}
+
+echo "== waiting at the title for $idle_s s with the chronicle (F2) and the standings (F3) open =="
+launch
+press "$main_window" F2
+press "$main_window" F3
+await_windows "$pid" 3 || echo "the side windows did not open"
+sleep 1
+before_ids=$(shown_windows "$pid")
+measure_waiting "$pid" "$idle_s"
+after_ids=$(shown_windows "$pid")
+if [ "$before_ids" = "$after_ids" ]; then
+  echo "side windows: the same X windows throughout ($after_ids)"
+else
+  echo "side windows: changed while waiting, from ($before_ids) to ($after_ids)"
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+echo "== peak memory: the title, the standings' chart (F3), the handbook (F1) =="
+launch
+grep VmHWM "/proc/$pid/status" | sed 's/^/at the title: /'
+press "$main_window" F3
+await_windows "$pid" 2 || echo "the standings did not open"
+standings=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$main_window" | head -1)
+# The chart's page: a click on its tab, the second, just right of the first.
+xdotool windowfocus --sync "$standings" 2>/dev/null || true
+eval "$(xdotool getwindowgeometry --shell "$standings")"
+zoom_now=$(printf '%s\n' "${game_args[@]}" | awk 'p {print; exit} /^--zoom$/ {p = 1}')
+xdotool mousemove --window "$standings" $(( ${zoom_now:-1} * 150 )) $(( ${zoom_now:-1} * 25 )) click 1
+sleep 2
+grep VmHWM "/proc/$pid/status" | sed 's/^/after the chart: /'
+press "$main_window" F1
+sleep 3
+grep VmHWM "/proc/$pid/status" | sed 's/^/after the handbook too: /'
+if [ -n "${SHOTS:-}" ]; then import -window root "$SHOTS/memory-walk.png"; fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 

@@ -52,6 +52,11 @@ struct Aids {
   // The menu button under the mouse or the keyboard focus, or -1 and -1 for none.
   int pointedFrame = -1;
   int pointedButton = -1;
+  // The real mouse over the map, in map pixels: the hover follows it once a typed pick
+  // or a prompt has had its say.
+  bool pointerOnMap = false;
+  int pointerX = 0;
+  int pointerY = 0;
   // The surface shows the map with its markers (not a battle's faces blown up over it):
   // only then do the signs drawn over the markers belong there.
   bool mapShown = true;

@@ -46,6 +46,15 @@ struct TypedNumber {
   int unknown = -1;  // a whole number just typed that names no country, until the next input
 };
 
+// A prompt that another country's turn brought up unasked (its invasion of the player's
+// country, the fall of his leader) is kept from the keys and clicks typed ahead of it:
+// from its appearance until a short while after the window has drawn it.
+struct PromptGuard {
+  bool armed = false;
+  bool drawn = false;
+  int since = 0;  // the clock's time of day when it appeared, then when it was drawn
+};
+
 // What the adviser strip was last worded from, so that it is worded again only when
 // something it tells has changed; and whether the month end's income is still shown.
 struct AdviceMemo {
@@ -83,6 +92,7 @@ struct Game {
   Chronicle chronicle;  // what the message panel has shown, and the month ends' income
   History history;      // each force's totals month by month, for the standings
   TypedNumber typed;
+  PromptGuard guard;
   AdviceMemo advised;
   AutosaveRun autosave;
 };

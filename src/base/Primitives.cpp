@@ -6,9 +6,13 @@
 
 namespace zolga {
 
-void ShowMessage(Game& g, std::string text) {
+void ShowPrompt(Game& g, std::string text) {
   g.ui.lblMES.text = std::move(text);
   ++g.ui.messageRepaints;
+}
+
+void ShowMessage(Game& g, std::string text) {
+  ShowPrompt(g, std::move(text));
   // The title's prompts are no events of a game: the chronicle begins with its first turn.
   if (g.s.phase >= phase::NextTurn) g.chronicle.add(g.s.year, g.s.month, g.ui.lblMES.text);
 }

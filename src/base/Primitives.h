@@ -8,7 +8,11 @@ namespace zolga {
 
 struct Game;
 
+// The panel's text. ShowMessage tells what happened, and the chronicle (F2) keeps it;
+// ShowPrompt asks or shows the way on (a question, a pick on the map, a refusal, whose
+// turn it is), which is no event of the game and stays out of the chronicle.
 void ShowMessage(Game& g, std::string text);
+void ShowPrompt(Game& g, std::string text);
 void StartWait(Game& g);
 void ShowYesNoMenu(Game& g);
 void ShowOkButton(Game& g);

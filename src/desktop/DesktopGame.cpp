@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <utility>
 
 #include "app/Settings.h"
 #include "base/Phases.h"
@@ -10,6 +11,7 @@
 #include "flow/StartUp.h"
 #include "router/Input.h"
 #include "router/OpenClose.h"
+#include "router/PromptGuard.h"
 #include "router/TurnMarker.h"
 #include "speech/Announcer.h"
 
@@ -37,10 +39,6 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   window_ = std::make_unique<MainWindow>(g_.ui, *this, zoom);
   messageBox_.setZoom(window_->zoom());
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
-  chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
-  chronicle_->setZoom(window_->zoom());
-  standings_ = std::make_unique<StandingsWindow>(g_, window_.get());
-  standings_->setZoom(window_->zoom());
   reader_ = std::make_unique<ReaderMirror>(g_, *window_, [this](int c) {
     // A pick from the reader goes as a click in the middle of the country's marker.
     mapPressed(true, g_.s.country(c).markerX + 4, g_.s.country(c).markerY + 4);
@@ -70,10 +68,17 @@ void DesktopGame::refresh() {
   // The load and a dialog's slider change the game outside the router's inputs.
   RefreshAdvice(g_);
   window_->mirror(g_.ui);
+  if (GuardAwaitsDrawing(g_)) {
+    // A prompt that came unasked: a key held as it came was meant for something else,
+    // and the guard's time counts from when the player can see it.
+    window_->forgetHeldKeys();
+    window_->repaint();
+    GuardDrawn(g_);
+  }
   syncMapSigns();
   syncDialogs();
-  chronicle_->follow();
-  standings_->follow();
+  if (chronicle_) chronicle_->follow();
+  if (standings_) standings_->follow();
   reader_->follow();
   ticks_->schedule();
   trace();
@@ -147,8 +152,22 @@ void DesktopGame::okClicked() {
 }
 
 void DesktopGame::keyReleased(int keyCode) {
+  const bool escapeFree = keyCode == kKeyEscape && !EscapeActs(g_);
   KeyHandler(g_, keyCode);
+  if (escapeFree) closeSideWindow();
   refresh();
+}
+
+void DesktopGame::closeSideWindow() {
+  // The one opened last goes first, as a stack of windows would.
+  QWidget* open[2] = {chronicle_.get(), standings_.get()};
+  if (lastSide_ == standings_.get()) std::swap(open[0], open[1]);
+  for (QWidget* w : open) {
+    if (w != nullptr && w->isVisible()) {
+      w->close();
+      return;
+    }
+  }
 }
 
 void DesktopGame::mapMoved(int x, int y) {
@@ -161,19 +180,48 @@ void DesktopGame::mapPressed(bool left, int x, int y) {
   refresh();
 }
 
+void DesktopGame::mapLeft() {
+  if (closing_) return;
+  MapMouseLeave(g_);
+  refresh();
+}
+
 void DesktopGame::zoomChanged(int zoom, bool chosen) {
   // Only the look changes: the game and its timers go on as they were.
   for (auto& d : dialogs_)
     if (d) d->setZoom(zoom);
   messageBox_.setZoom(zoom);
-  chronicle_->setZoom(zoom);
-  standings_->setZoom(zoom);
+  if (chronicle_) chronicle_->setZoom(zoom);
+  if (standings_) standings_->setZoom(zoom);
   if (chosen) SaveZoom(zoom);
 }
 
-void DesktopGame::chronicleRequested() { chronicle_->toggle(); }
+ChronicleWindow& DesktopGame::chronicle() {
+  // Built at its first use: a game that never looks at it never pays for it.
+  if (!chronicle_) {
+    chronicle_ = std::make_unique<ChronicleWindow>(g_.chronicle, window_.get());
+    chronicle_->setZoom(window_->zoom());
+  }
+  return *chronicle_;
+}
 
-void DesktopGame::standingsRequested() { standings_->toggle(); }
+StandingsWindow& DesktopGame::standings() {
+  if (!standings_) {
+    standings_ = std::make_unique<StandingsWindow>(g_, window_.get());
+    standings_->setZoom(window_->zoom());
+  }
+  return *standings_;
+}
+
+void DesktopGame::chronicleRequested() {
+  chronicle().toggle();
+  if (chronicle_->isVisible()) lastSide_ = chronicle_.get();
+}
+
+void DesktopGame::standingsRequested() {
+  standings().toggle();
+  if (standings_->isVisible()) lastSide_ = standings_.get();
+}
 
 HandbookPlace DesktopGame::handbookPlace() const { return PlaceFor(g_.s.phase, g_.ui, g_.s.playerDefeated); }
 

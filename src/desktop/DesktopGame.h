@@ -31,8 +31,9 @@ class DesktopGame : public WindowEvents {
   MainWindow& window() { return *window_; }
   TickDriver& ticks() { return *ticks_; }
   QtMessageBox& messageBox() { return messageBox_; }
-  ChronicleWindow& chronicle() { return *chronicle_; }
-  StandingsWindow& standings() { return *standings_; }
+  // The side windows, built when first asked for.
+  ChronicleWindow& chronicle();
+  StandingsWindow& standings();
   ReaderMirror& reader() { return *reader_; }
   // The Qt window of an open quantity dialog, or nullptr.
   QuantityDialogWindow* dialogWindow(DialogId d) { return dialogs_[static_cast<std::size_t>(d)].get(); }
@@ -46,6 +47,7 @@ class DesktopGame : public WindowEvents {
   void keyReleased(int keyCode) override;
   void mapMoved(int x, int y) override;
   void mapPressed(bool left, int x, int y) override;
+  void mapLeft() override;
   bool windowClosing() override;
   void zoomChanged(int zoom, bool chosen) override;
   void chronicleRequested() override;
@@ -55,6 +57,8 @@ class DesktopGame : public WindowEvents {
 
  private:
   void syncDialogs();
+  // Esc that nothing in the game takes closes the side window opened last.
+  void closeSideWindow();
   void syncMapSigns();
   void trace();
 
@@ -68,6 +72,7 @@ class DesktopGame : public WindowEvents {
   std::unique_ptr<ChronicleWindow> chronicle_;
   std::unique_ptr<StandingsWindow> standings_;
   std::unique_ptr<ReaderMirror> reader_;
+  QWidget* lastSide_ = nullptr;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   bool closing_ = false;
   bool askingToClose_ = false;

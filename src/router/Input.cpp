@@ -10,7 +10,9 @@
 #include "flow/StartUp.h"
 #include "router/KeyPicks.h"
 #include "router/MapFocus.h"
+#include "router/MapPointer.h"
 #include "router/PhaseMachine.h"
+#include "router/PromptGuard.h"
 #include "save/Autosave.h"
 #include "save/SaveSlots.h"
 
@@ -97,18 +99,24 @@ void PointAtButton(Game& g, FrameId frame, int index) {
 }
 
 void ClickButton(Game& g, FrameId frame, int index) {
+  if (Guarded(g)) return;
   Press(g, frame, index);
+  FollowPointer(g);
   RefreshAdvice(g, true);
 }
 
 void ClickOk(Game& g) {
+  if (Guarded(g)) return;
   g.typed = TypedNumber{};
   if (!g.ui.anyDialogOpen() && g.ui.okVisible) OkClick(g);
+  FollowPointer(g);
   RefreshAdvice(g, true);
 }
 
 void KeyHandler(Game& g, int keyCode) {
+  if (Guarded(g)) return;
   Key(g, keyCode);
+  FollowPointer(g);
   RefreshAdvice(g, true);
 }
 

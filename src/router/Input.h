@@ -34,6 +34,9 @@ constexpr int kKeyDown = 40;
 constexpr int kKeySpace = 32;
 constexpr int kKeyBackTab = 1009;
 
+// A prompt that another country's turn brings up unasked ignores the clicks and keys
+// below that come before it is drawn and for a short while after (router/PromptGuard.h).
+
 // A click of button `index` of a menu frame. Ignored unless the frame and the button
 // are visible and the button is enabled, and while a quantity dialog is open.
 void ClickButton(Game& g, FrameId frame, int index);
@@ -45,6 +48,9 @@ void ClickOk(Game& g);
 // its number (one digit and Enter, or two digits) acts as a left click on its marker;
 // Escape acts as a right click on the map wherever one cancels.
 void KeyHandler(Game& g, int keyCode);
+// Whether Escape would do anything now: cancel on the map, forget a number half typed.
+// Where it would not, the window may give it to one of its own aids.
+bool EscapeActs(const Game& g);
 
 // Ctrl+N: asks in a message box whether to give up the game under way; Yes returns to
 // the title exactly as the program's start does, No changes nothing. Works in every
@@ -66,9 +72,11 @@ void PointAtButton(Game& g, FrameId frame, int index);
 // or a key, which takes the month end's income off the strip.
 void RefreshAdvice(Game& g, bool userActed = false);
 
-// Mouse handlers of picMAIN, positions in whole map pixels.
+// Mouse handlers of picMAIN, positions in whole map pixels. Leaving the map takes the
+// hovered country's name off it.
 void MapMouseMove(Game& g, int x, int y);
 void MapMouseDown(Game& g, bool leftButton, int x, int y);
+void MapMouseLeave(Game& g);
 
 // OK and 中止 of a quantity dialog act only in the dialog's own phase (14, 11, 9),
 // hand the amount to the waiting step and then close the dialog.

@@ -3,6 +3,7 @@
 
 #include "base/Game.h"
 #include "router/Input.h"
+#include "router/MapPointer.h"
 #include "router/PhaseTable.h"
 
 namespace zolga {
@@ -35,7 +36,7 @@ bool MarkerCentre(const Game& g, int number, int& x, int& y) {
 
 void Hover(Game& g, int number) {
   int x, y;
-  if (MarkerCentre(g, number, x, y)) MapMouseMove(g, x, y);
+  if (MarkerCentre(g, number, x, y)) HoverAt(g, x, y);
 }
 
 void Pick(Game& g, int number) {
@@ -45,7 +46,7 @@ void Pick(Game& g, int number) {
     g.typed.unknown = number;
     return;
   }
-  MapMouseMove(g, x, y);
+  HoverAt(g, x, y);
   MapMouseDown(g, true, x, y);
 }
 }  // namespace

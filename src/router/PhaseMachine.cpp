@@ -5,12 +5,16 @@
 #include "base/Game.h"
 #include "router/Input.h"
 #include "router/PhaseTable.h"
+#include "router/PromptGuard.h"
 
 namespace zolga {
 
 void OkClick(Game& g) {
   g.ui.okVisible = false;
-  if (const Step ok = PhaseRowOf(g.s.phase).ok) ok(g);
+  const PhaseRow& row = PhaseRowOf(g.s.phase);
+  if (row.ok == nullptr) return;
+  row.ok(g);
+  GuardNewPrompt(g, row);
 }
 
 void YesNoClick(Game& g, int index) {
@@ -23,7 +27,11 @@ bool TickWouldAdvance(const Game& g) {
 
 void AutoTick(Game& g) {
   KeepMusicPlaying(g);
-  if (TickWouldAdvance(g)) PhaseRowOf(g.s.phase).tick(g);
+  if (TickWouldAdvance(g)) {
+    const PhaseRow& row = PhaseRowOf(g.s.phase);
+    row.tick(g);
+    GuardNewPrompt(g, row);
+  }
   RefreshAdvice(g);
 }
 

@@ -46,7 +46,7 @@ constexpr PhaseRow kPhases[] = {
     {.phase = phase::Title},
     {.phase = phase::PickForce, .leftClick = ProposeForce},
     {.phase = phase::AnswerForce, .yesNo = AnswerForce},
-    {.phase = phase::NextTurn, .tick = CountryTurn},
+    {.phase = phase::NextTurn, .tick = CountryTurn, .unbidden = true},
     {.phase = phase::Command, .ownTurn = true},
     {.phase = phase::Develop, .ok = BackToDomesticMenu, .yesNo = Domestic, .ownTurn = true},
     {.phase = phase::Inspect, .yesNo = Domestic, .ownTurn = true},
@@ -73,7 +73,7 @@ constexpr PhaseRow kPhases[] = {
     {.phase = phase::BattleDeclared, .ok = AskAttackerOrder, .tick = AskAttackerOrder},
     {.phase = phase::AttackerOrder},  // the order buttons answer
     {.phase = phase::DefenderOrder},
-    {.phase = phase::Settlement, .ok = SettleConquest, .tick = SettleConquest},
+    {.phase = phase::Settlement, .ok = SettleConquest, .tick = SettleConquest, .unbidden = true},
     {.phase = phase::InfoPick, .leftClick = Info, .rightClick = BackToRuler, .ownTurn = true},
     {.phase = phase::InfoPage1, .through = phase::InfoPage3, .ok = NextInfoPage, .ownTurn = true},
     {.phase = phase::TurnOver, .tick = AdvanceTurn},

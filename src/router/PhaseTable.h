@@ -28,6 +28,9 @@ struct PhaseRow {
   std::optional<DialogId> dialog = std::nullopt;  // the dialog the phase waits on, and its OK and 中止
   Answer dialogAnswer = nullptr;
   bool ownTurn = false;  // the player's own country's turn: its marker is ringed
+  // Its OK or tick may bring up a prompt the player did not ask for: the computers'
+  // turns (an invasion of his country), a conquest's settlement (his leader's fall).
+  bool unbidden = false;
 
   constexpr bool covers(int p) const { return p == phase || (p > phase && p <= through); }
 };

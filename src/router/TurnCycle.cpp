@@ -23,7 +23,7 @@ void CountryTurn(Game& g) {
     ShowDefeat(g);
   } else {
     // TRANSLATORS: country %1$d is taking its turn.
-    ShowMessage(g, Message(Tr("%1$d番国戦略中"), {s.currentCountry + 1}));
+    ShowPrompt(g, Message(Tr("%1$d番国戦略中"), {s.currentCountry + 1}));
   }
   Country& a = s.current();
   if (a.truceMonths > 0) a.truceMonths -= 1;

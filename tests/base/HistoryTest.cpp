@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/History.h"
@@ -86,6 +87,9 @@ TEST(History, ADamagedOrForeignHistoryIsRefusedAndChangesNothing) {
   s.month = 1;
   h.note(s);
   const std::string good = WriteHistory(h);
+  // Force 0's countries: the other forces hold the rest.
+  const auto force0 = std::count_if(s.countries.begin(), s.countries.end(), [](const Country& c) { return c.owner == 0; });
+  ASSERT_GT(force0, 0);
   const std::string heading = good.substr(0, good.find('\n') + 1);
   const std::string first = good.substr(heading.size(), good.find('\n', heading.size()) + 1 - heading.size());
   const std::string second = good.substr(heading.size() + first.size());
@@ -103,7 +107,8 @@ TEST(History, ADamagedOrForeignHistoryIsRefusedAndChangesNothing) {
       {"a month twice", heading + first + first + second},
       {"a month of 12", replaced(good, "1000 1 ", "1000 12 ")},
       {"a negative figure", heading + first + second.substr(0, second.rfind(' ') + 1) + "-" + second.substr(second.rfind(' ') + 1)},
-      {"countries that do not add up to twenty", replaced(good, "1000 1 ", "1000 1 1")},
+      {"a force of more countries than there are", replaced(good, "1000 1 ", "1000 1 1")},
+      {"forces that hold nineteen countries", replaced(good, "1000 1 " + std::to_string(force0) + " ", "1000 1 " + std::to_string(force0 - 1) + " ")},
       {"ends in another month than the game", heading + first},
   };
   for (const Damage& d : cases) {

@@ -69,6 +69,49 @@ TEST_P(StripAtZoom, ShowsTheAdvicesTwoLinesInTheWindowsTypeAndTouchesItOnlyWhenI
   EXPECT_TRUE(InkedRows().empty());
 }
 
+// One line alone, too wide for the strip: both lines are used, in the window's type and
+// unnarrowed, before any narrowing. 36 characters of 16 pixels: 29 fit the 469 pixels.
+TEST_P(StripAtZoom, AWideLineAloneGoesOnToTheSecondLineInTheWindowsType) {
+  w.setZoom(z());
+  struct Case {
+    const char* text;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六",
+       "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九", "十一二三四五六"},
+      // No line begins with a closing mark: the break comes a character earlier.
+      {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九。十一二三四五六",
+       "一二三四五六七八九十一二三四五六七八九十一二三四五六七八", "九。十一二三四五六"},
+      // English breaks between words, where the face's widths put the break.
+      {"Hard: the computers plan with care, and their kings are the strongest of all", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Advise(c.text);
+    ASSERT_EQ(w.strip().textArea().width(), 469 * z());
+    const QStringList shown = w.strip().lines();
+    if (c.first == nullptr) {
+      // The first line as full as the room allows: its next word would not fit.
+      ASSERT_EQ(shown.size(), 2);
+      EXPECT_EQ(shown.join(QLatin1Char(' ')), QString::fromUtf8(c.text));
+      QFont atOne = w.strip().font();
+      atOne.setPixelSize(16);
+      const QString more = shown[0] + QLatin1Char(' ') + shown[1].section(QLatin1Char(' '), 0, 0);
+      EXPECT_GT(QFontMetricsF(atOne).horizontalAdvance(more), 469);
+      EXPECT_LE(QFontMetricsF(atOne).horizontalAdvance(shown[0]), 469);
+    } else {
+      EXPECT_EQ(shown, (QStringList{QString::fromUtf8(c.first), QString::fromUtf8(c.second)}));
+    }
+    EXPECT_EQ(w.strip().lineFont().pixelSize(), 16 * z());
+    EXPECT_EQ(w.strip().squeeze(0), 1.0);
+    EXPECT_EQ(w.strip().squeeze(1), 1.0);
+    const int top = w.strip().textArea().top();
+    EXPECT_EQ((InkedRows().back() - top) / (18 * z()), 1) << "ink on the second line";
+  }
+}
+
 TEST_P(StripAtZoom, ALineTooWideIsNarrowedAndAMuchWiderOneSetInTheSmallerType) {
   w.setZoom(z());
   struct Case {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QTableWidget>
 
+#include "HeldKeys.h"
 #include "WindowFixture.h"
 #include "dialogs/ChronicleWindow.h"
 #include "dialogs/HandbookWindow.h"
@@ -19,6 +20,14 @@ class Aids : public WindowFixture {
   void FirstTurn() {
     StartNewGame();
     ASSERT_TRUE(WaitForPhase(phase::Command));
+  }
+  // The transport dialog of the first turn, as 移動・輸送 opens it.
+  desktop::QuantityDialogWindow* OpenTransport() {
+    FirstTurn();
+    g().s.phase = phase::TransportDialog;
+    OpenTransportDialog(g());
+    game.refresh();
+    return game.dialogWindow(DialogId::INPUT);
   }
   QColor MapColour(QPoint p) { return QColor(w.map().grab().toImage().pixel(p)); }
   // Answers the next message box with a key press once it is up; returns its text.
@@ -128,11 +137,7 @@ TEST_F(Aids, TheHireDialogWorksFromTheKeyboard) {
 }
 
 TEST_F(Aids, TabMovesTheTransportDialogsFocusAndEscapeIsCancel) {
-  FirstTurn();
-  g().s.phase = phase::TransportDialog;
-  OpenTransportDialog(g());
-  game.refresh();
-  desktop::QuantityDialogWindow* d = game.dialogWindow(DialogId::INPUT);
+  desktop::QuantityDialogWindow* d = OpenTransport();
   ASSERT_NE(d, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(d));
   QTest::keyClick(d, Qt::Key_Tab);
@@ -145,17 +150,29 @@ TEST_F(Aids, TabMovesTheTransportDialogsFocusAndEscapeIsCancel) {
   EXPECT_TRUE(RunUntil([&] { return game.dialogWindow(DialogId::INPUT) == nullptr; }));
 }
 
+// Tab held in the transport dialog: the focus moves one slider on, however the key
+// repeat's pairs come; two strokes move it two.
+class HeldTab : public Aids, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldTab, MovesTheFocusOnce) {
+  desktop::QuantityDialogWindow* d = OpenTransport();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(g().ui.frmINPUT.focus, 0);
+  SendHeld(d, GetParam(), Qt::Key_Tab, Qt::NoModifier, 23);
+  EXPECT_EQ(g().ui.frmINPUT.focus, GetParam().once ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldTab, ::testing::ValuesIn(kHeldCases), HeldCaseName);
+
 TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
   FirstTurn();
   Key(Qt::Key_F2);
   desktop::ChronicleWindow& c = game.chronicle();
   ASSERT_TRUE(c.isVisible());
-  ASSERT_GT(c.rows(), 2);
-  EXPECT_EQ(c.textAt(c.rows() - 1), QString::fromStdString(g().ui.lblMES.text).replace("\r\n", "\n"));
+  ASSERT_GE(c.rows(), 1);
+  EXPECT_EQ(c.textAt(c.rows() - 1), QString::fromStdString(g().chronicle.entries().back().text).replace("\r\n", "\n"));
   EXPECT_EQ(c.dateAt(c.rows() - 1), QStringLiteral("1560年4月"));
-  // The date is written where the month changes only.
-  for (int i = 1; i < c.rows(); ++i)
-    EXPECT_EQ(c.shownDateAt(i), c.dateAt(i) == c.dateAt(i - 1) ? QString() : c.dateAt(i)) << i;
+  for (int i = 0; i < c.rows(); ++i) EXPECT_EQ(c.shownDateAt(i), c.dateAt(i)) << "every row is dated: " << i;
   EXPECT_EQ(c.list().editTriggers(), QAbstractItemView::NoEditTriggers);
   Key(Qt::Key_3);  // the game keeps the keyboard: 情報
   EXPECT_EQ(g().s.phase, phase::InfoPick);
@@ -163,7 +180,7 @@ TEST_F(Aids, F2ShowsTheChronicleNewestLastAndFollowsTheGame) {
   ClickMenu(fraKUNI, 3);  // the computers take their turns
   ASSERT_TRUE(RunUntil([&] { return g().s.phase == phase::Command && !c.catchingUp(); }));
   EXPECT_EQ(static_cast<std::size_t>(c.rows()), g().chronicle.entries().size());
-  EXPECT_EQ(c.textAt(c.rows() - 1), QString::fromStdString(g().ui.lblMES.text).replace("\r\n", "\n"));
+  EXPECT_EQ(c.textAt(c.rows() - 1), QString::fromStdString(g().chronicle.entries().back().text).replace("\r\n", "\n"));
   const std::string before = g().ui.lblMES.text;
   const int phaseBefore = g().s.phase;
   Key(Qt::Key_F2);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chronicle window over a chronicle of its own: dates only where the month changes,
-// however the entries reach the window and after the oldest are dropped; long entries
-// wrapped, not cut; and the ways to close it.
+// The chronicle window over a chronicle of its own: every row dated with its own entry's
+// month, however the entries reach the window and after the oldest are dropped; long
+// entries wrapped, not cut; and the ways to close it.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -31,7 +31,7 @@ void PrintTo(const DatesCase& c, std::ostream* os) { *os << c.name; }
 
 class ChronicleDates : public ::testing::TestWithParam<DatesCase> {};
 
-TEST_P(ChronicleDates, EachMonthIsWrittenOnceOnItsFirstRow) {
+TEST_P(ChronicleDates, EveryRowShowsItsOwnEntrysMonth) {
   Chronicle chronicle;
   desktop::ChronicleWindow window(chronicle, nullptr);
   int n = 0;
@@ -40,12 +40,12 @@ TEST_P(ChronicleDates, EachMonthIsWrittenOnceOnItsFirstRow) {
     window.sync();
   }
   ASSERT_EQ(static_cast<std::size_t>(window.rows()), chronicle.entries().size());
-  EXPECT_EQ(window.textAt(0), QString::fromStdString(chronicle.entries().front().text));
-  EXPECT_EQ(window.shownDateAt(0), window.dateAt(0)) << "the top row always has its date";
-  EXPECT_FALSE(window.dateAt(0).isEmpty());
-  for (int i = 1; i < window.rows(); ++i) {
-    const bool newMonth = window.dateAt(i) != window.dateAt(i - 1);
-    ASSERT_EQ(window.shownDateAt(i), newMonth ? window.dateAt(i) : QString()) << "row " << i;
+  for (int i = 0; i < window.rows(); ++i) {
+    const ChronicleEntry& e = chronicle.entries()[static_cast<std::size_t>(i)];
+    // The calendar's own words for the month: 1560年N月, N counted from 1.
+    const QString month = QStringLiteral("1560年%1月").arg(e.month + 1);
+    ASSERT_EQ(window.textAt(i), QString::fromStdString(e.text)) << "row " << i;
+    ASSERT_EQ(window.shownDateAt(i), month) << "row " << i;
   }
 }
 

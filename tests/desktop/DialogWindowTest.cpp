@@ -149,18 +149,22 @@ TEST_F(Dialogs, ARightClickOnTheSliderOpensNoMenu) {
   ASSERT_NE(d, nullptr);
   QScrollBar& bar = d->slider(0);
   bool menuShown = false;
-  // Should a menu open, it runs a loop of its own: close it from there.
-  QTimer::singleShot(100, [&] {
+  bool looked = false;
+  const QPoint at = PartOf(bar, QStyle::SC_ScrollBarAddPage);
+  QTest::mouseClick(&bar, Qt::RightButton, {}, at);
+  // Should a menu open in a loop of its own, the first pass of that loop finds it up and
+  // closes it; else the loop here finds no popup.
+  QTimer::singleShot(0, [&] {
     if (QWidget* popup = QApplication::activePopupWidget()) {
       menuShown = true;
       popup->close();
     }
+    looked = true;
   });
-  const QPoint at = PartOf(bar, QStyle::SC_ScrollBarAddPage);
-  QTest::mouseClick(&bar, Qt::RightButton, {}, at);
   QContextMenuEvent menu(QContextMenuEvent::Mouse, at, bar.mapToGlobal(at));
   QApplication::sendEvent(&bar, &menu);
-  QTest::qWait(150);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu left open";
+  ASSERT_TRUE(test::RunUntil([&] { return looked; }));
   EXPECT_FALSE(menuShown);
   EXPECT_EQ(bar.value(), 0);
   EXPECT_EQ(g().ui.frmHEI.rows[0].value, 0);

@@ -159,11 +159,13 @@ bool DesktopText(const text::MoEntry& e) {
   // The standings' texts stand in widgets that size themselves to them.
   kDesktop.insert(std::begin(desktop::kStandingsHeadings), std::end(desktop::kStandingsHeadings));
   kDesktop.insert(std::begin(desktop::kHistoryFigureNames), std::end(desktop::kHistoryFigureNames));
-  kDesktop.insert({desktop::kCountHeading, desktop::kHistoryAxis, desktop::kStandingsTitle, desktop::kStandingsTablePage,
-                   desktop::kStandingsHistoryPage, desktop::kStandingsClose});
+  kDesktop.insert({desktop::kCountHeading, desktop::kHistoryAxis, desktop::kStandingsTitle,
+                   desktop::kStandingsTablePage, desktop::kStandingsHistoryPage, desktop::kStandingsClose,
+                   desktop::kChartMissing});
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const std::set<std::string> kLockFile = {"シンボリックリンクです", "普通のファイルではありません",
-                                           "ほかのユーザーのファイルです", "そのフォルダーを作れません"};
+                                           "ほかのユーザーのファイルです", "ほかの名前でもリンクされているファイルです",
+                                           "そのフォルダーを作れません"};
   const bool startUpBox = e.msgid.rfind("ゾルガを起動できません", 0) == 0 ||
                           e.msgid.rfind("以前のゲームデータを", 0) == 0 ||
                           e.msgid == "ゾルガはすでに起動しています。" || kLockFile.count(e.msgid) > 0 ||

@@ -30,6 +30,29 @@ std::string FirstDifference(const QImage& shown, const Surface& s) {
 
 using GameThroughTheWindow = WindowFixture;
 
+// The mouse from a marker onto the message beside it: the label over the map and the strip let go of
+// the country; onto the map's border too, which is not the map.
+TEST_F(GameThroughTheWindow, TheMapNamesNoCountryOnceTheMouseHasLeftIt) {
+  PickFirstScenario();
+  const QStringList prompt = w.strip().lines();
+  struct Away {
+    const char* name;
+    std::function<void()> move;
+  };
+  const Away aways[] = {
+      {"onto the message", [&] { QTest::mouseMove(&w.message()); }},
+      {"onto the border", [&] { QTest::mouseMove(&w.map(), QPoint(0, 0)); }},
+  };
+  for (const Away& a : aways) {
+    HoverMap(MarkerCentre(10));
+    ASSERT_EQ(w.map().countryLabel().text(), QStringLiteral(" 11番国")) << a.name;
+    ASSERT_NE(w.strip().lines(), prompt) << a.name;
+    a.move();
+    EXPECT_TRUE(test::RunUntil([&] { return w.map().countryLabel().text().isEmpty(); })) << a.name;
+    EXPECT_EQ(w.strip().lines(), prompt) << a.name;
+  }
+}
+
 TEST_F(GameThroughTheWindow, FromTheTitleIntoTheFirstTurnByClicks) {
   ClickMenu(fraMODE, 0);
   EXPECT_TRUE(FrameShown(fraSENA));

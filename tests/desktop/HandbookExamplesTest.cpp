@@ -127,7 +127,6 @@ struct Example {
 
 const std::vector<Example>& Examples() {
   // A draw a million steps below the generator's largest: an ordinary day near the top.
-  static const double nearTop = kLargestDraw - 1e6 * kDrawStep;
   static const std::vector<Example> table = {
       // 5 × 50 × 50
       {"harvest", {{"harvest-development", 50}, {"harvest-order", 50}}, "harvest-example", 12500,
@@ -171,14 +170,11 @@ const std::vector<Example>& Examples() {
        [](const Inputs& in) { return AttackerFullStrike(Attack(in)); }},
       {"ten days' strikes", {{"strike-combat", 90}, {"strike-experience", 0}, {"strike-training", 70}},
        "strike-ten-days", 1600, [](const Inputs& in) { return TakenInABattle(Attack(in)); }},
-      // 78 + 70 with no luck, with luck just short of 20, and with the largest draw, whose
-      // 20 × r rounds up to 20 once added to 148
+      // 78 + 70 with no luck, and with the largest draw, whose 20 × r stays below 20
       {"defender's least", {{"defender-combat", 78}, {"defender-experience", 0}, {"defender-training", 70}},
        "defender-least", 148, [](const Inputs& in) { return DefenderStrike(Defence(in), Fight, 0.0); }},
       {"defender's most", {{"defender-combat", 78}, {"defender-experience", 0}, {"defender-training", 70}},
-       "defender-most", 167, [](const Inputs& in) { return DefenderStrike(Defence(in), Fight, nearTop); }},
-      {"defender's rounded up", {{"defender-combat", 78}, {"defender-experience", 0}, {"defender-training", 70}},
-       "defender-rounded", 168, [](const Inputs& in) { return DefenderStrike(Defence(in), Fight, kLargestDraw); }},
+       "defender-most", 167, [](const Inputs& in) { return DefenderStrike(Defence(in), Fight, kLargestDraw); }},
       {"the top level's bold army", {}, "bold-army", 1500, [](const Inputs&) { return BoldArmy(); }},
   };
   return table;
@@ -210,24 +206,18 @@ TEST(HandbookExamples, EachExampleIsWhatTheRulesGiveForThePagesInputs) {
   }
 }
 
-// The rounding up that the battles page tells of: 20 × the largest draw rounds up to 20
-// when added to a whole sum of 13 or more, never below, and only the very last draws do it.
-TEST(HandbookExamples, TheDefendersStrikeRoundsUpOnlyOnTheLastDraws) {
+// The battles page's "never 168": the largest draws leave a whole sum's strike 19 above
+// it, for small sums and large, where adding 20 × r in binary fractions would round up.
+TEST(HandbookExamples, TheDefendersStrikeNeverReachesTheNextWholeNumber) {
   struct Row {
     int sum;
-    int top;  // the strike at the largest draw, worked out in binary fractions
+    int top;  // sum + 19
   };
-  for (const Row& r : {Row{0, 19}, Row{12, 31}, Row{13, 33}, Row{148, 168}}) {
+  for (const Row& r : {Row{0, 19}, Row{12, 31}, Row{13, 32}, Row{148, 167}, Row{200, 219}}) {
     const BattleStrength k = Battle(0, 0, 0, r.sum);
-    EXPECT_EQ(DefenderStrike(k, Fight, kLargestDraw), r.top) << r.sum;
+    for (int step = 0; step < 64; ++step)
+      EXPECT_EQ(DefenderStrike(k, Fight, kLargestDraw - step * kDrawStep), r.top) << r.sum << ", step " << step;
   }
-  // For a sum of 148 the draws that reach 168 are a handful of the 2^53: about one day in
-  // a thousand million million.
-  const BattleStrength k = Battle(0, 0, 70, 78);
-  int rounding = 0;
-  while (DefenderStrike(k, Fight, kLargestDraw - rounding * kDrawStep) == 168) ++rounding;
-  EXPECT_GE(rounding, 1);
-  EXPECT_LE(rounding, 10);
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 // The handbook in the game: F1 opens it at the page that fits, inside the game's window
 // at every zoom; it follows links and the contents, finds words across pages, and closes
 // with F1, Escape or its close button.
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 
 #include "WindowFixture.h"
 #include "dialogs/HandbookBrowser.h"
@@ -53,8 +58,14 @@ class HandbookAt : public WindowFixture, public ::testing::WithParamInterface<Pl
     switch (s) {
       case State::Title: return;
       case State::RulerPrompt: return ReachRulerPrompt();
-      case State::HireDialog: ReachRulerPrompt(); OpenDialog(DialogId::HEI); return;
-      case State::TransportDialog: ReachRulerPrompt(); OpenDialog(DialogId::INPUT); return;
+      case State::HireDialog:
+        ReachRulerPrompt();
+        OpenDialog(DialogId::HEI);
+        return;
+      case State::TransportDialog:
+        ReachRulerPrompt();
+        OpenDialog(DialogId::INPUT);
+        return;
       case State::BattleDay: return ReachBattleDay();
       case State::StaffRoll: return ReachStaffRoll();
     }
@@ -103,11 +114,58 @@ TEST_P(Handbook, LiesInsideTheGameAndScalesWithTheZoom) {
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(w.frameGeometry().contains(help->frameGeometry()))
       << "the handbook never covers more than the game's window";
-  EXPECT_EQ(help->browser().font().pixelSize(), 16 * zoom);
+  // Reading type: the desktop's own at 1x, growing by less than the zoom, so that a
+  // page shows a good many lines at every zoom.
+  const int desktopPx = std::max(12, QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).pixelSize());
+  const int px = help->browser().font().pixelSize();
+  if (zoom == 1) {
+    EXPECT_EQ(px, desktopPx);
+  } else {
+    EXPECT_GT(px, desktopPx);
+    EXPECT_LE(px, desktopPx * (zoom + 1) / 2) << "type grown with the whole zoom";
+  }
+  EXPECT_GE(help->browser().viewport()->height() / QFontMetrics(help->browser().font()).lineSpacing(), 25)
+      << "too few lines of the page in view";
+  EXPECT_EQ(help->contents().font().pixelSize(), px);
   // The zoom changed while it is open: it follows, still inside.
   w.setZoom(zoom == 1 ? 2 : 1);
-  EXPECT_EQ(help->browser().font().pixelSize(), 16 * w.zoom());
+  EXPECT_EQ(help->browser().font().pixelSize() > desktopPx, w.zoom() > 1);
   EXPECT_TRUE(w.frameGeometry().contains(help->frameGeometry()));
+}
+
+// The words of every table cell of every page, in both languages: a line of a cell ends
+// between words, never inside one ("developmen/t"), at every zoom, in the window's width
+// and in a narrow one that squeezes the columns.
+TEST_P(Handbook, TableCellsBreakBetweenWords) {
+  w.setZoom(GetParam());
+  Key(Qt::Key_F1);
+  desktop::HandbookWindow* help = w.help();
+  ASSERT_NE(help, nullptr);
+  const auto letter = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x3000; };
+  int wrapped = 0;  // cell lines that end where another follows
+  for (const char* language : {"en", "ja"})
+    for (const char* page : desktop::kHandbookPages) {
+      help->browser().setSource(QUrl(QStringLiteral("qrc:/handbook/%1/%2.md").arg(language, page)));
+      QTextDocument& doc = *help->browser().document();
+      for (const int width : {help->browser().viewport()->width(), 300 * GetParam(), 120 * GetParam()}) {
+        doc.setTextWidth(width);
+        doc.size();  // laid out at this width, every block
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+          if (QTextCursor(b).currentTable() == nullptr) continue;
+          const QString text = b.text();
+          const QTextLayout* lines = b.layout();
+          for (int i = 0; i + 1 < lines->lineCount(); ++i) {
+            const int end = lines->lineAt(i).textStart() + lines->lineAt(i).textLength();
+            if (end <= 0 || end >= text.size()) continue;
+            ++wrapped;
+            EXPECT_FALSE(letter(text[end - 1]) && letter(text[end]))
+                << language << "/" << page << " at " << width << ": " << text.left(end).toStdString() << " / "
+                << text.mid(end).toStdString();
+          }
+        }
+      }
+    }
+  EXPECT_GT(wrapped, 0) << "no cell wrapped: nothing looked at";
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, Handbook, ::testing::Values(1, 2, 3));

@@ -2,6 +2,8 @@
 // The keys in the real window: digits by their place on the keyboard on any layout,
 // a press and its release matched by the physical key, auto-repeat ignored.
 #include "WindowFixture.h"
+#include "HeldKeys.h"
+#include "input/KeyStrokes.h"
 #include "input/Keys.h"
 
 namespace zolga {
@@ -25,63 +27,36 @@ TEST_F(Keys, AHeldKeyActsOnceForItsRealRelease) {
   EXPECT_EQ(g().s.phase, phase::Title);
 }
 
-// The top row's "1" at the title as X11 delivers it, at the window system's time in ms.
-// Once, it opens the scenario menu; twice, it picks a scenario from it.
-struct TimedKey {
-  QEvent::Type type;
-  ulong time;
-  bool autoRepeat = false;
-};
-
-struct HeldCase {
-  const char* name;
-  std::vector<TimedKey> events;
-  bool once;
-};
-
-// The key repeat sends a release and a press at one time; Qt marks the pair as a repeat
-// only when it finds the press already queued behind the release, which it may not.
-const HeldCase kHeldCases[] = {
-    {"EveryPairMarked",
-     {{QEvent::KeyPress, 100}, {QEvent::KeyRelease, 760, true}, {QEvent::KeyPress, 760, true}, {QEvent::KeyRelease, 900}},
-     true},
-    {"TheFirstPairUnmarked",
-     {{QEvent::KeyPress, 100},
-      {QEvent::KeyRelease, 760},
-      {QEvent::KeyPress, 760},
-      {QEvent::KeyRelease, 800, true},
-      {QEvent::KeyPress, 800, true},
-      {QEvent::KeyRelease, 900}},
-     true},
-    {"ALaterPairUnmarked",
-     {{QEvent::KeyPress, 100},
-      {QEvent::KeyRelease, 760, true},
-      {QEvent::KeyPress, 760, true},
-      {QEvent::KeyRelease, 800},
-      {QEvent::KeyPress, 800},
-      {QEvent::KeyRelease, 900}},
-     true},
-    {"TwoStrokes",
-     {{QEvent::KeyPress, 100}, {QEvent::KeyRelease, 130}, {QEvent::KeyPress, 200}, {QEvent::KeyRelease, 230}},
-     false},
-};
-
-void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
-
-class HeldKey : public WindowFixture, public ::testing::WithParamInterface<HeldCase> {};
+// The top row's "1" at the title. Once, it opens the scenario menu; twice, it picks a
+// scenario from it.
+class HeldKey : public WindowFixture, public ::testing::WithParamInterface<test::HeldCase> {};
 
 TEST_P(HeldKey, ActsOnceHoweverQtMarksTheRepeatPairs) {
-  for (const TimedKey& k : GetParam().events) {
-    QKeyEvent e(k.type, Qt::Key_1, Qt::NoModifier, 10, 0, 0, QStringLiteral("1"), k.autoRepeat);
-    e.setTimestamp(k.time);
-    QApplication::sendEvent(&w, &e);
-  }
+  test::SendHeld(&w, GetParam(), Qt::Key_1, Qt::NoModifier, 10, QStringLiteral("1"));
   EXPECT_EQ(g().s.phase, GetParam().once ? phase::Title : phase::PickForce);
   EXPECT_EQ(FrameShown(fraSENA), GetParam().once);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, HeldKey, ::testing::ValuesIn(kHeldCases),
-                         [](const ::testing::TestParamInfo<HeldCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKey, ::testing::ValuesIn(test::kHeldCases), test::HeldCaseName);
+
+// The mechanism itself: one stroke begun and ended for each key held.
+class Strokes : public ::testing::TestWithParam<test::HeldCase> {};
+
+TEST_P(Strokes, AHeldKeyBeginsAndEndsOneStroke) {
+  desktop::KeyStrokes strokes;
+  int begun = 0, ended = 0;
+  for (const test::TimedKey& k : GetParam().events) {
+    QKeyEvent e(k.type, Qt::Key_Tab, Qt::NoModifier, 23, 0, 0, QString(), k.autoRepeat);
+    e.setTimestamp(k.time);
+    if (k.type == QEvent::KeyPress) begun += strokes.press(e);
+    if (k.type == QEvent::KeyRelease) ended += strokes.release(e);
+  }
+  const int expected = GetParam().once ? 1 : 2;
+  EXPECT_EQ(begun, expected);
+  EXPECT_EQ(ended, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Strokes, ::testing::ValuesIn(test::kHeldCases), test::HeldCaseName);
 
 TEST_F(Keys, SpaceAndEnterPressNoButton) {
   for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_0}) Key(k);

@@ -8,6 +8,7 @@
 
 #include "Launch.h"
 #include "rules/save/SaveFolder.h"
+#include "rules/save/WatchedWrite.h"
 #include "save/SlotFiles.h"
 
 namespace zolga {
@@ -89,42 +90,32 @@ TEST_F(LaunchedGame, WithoutADisplayTheGameSaysSoInOneLineAndNeverAborts) {
   }
 }
 
-// A copy of the game killed while it saved, as often as it takes to leave its temporary
-// file behind.
+// A save killed after its new file was named and before the rename, the one moment a
+// save leaves a file behind; the file it left.
 fs::path KillDuringASave(const fs::path& folder) {
-  const std::string text(200000, 'x');
-  for (int attempt = 0; attempt < 500; ++attempt) {
-    const pid_t saver = fork();
-    if (saver == 0) {
-      for (;;) WriteSlotFile(SlotPath(folder.string(), 1), text);
-    }
-    // Kill it as soon as its temporary file is there.
-    fs::path stray;
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (stray.empty() && std::chrono::steady_clock::now() < end)
-      for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().starts_with("SaveData2.Dat.")) stray = e.path();
-    test::Kill(saver);
-    if (!stray.empty() && fs::exists(stray)) return stray;
-  }
+  test::WriteFileForTest(SlotPath(folder.string(), 1), "old");
+  const test::WriteSeen seen = test::WriteWatched(SlotPath(folder.string(), 1), "new", {false, "rename"});
+  if (!WIFSIGNALED(seen.status)) return {};
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().starts_with(".zolga-temp.")) return e.path();
   return {};
 }
 
-TEST_F(LaunchedGame, WhatASaveCutShortLeftIsGoneAfterTheNextStart) {
+TEST_F(LaunchedGame, WhatASaveCutShortLeftIsGoneAfterTheNextStartAndNothingOfTheUsers) {
   const fs::path saves = fs::path(dir) / "data" / "zolga";
   ASSERT_TRUE(MakeSlotFolder(saves.string()));
   const fs::path stray = KillDuringASave(saves);
-  ASSERT_FALSE(stray.empty()) << "no kill left a temporary file";
-  // The game's pattern for any of its files, and names it must not take for its own.
+  ASSERT_FALSE(stray.empty()) << "the killed save left no temporary file";
+  // The game's temporary name, and the user's files that look like a save's leftovers.
   std::vector<fs::path> strays = {stray};
-  for (const char* name : {"Autosave.Dat.Q1w2E3", "SaveData1.Dat.abcdef", "SaveData2.history.Zx9Yw8"}) {
+  for (const char* name : {".zolga-temp.Q1w2E3", ".zolga-temp.abcdef"}) {
     strays.push_back(saves / name);
     test::WriteFileForTest(strays.back(), "x");
   }
-  for (const char* name :
-       {"SaveData1.Dat", "SaveData1.Dat.bak", "SaveData1.Dat.tmp", "notes.txt.abcdef", "x.Dat.a-b_cd"})
+  for (const char* name : {"SaveData1.Dat", "SaveData1.Dat.backup", "SaveData3.Dat.before", "Autosave.history.backup",
+                           "My.Dat.2026v1", "SaveData1.Dat.abcdef", ".zolga-temp.abcde"})
     test::WriteFileForTest(saves / name, "kept");
-  fs::create_symlink("/etc/passwd", saves / "SaveData3.Dat.Link00");
+  fs::create_symlink("/etc/passwd", saves / ".zolga-temp.Link00");
 
   const pid_t game =
       launched(test::Launch(Env({"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=" + dir + "/data"}), {}, dir + "/out"));
@@ -137,13 +128,11 @@ TEST_F(LaunchedGame, WhatASaveCutShortLeftIsGoneAfterTheNextStart) {
   const auto end = std::chrono::steady_clock::now() + 30s;
   while (anyLeft() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
   test::Kill(game);
-  // The saver may have finished a save or two before it was caught at one.
-  std::string names = test::Listing(saves);
-  if (const std::size_t at = names.find("SaveData2.Dat "); at != std::string::npos) names.erase(at, 14);
-  EXPECT_EQ(names,
-            "SaveData1.Dat SaveData1.Dat.bak SaveData1.Dat.tmp SaveData3.Dat.Link00 notes.txt.abcdef x.Dat.a-b_cd "
-            "zolga.lock");
-  EXPECT_TRUE(fs::is_symlink(saves / "SaveData3.Dat.Link00"));
+  EXPECT_EQ(test::Listing(saves),
+            ".zolga-temp.Link00 .zolga-temp.abcde Autosave.history.backup My.Dat.2026v1 SaveData1.Dat "
+            "SaveData1.Dat.abcdef SaveData1.Dat.backup SaveData2.Dat SaveData3.Dat.before zolga.lock");
+  EXPECT_EQ(test::ReadFile((saves / "SaveData2.Dat").string()), "old") << "the killed save never took the slot";
+  EXPECT_TRUE(fs::is_symlink(saves / ".zolga-temp.Link00"));
 }
 
 TEST_F(LaunchedGame, RelativeBaseFoldersWriteNothingIntoTheWorkingFolder) {

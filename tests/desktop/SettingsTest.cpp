@@ -87,6 +87,46 @@ TEST_F(SettingsFile, OneThatCouldNotBeTheGamesIsNeitherReadNorWritten) {
   }
 }
 
+struct Linked {
+  const char* what;
+  void (*make)(const fs::path& file, const fs::path& elsewhere);
+  bool elsewhereThere;
+};
+
+// A write through a link would rewrite the user's file elsewhere as the game's (its
+// comments lost); a link is left alone, as a file that could not be the game's is.
+TEST_F(SettingsFile, ALinkToAFileElsewhereIsNeitherReadNorWrittenThrough) {
+  const Linked cases[] = {
+      {"a symbolic link", [](const fs::path& f, const fs::path& e) { fs::create_symlink(e, f); }, true},
+      {"a second name of the same file", [](const fs::path& f, const fs::path& e) { fs::create_hard_link(e, f); }, true},
+      {"a symbolic link to nothing yet",
+       [](const fs::path& f, const fs::path& e) {
+         fs::remove(e);
+         fs::create_symlink(e, f);
+       },
+       false},
+  };
+  const std::string notes = std::string("# the user's own notes\n") + kText;
+  for (const Linked& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path elsewhere = fs::path(dir.path().toStdString()) / "notes.ini";
+    fs::remove(file());
+    { std::ofstream(elsewhere) << notes; }
+    c.make(file(), elsewhere);
+    EXPECT_FALSE(desktop::SettingsRefusal().empty());
+    EXPECT_EQ(desktop::SavedZoom(), std::nullopt);
+    desktop::SaveZoom(2);
+    desktop::SaveMuted(false);
+    EXPECT_EQ(fs::exists(elsewhere), c.elsewhereThere);
+    if (c.elsewhereThere) {
+      std::ifstream in(elsewhere);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), notes);
+    }
+    EXPECT_TRUE(fs::is_symlink(file()) || fs::hard_link_count(file()) == 2) << "the link itself stays";
+    fs::remove(elsewhere);
+  }
+}
+
 TEST_F(SettingsFile, WithoutAFileTheDefaultsStandAndTheFirstChoiceMakesIt) {
   EXPECT_EQ(desktop::SavedZoom(), std::nullopt);
   EXPECT_FALSE(desktop::SavedMuted());

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "Launch.h"
-#include "XServer.h"
+#include "XSession.h"
 #include "app/SingleInstance.h"
 
 namespace zolga {
@@ -38,14 +38,28 @@ class LockFolder : public ::testing::Test {
   std::string dir, lockPath;
 };
 
+// How many of this process's descriptors are open on the file at `path`.
+int OpenOn(const std::string& path) {
+  struct stat file {};
+  if (stat(path.c_str(), &file) != 0) return -1;
+  int open = 0;
+  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+    struct stat st {};
+    if (stat(e.path().c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino) ++open;
+  }
+  return open;
+}
+
 TEST_F(LockFolder, TheSecondAttemptFindsTheFirstCopyAndTheAnswerStays) {
   SingleInstance first(lockPath);
   EXPECT_FALSE(first.otherCopyRunning());
   EXPECT_FALSE(first.otherCopyRunning()) << "asking again does not find itself";
+  EXPECT_EQ(OpenOn(lockPath), 1) << "the lock held";
   {
     SingleInstance second(lockPath);
     EXPECT_TRUE(second.otherCopyRunning());
     EXPECT_TRUE(second.otherCopyRunning());
+    EXPECT_EQ(OpenOn(lockPath), 1) << "the copy that found another keeps nothing open";
   }
   SingleInstance third(lockPath);
   EXPECT_TRUE(third.otherCopyRunning()) << "the second copy leaving does not free the first's lock";
@@ -141,6 +155,14 @@ TEST_F(LockFolder, ALockThatCannotBeTakenIsRefusedInPlainWordsAndTouchesNothing)
          fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
        },
        "", false, true},
+      // Its mode would be made private, and the other name's file is the user's.
+      {"a second name of a file elsewhere",
+       [](const std::string& d, const std::string& l) {
+         std::ofstream(d + "/notes.txt") << "mine";
+         fs::permissions(d + "/notes.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+         fs::create_hard_link(d + "/notes.txt", l);
+       },
+       "リンク", false, false},
       {"a file where the folder goes",
        [](const std::string& d, const std::string&) {
          fs::remove_all(d);
@@ -152,6 +174,8 @@ TEST_F(LockFolder, ALockThatCannotBeTakenIsRefusedInPlainWordsAndTouchesNothing)
     SCOPED_TRACE(c.what);
     if ((c.needsRoot && !root) || (c.notAsRoot && root)) continue;
     c.make(dir, lockPath);
+    struct stat before {};
+    const bool there = lstat(lockPath.c_str(), &before) == 0;
     {
       SingleInstance lock(lockPath);
       EXPECT_EQ(lock.take(), SingleInstance::State::Refused);
@@ -161,6 +185,11 @@ TEST_F(LockFolder, ALockThatCannotBeTakenIsRefusedInPlainWordsAndTouchesNothing)
       EXPECT_NE(lock.problem().find(c.said), std::string::npos) << lock.problem();
     }
     EXPECT_FALSE(fs::exists(dir + "/elsewhere")) << "nothing made through a link";
+    struct stat after {};
+    if (there) {
+      ASSERT_EQ(lstat(lockPath.c_str(), &after), 0);
+      EXPECT_EQ(after.st_mode, before.st_mode) << "the mode is left as it was";
+    }
     if (fs::is_regular_file(dir)) fs::remove(dir);
     std::error_code ignored;
     fs::permissions(dir, fs::perms::owner_all, ignored);
@@ -219,8 +248,10 @@ class Launches : public LockFolder {
 };
 
 TEST_F(Launches, ASecondCopyOnTheSameDataFolderSaysSoAndEnds) {
-  test::XServer x;
-  if (x.display().empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  if (!test::XSession::Installed())
+    GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
+  test::XSession x;
+  ASSERT_TRUE(x.Start()) << "no Xvfb display could be started";
   const pid_t first = Launch("first");
   ASSERT_GT(first, 0);
   ASSERT_TRUE(test::WaitForLock(first, lockPath)) << test::ReadFile(Output("first"));
@@ -232,7 +263,9 @@ TEST_F(Launches, ASecondCopyOnTheSameDataFolderSaysSoAndEnds) {
   int code = -1;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (code == -1 && std::chrono::steady_clock::now() < until) {
-    x.Xdotool("search --sync --onlyvisible --pid " + std::to_string(second) + " --name . windowfocus %1 key Return");
+    test::Run({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(second), "--name",
+               ".", "windowfocus", "%1", "key", "Return"},
+              {"DISPLAY=" + x.display()});
     code = test::ExitWithin(second, std::chrono::seconds(2));
   }
   EXPECT_EQ(code, 0);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // F3: the standings' tables and the chart of the history, in the real window.
 #include <QComboBox>
-#include <QLineSeries>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -67,6 +69,50 @@ TEST_F(Standings, F3ShowsEveryCountryAndEachForcesTotalsAndClosesAgain) {
   EXPECT_FALSE(s().isVisible());
 }
 
+// A cell as shown, for a country row and for a force row.
+struct ShownCase {
+  StandingsColumn column;
+  const char* country;  // country 3 with the figures below
+  const char* force;    // a force row: no king, no percentages, no truce of its own
+};
+
+TEST(StandingsModel, ShowsEachFigureInItsUnitAndNoValueAsBlank) {
+  GameState s;
+  for (Country& c : s.countries) c.owner = 3;
+  Country& c = s.country(2);
+  c.owner = 0;
+  c.king = 0;
+  c.gold = 1234;
+  c.food = 56789;
+  c.development = 45;
+  c.publicOrder = 0;
+  c.soldiers = 700;
+  c.training = 31;
+  c.truceMonths = 0;
+  const ShownCase cases[] = {
+      {StandingsColumn::Number, "3", "1"},       {StandingsColumn::Gold, "1234", "1234"},
+      {StandingsColumn::Food, "56789", "56789"}, {StandingsColumn::Development, "45%", ""},
+      {StandingsColumn::PublicOrder, "0%", ""},  {StandingsColumn::Soldiers, "700", "700"},
+      {StandingsColumn::Training, "31%", ""},    {StandingsColumn::Truce, "", ""},
+      {StandingsColumn::King, "", ""},
+  };
+  desktop::StandingsModel countries(s, desktop::StandingsModel::Rows::Countries);
+  desktop::StandingsModel forces(s, desktop::StandingsModel::Rows::Forces);
+  for (const ShownCase& k : cases) {
+    const int col = static_cast<int>(k.column);
+    if (k.column != StandingsColumn::King) {
+      EXPECT_EQ(countries.data(countries.index(2, col), Qt::DisplayRole).toString(), QString::fromUtf8(k.country))
+          << col;
+    }
+    EXPECT_EQ(forces.data(forces.index(0, col), Qt::DisplayRole).toString(), QString::fromUtf8(k.force)) << col;
+  }
+  // A truce is shown in months while it lasts.
+  c.truceMonths = 2;
+  countries.follow();
+  EXPECT_EQ(countries.data(countries.index(2, static_cast<int>(StandingsColumn::Truce)), Qt::DisplayRole).toString(),
+            QStringLiteral("2"));
+}
+
 TEST_F(Standings, SortingBySoldiersOrdersTheCountries) {
   Key(Qt::Key_F3);
   QTableView& t = s().countries();
@@ -110,7 +156,7 @@ TEST_F(Standings, TheChartDrawsEachForcesLineForTheFigurePicked) {
     SCOPED_TRACE(f);
     chart.figureBox().setCurrentIndex(f);
     for (int force = 0; force < kForces; ++force) {
-      const QList<QPointF> points = chart.line(force).points();
+      const QList<QPointF> points = chart.points(force);
       ASSERT_EQ(points.size(), 3);
       for (int m = 0; m < 3; ++m) {
         const HistoryMonth& month = h.months()[static_cast<std::size_t>(m)];
@@ -125,7 +171,43 @@ TEST_F(Standings, TheChartDrawsEachForcesLineForTheFigurePicked) {
   state.month += 1;
   g().history.note(state);
   game.refresh();
-  ASSERT_TRUE(test::RunUntil([&] { return chart.line(0).points().size() == 4; }));
+  ASSERT_TRUE(test::RunUntil([&] { return chart.points(0).size() == 4; }));
+}
+
+// The figures the chart's labels show: every label that is a whole number.
+std::vector<double> NumberLabels(desktop::HistoryChart& chart) {
+  static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
+  std::vector<double> numbers;
+  if (chart.scene() == nullptr) return numbers;
+  for (QGraphicsItem* item : chart.scene()->items())
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
+      if (const QString t = text->toPlainText(); whole.match(t).hasMatch()) numbers.push_back(t.toDouble());
+  return numbers;
+}
+
+TEST_F(Standings, TheChartsLabelsReadFiguresPastWhatAnIntHolds) {
+  // Every country the first force's, each with two thousand million gold: 4 x 10^10 in all.
+  GameState state = g().s;
+  for (Country& c : state.countries) {
+    c.owner = 0;
+    c.gold = 2'000'000'000;
+  }
+  History h;
+  for (int m = 0; m < 3; ++m) {
+    state.month = 3 + m;
+    h.note(state);
+  }
+  g().history = h;
+  Key(Qt::Key_F3);
+  s().pages().setCurrentIndex(1);
+  desktop::HistoryChart& chart = s().chart();
+  chart.figureBox().setCurrentIndex(static_cast<int>(HistoryFigure::Gold));
+  std::vector<double> labels;
+  ASSERT_TRUE(test::RunUntil([&] {
+    labels = NumberLabels(chart);
+    return std::any_of(labels.begin(), labels.end(), [](double v) { return v >= 4e10; });
+  })) << "no label reaches the top figure";
+  for (double v : labels) EXPECT_GE(v, 0) << "a negative label";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "HeldKeys.h"
 #include "WindowFixture.h"
 #include "app/Settings.h"
 #include "drawing/ZoomLevels.h"
@@ -97,13 +98,40 @@ TEST_F(BigScreen, Ctrl0WorksByItsPlaceWhereTheLayoutPutsAnotherCharacterThere) {
   EXPECT_EQ(w.zoom(), 1);
 }
 
-TEST_F(BigScreen, AHeldZoomKeyStepsOnce) {
-  for (bool repeat : {false, true, true, true}) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier, QString(), repeat);
-    QApplication::sendEvent(&w, &press);
-  }
-  EXPECT_EQ(w.zoom(), 2);
+// The window's own keys held down, each as the window system may deliver it: they act on
+// their press, once however the repeat's pairs come. Each leaves a mark of how often it acted.
+struct HeldCommand {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers mods;
+  std::function<int(desktop::MainWindow&)> acted;
+};
+
+const HeldCommand kHeldCommands[] = {
+    // From 1x with the strip hidden, 3x still fits: one step gives 2x, two give 3x.
+    {"CtrlPlus", Qt::Key_Plus, Qt::ControlModifier, [](desktop::MainWindow& w) { return w.zoom() - 1; }},
+    {"F11", Qt::Key_F11, Qt::NoModifier, [](desktop::MainWindow& w) { return w.fullScreen() ? 1 : 2; }},
+    {"F4", Qt::Key_F4, Qt::NoModifier, [](desktop::MainWindow& w) { return w.adviserStripShown() ? 2 : 1; }},
+};
+
+void PrintTo(const HeldCommand& c, std::ostream* os) { *os << c.name; }
+
+class HeldWindowKey : public BigScreen,
+                      public ::testing::WithParamInterface<std::tuple<HeldCommand, test::HeldCase>> {};
+
+TEST_P(HeldWindowKey, ActsOnce) {
+  const auto& [command, held] = GetParam();
+  if (command.key != Qt::Key_F4) Key(Qt::Key_F4);
+  ASSERT_EQ(w.zoom(), 1);
+  test::SendHeld(&w, held, command.key, command.mods);
+  EXPECT_EQ(command.acted(w), held.once ? 1 : 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldWindowKey,
+                         ::testing::Combine(::testing::ValuesIn(kHeldCommands), ::testing::ValuesIn(test::kHeldCases)),
+                         [](const auto& i) {
+                           return std::string(std::get<0>(i.param).name) + "_" + std::get<1>(i.param).name;
+                         });
 
 TEST_F(BigScreen, TheZoomChosenSurvivesARestartAndTheCommandLineOneDoesNot) {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -180,7 +180,8 @@ TEST_P(AtZoom, F1OpensTheHandbookAtTheZoomInsideTheGameAndF1AgainClosesIt) {
   desktop::HandbookWindow* help = w.help();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
-  EXPECT_EQ(help->browser().font().pixelSize(), 16 * z());
+  // The pages in the handbook's reading type, the buttons in the window's.
+  EXPECT_EQ(help->browser().font().pixelSize(), desktop::HandbookTypePx(z()));
   EXPECT_EQ(help->closeButton().font().pixelSize(), 16 * z());
   EXPECT_TRUE(w.frameGeometry().contains(help->frameGeometry()))
       << "the handbook never covers more than the game's window";

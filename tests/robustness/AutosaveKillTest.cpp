@@ -51,6 +51,17 @@ GameState Version(int which) {
   }
 }
 
+// True while `pid` has a file open in `folder`: it is writing the autosave or its history.
+bool WritingIn(pid_t pid, const fs::path& folder) {
+  const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(fds, ec)) {
+    const fs::path target = fs::read_symlink(e.path(), ec);
+    if (!ec && target.parent_path() == folder && fs::is_regular_file(e.path(), ec)) return true;
+  }
+  return false;
+}
+
 TEST(AutosaveKilled, LeavesTheOldFileOrTheNewOneNeverATornOne) {
   std::string pattern = (fs::temp_directory_path() / "zolga-kill-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -75,6 +86,11 @@ TEST(AutosaveKilled, LeavesTheOldFileOrTheNewOneNeverATornOne) {
     const bool started = read(ready[0], &byte, 1) == 1;
     close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    // Stopped first, so that what it has open shows whether the kill comes mid-write.
+    kill(child, SIGSTOP);
+    int stopped = 0;
+    ASSERT_EQ(waitpid(child, &stopped, WUNTRACED), child);
+    killedMidWrite += WritingIn(child, folder) ? 1 : 0;
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -84,15 +100,12 @@ TEST(AutosaveKilled, LeavesTheOldFileOrTheNewOneNeverATornOne) {
     const std::string left = ReadAll(AutosavePath(folder.string()));
     ASSERT_TRUE(left == versions[0] || left == versions[1]) << "round " << round << ": a torn autosave of "
                                                             << left.size() << " bytes";
-    // The temporary file of a write cut short stays behind (the start-up sweeps such
-    // files away); its presence shows the kill came in the middle of a write.
-    // The history beside it is written after it, and its own temporary file may stay too.
+    // A write killed between naming its file and the rename leaves that file (the
+    // start-up sweeps it away), of the game's hidden temporary name; nothing else.
     for (const auto& e : fs::directory_iterator(folder)) {
       const std::string name = e.path().filename().string();
       if (name == "Autosave.Dat" || name == "Autosave.history") continue;
-      const bool ofTheSave = name.rfind("Autosave.Dat.", 0) == 0;
-      EXPECT_TRUE(ofTheSave || name.rfind("Autosave.history.", 0) == 0) << name;
-      killedMidWrite += ofTheSave ? 1 : 0;
+      EXPECT_TRUE(name.starts_with(".zolga-temp.")) << name;
       fs::remove(e.path());
     }
   }

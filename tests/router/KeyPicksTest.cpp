@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Country picks from the keyboard against the mouse: in every phase that waits for a
 // country, typing its number leaves the game exactly as moving the mouse onto its
-// marker and clicking does, refusals included; Escape does what a right click does.
+// marker, clicking and moving off the map again does, refusals included; Escape does
+// what a right click does.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,6 +68,8 @@ TEST_P(KeyPick, LeavesTheGameAsAClickOnTheMarker) {
     const MarkerPos m = MarkerTable[static_cast<std::size_t>(c.country - 1)];
     MapMouseMove(mouse.g, m.x + 4, m.y + 4);
     MapMouseDown(mouse.g, true, m.x + 4, m.y + 4);
+    // The keys never moved the mouse onto the map: it names nothing afterwards.
+    MapMouseLeave(mouse.g);
   }
   for (int k : Keys(c.typed)) KeyHandler(keys.g, k);
   EXPECT_NE(Seen(keys), [&] {
@@ -100,6 +103,7 @@ TEST(KeyPick, KeypadDigitsAreDigitsToo) {
   const MarkerPos m = MarkerTable[12];
   MapMouseMove(mouse.g, m.x + 4, m.y + 4);
   MapMouseDown(mouse.g, true, m.x + 4, m.y + 4);
+  MapMouseLeave(mouse.g);
   KeyHandler(keys.g, kKeyPad1);
   KeyHandler(keys.g, kKeyPad1 + 2);
   EXPECT_EQ(Seen(keys), Seen(mouse));
@@ -130,15 +134,20 @@ TEST(KeyPick, AHalfTypedNumberIsForgottenWhenTheMouseActsOrThePhaseMoves) {
 }
 
 TEST(KeyPick, WhileARefusalWaitsForOkDigitsDoNothingAndEnterPressesOk) {
-  TestGame t;
-  Reach(t, phase::InvadePick);
-  for (int k : Keys("2\n")) KeyHandler(t.g, k);
-  ASSERT_TRUE(t.g.ui.okVisible);
-  const std::string refused = Seen(t);
-  for (int k : Keys("13")) KeyHandler(t.g, k);
-  EXPECT_EQ(Seen(t), refused);
-  KeyHandler(t.g, kKeyEnter);
-  EXPECT_FALSE(t.g.ui.okVisible);
+  // A whole number, and a first digit that Enter would otherwise finish.
+  for (const char* typed : {"13", "1", "7"}) {
+    SCOPED_TRACE(typed);
+    TestGame t;
+    Reach(t, phase::InvadePick);
+    for (int k : Keys("2\n")) KeyHandler(t.g, k);
+    ASSERT_TRUE(t.g.ui.okVisible);
+    const std::string refused = Seen(t);
+    for (int k : Keys(typed)) KeyHandler(t.g, k);
+    EXPECT_EQ(Seen(t), refused);
+    EXPECT_LT(t.g.typed.digit, 0) << "no number is being typed";
+    KeyHandler(t.g, kKeyEnter);
+    EXPECT_FALSE(t.g.ui.okVisible);
+  }
 }
 
 struct EscapeCase {

@@ -17,13 +17,6 @@
 namespace zolga::test {
 namespace {
 
-// Country 1's turn, the player's (force 0), at the ruler prompt.
-void FirstTurn(TestGame& t) {
-  StartNewGame(t, 0, 0, 1);
-  RunOutWait(t);
-  AutoTick(t.g);
-}
-
 struct MarkCase {
   const char* name;
   std::function<void(TestGame&)> reach;
@@ -53,55 +46,55 @@ INSTANTIATE_TEST_SUITE_P(
                    Press(game, {{fraMODE, 0}, {fraSENA, 0}});
                  }, phase::PickForce, -1},
         MarkCase{"TheOpeningPause", [](TestGame& game) { StartNewGame(game, 0, 0, 1); }, phase::NextTurn, -1},
-        MarkCase{"TheRulerPrompt", FirstTurn, phase::Command, 0},
+        MarkCase{"TheRulerPrompt", ToTheFirstTurn, phase::Command, 0},
         MarkCase{"TheDomesticMenu", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 0}});
                  }, phase::Command, 0},
         MarkCase{"ALandDevelopmentQuestion", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 0}, {fraSEIZI, 0}});
                  }, phase::Develop, 0},
         MarkCase{"ATransportPick", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 0}, {fraSEIZI, 2}});
                  }, phase::TransportPick, 0},
         MarkCase{"TheSaleDialog", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 0}, {fraSEIZI, 3}});
                  }, phase::SaleDialog, 0},
         MarkCase{"TheHireDialog", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 1}, {fraGUNZI, 1}});
                  }, phase::HireDialog, 0},
         MarkCase{"AnInvasionPick", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 1}, {fraGUNZI, 0}, {fraKAHI, 0}});
                  }, phase::InvadePick, 0},
         MarkCase{"AnInformationPage", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 2}});
                    ClickCountry(game.g, 9);
                  }, phase::InfoPage1, 0},
         MarkCase{"TheSaveMenu", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 4}});
                  }, phase::Command, 0},
         MarkCase{"AResultWaitingForOk", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 0}, {fraSEIZI, 0}, {fraKAHI, 0}});
                  }, phase::ResultShown, -1},
         MarkCase{"TheNextCountrysTurnIsDue", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 3}});
                  }, phase::NextTurn, -1},
         MarkCase{"TheSecondCountrysTurn", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    Press(game, {{fraKUNI, 3}});
                    AutoTick(game.g);
                  }, phase::Command, 1},
         MarkCase{"ABattleInvadingFromTheTurn", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    ClickButton(game.g, fraKUNI, 1);
                    game.g.s.country(1).owner = 1;  // country 2 now an enemy's, and no truce
                    Press(game, {{fraGUNZI, 0}, {fraKAHI, 0}});
@@ -109,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Press(game, {{fraKAHI, 0}});
                  }, phase::BattleDeclared, -1},
         MarkCase{"TheEnding", [](TestGame& game) {
-                   FirstTurn(game);
+                   ToTheFirstTurn(game);
                    for (Country& c : game.g.s.countries) c.owner = 0;
                    AdvanceTurn(game.g);
                  }, phase::Victory, -1}),
@@ -117,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Marked, NotACountryOfAnotherForceInAPlayersPhase) {
   TestGame t;
-  FirstTurn(t);
+  ToTheFirstTurn(t);
   t.g.s.country(0).owner = 2;
   EXPECT_EQ(MarkedCountry(t.g), -1);
 }

@@ -32,10 +32,18 @@ inline void StartNewGame(TestGame& t, int scenario, int country, int level) {
   ClickButton(g, fraLV, level);
 }
 
+// A new game of the first scenario for force 0 at level 1, up to country 1's turn, the
+// user's, at the ruler prompt.
+inline void ToTheFirstTurn(TestGame& t) {
+  StartNewGame(t, 0, 0, 1);
+  RunOutWait(t);
+  AutoTick(t.g);
+}
+
 // One step of a user who only waits. Returns false when nothing can move any more.
 inline bool WaitingUserStep(TestGame& t) {
   Game& g = t.g;
-  if (PassSecond(t)) return true;
+  if (PassSecond(t) || PassGuard(t)) return true;
   if (g.ui.frame(fraIKUSA).visible) {
     // Fight when defending; retreat at once when, somehow, attacking.
     ClickButton(g, fraIKUSA, g.s.phase == phase::AttackerOrder ? 1 : 0);

@@ -25,7 +25,7 @@ class ScriptedUser {
   bool Step() {
     Game& g = t_.g;
     GameState& s = g.s;
-    if (PassSecond(t_)) return true;
+    if (PassSecond(t_) || PassGuard(t_)) return true;
     if (g.ui.frmHEI.open) return Dialog(DialogId::HEI, 0);
     if (g.ui.frmKOME.open) return Dialog(DialogId::KOME, 0);
     if (g.ui.frmINPUT.open) return Dialog(DialogId::INPUT, static_cast<int>(turn_ % 3));

@@ -17,6 +17,10 @@ struct FakeClock : Clock {
   int msec = 0;
   int msecOfDay() override { return now * 1000 + msec; }
   void tick() { now = (now + 1) % 60; }
+  void advance(int ms) {
+    msec += ms;
+    for (; msec >= 1000; msec -= 1000) tick();
+  }
 };
 
 // Serves queued draws first, then falls back to a seeded generator.

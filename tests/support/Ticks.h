@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two timers of the window, driven by hand: the wall clock's second while a wait is
-// pending, otherwise the tick. The one place the tests let time pass.
+// pending, otherwise the tick; and the moment a player takes to see a prompt that came
+// unasked. The one place the tests let time pass.
 #include "base/Primitives.h"
 #include "router/PhaseMachine.h"
+#include "router/PromptGuard.h"
 #include "support/TestGame.h"
 
 namespace zolga::test {
@@ -22,6 +24,14 @@ inline int RunOutWait(TestGame& t, int limit = 100) {
   int seconds = 0;
   while (seconds < limit && PassSecond(t)) ++seconds;
   return seconds;
+}
+
+// A prompt that came unasked ignores what comes in its first moments: the player takes
+// the time to see it. False when no prompt is guarded.
+inline bool PassGuard(TestGame& t) {
+  if (!Guarded(t.g)) return false;
+  t.clock.advance(kGuardMsec);
+  return true;
 }
 
 // A tick, when the tick would move the game on; false when it would not.

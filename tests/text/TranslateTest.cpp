@@ -41,9 +41,11 @@ class Environment : public ::testing::Test {
 };
 
 TEST_F(Environment, EnglishWithALocaleThatWasNeverGenerated) {
-  // The point of the test: the machine must not have this locale.
-  if (std::setlocale(LC_MESSAGES, "en_US.UTF-8") != nullptr) GTEST_SKIP() << "en_US.UTF-8 exists here";
-  for (const char* lang : {"en_US.UTF-8", "C", "POSIX"}) {
+  // The point of the test: the machine has no such locale, as a user's may lack his own.
+  // No country has the code ZZ, so no machine generates these.
+  constexpr const char* kMissing[] = {"en_ZZ.UTF-8", "ja_ZZ.UTF-8"};
+  for (const char* missing : kMissing) ASSERT_EQ(std::setlocale(LC_MESSAGES, missing), nullptr) << missing;
+  for (const char* lang : {kMissing[0], kMissing[1], "C", "POSIX"}) {
     SCOPED_TRACE(lang);
     std::setlocale(LC_ALL, "C");
     setenv("LANG", lang, 1);

@@ -17,11 +17,12 @@ constexpr const char* kMutedKey = "sound/muted";
 constexpr const char* kLanguageKey = "language";
 
 // A file that is there but could not be the game's: reading it whole would stall the
-// start (and every later write) for as long as it takes.
+// start (and every later write) for as long as it takes. A link, symbolic or hard, leads
+// to a file of the user's elsewhere, which a write would rewrite as the game's.
 bool Refused(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
-  return !S_ISREG(st.st_mode) || st.st_size > kLargestSettings;
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  return !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_size > kLargestSettings;
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ std::string SettingsRefusal() {
   const std::string path = SettingsPath();
   if (!Refused(path)) return {};
   // TRANSLATORS: %1$s is the settings file's whole path.
-  return Format(Tr("設定ファイル「%1$s」は大きすぎるか普通のファイルではないため、読みも書きもしません。"
+  return Format(Tr("設定ファイル「%1$s」は大きすぎるか、リンクか、普通のファイルではないため、読みも書きもしません。"
                    "既定の設定で遊びます。"),
                 {path});
 }

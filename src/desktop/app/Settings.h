@@ -2,7 +2,8 @@
 #pragma once
 // The choices kept between runs (zoom, sound, language), in the one settings file that
 // SettingsPath names, always opened by that path. A file too large or of the wrong kind
-// to be the game's is left alone: the game keeps its defaults and never writes over it.
+// to be the game's, or a link to another, is left alone: the game keeps its defaults and
+// never writes over it.
 #include <QVariant>
 #include <cstdint>
 #include <optional>

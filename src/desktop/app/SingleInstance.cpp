@@ -42,6 +42,8 @@ SingleInstance::State SingleInstance::take() {
   if (::fstat(fd_, &st) != 0) return refuse(std::strerror(errno));
   if (!S_ISREG(st.st_mode)) return refuse(Tr("普通のファイルではありません"));
   if (st.st_uid != ::geteuid()) return refuse(Tr("ほかのユーザーのファイルです"));
+  // A second name elsewhere would have its file's mode changed below.
+  if (st.st_nlink != 1) return refuse(Tr("ほかの名前でもリンクされているファイルです"));
   if ((st.st_mode & 07777) != 0600) ::fchmod(fd_, 0600);
   int r;
   do {

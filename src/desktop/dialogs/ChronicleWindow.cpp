@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/ChronicleWindow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -75,6 +76,7 @@ ChronicleWindow::ChronicleWindow(const Chronicle& chronicle, QWidget* parent)
   close_->setAutoDefault(false);
   close_->setFocusPolicy(Qt::NoFocus);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  qApp->installEventFilter(this);
   // The game keeps the keyboard while the chronicle is shown beside it.
   setAttribute(Qt::WA_ShowWithoutActivating);
   // The margins and spacing come from the style, which grows with the zoom.
@@ -100,13 +102,6 @@ void ChronicleWindow::follow() {
   if (isVisible() && !later_.isActive() && behind()) later_.start();
 }
 
-// A date is written where the month changes, and on the top row.
-void ChronicleWindow::showDate(int row) {
-  QTableWidgetItem* item = list_->item(row, 0);
-  const bool same = row > 0 && DateOf(*list_, row - 1) == DateOf(*list_, row);
-  item->setText(same ? QString() : DateOf(*list_, row));
-}
-
 void ChronicleWindow::sync() {
   later_.stop();
   if (!behind()) return;
@@ -126,13 +121,13 @@ void ChronicleWindow::sync() {
   for (std::size_t i = entries.size() - static_cast<std::size_t>(fresh); i < entries.size(); ++i, ++row) {
     QString text = QString::fromStdString(entries[i].text);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    list_->setItem(row, 0, Cell(QString(), QString::fromStdString(ChronicleDate(entries[i]))));
+    // Every row its date: a row read alone, or sorted out of a month's, still tells when.
+    const QString date = QString::fromStdString(ChronicleDate(entries[i]));
+    list_->setItem(row, 0, Cell(date, date));
     list_->setItem(row, 1, Cell(text));
-    showDate(row);
   }
   const int dropped = list_->rowCount() - static_cast<int>(entries.size());
   for (int i = 0; i < dropped; ++i) list_->removeRow(0);
-  if (dropped > 0 && list_->rowCount() > 0) showDate(0);
   shownAdded_ = c.added();
   if (following) list_->scrollToBottom();
 }
@@ -172,19 +167,38 @@ QString ChronicleWindow::shownDateAt(int i) const { return list_->item(i, 0)->te
 QString ChronicleWindow::textAt(int i) const { return list_->item(i, 1)->text(); }
 int ChronicleWindow::rows() const { return list_->rowCount(); }
 
-void ChronicleWindow::keyPressEvent(QKeyEvent* e) {
+bool ChronicleWindow::scroll(int key) {
   QScrollBar* bar = list_->verticalScrollBar();
-  switch (e->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_F2: close(); return;
-    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
-    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
-    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return;
-    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
-    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return;
-    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return;
-    default: QWidget::keyPressEvent(e);
+  switch (key) {
+    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+    default: return false;
   }
+}
+
+void ChronicleWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_F2) {
+    close();
+    return;
+  }
+  if (!scroll(e->key())) QWidget::keyPressEvent(e);
+}
+
+bool ChronicleWindow::eventFilter(QObject* watched, QEvent* e) {
+  // The game keeps the keyboard, and nothing in its window answers Page Up/Down, Home or
+  // End: they scroll the chronicle while it is shown, held keys repeating. The arrows stay
+  // the menus'.
+  if (e->type() != QEvent::KeyPress || !isVisible() || parentWidget() == nullptr) return false;
+  const auto* w = qobject_cast<QWidget*>(watched);
+  if (w == nullptr || w->window() != parentWidget()) return false;
+  const auto* key = static_cast<QKeyEvent*>(e);
+  const int k = key->key();
+  const bool paging = k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Home || k == Qt::Key_End;
+  return paging && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && scroll(k);
 }
 
 }  // namespace zolga::desktop

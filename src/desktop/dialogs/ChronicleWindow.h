@@ -40,7 +40,7 @@ class ChronicleWindow : public QWidget {
 
   QTableWidget& list() { return *list_; }
   QPushButton& closeButton() { return *close_; }
-  // Row i: its entry's date, the date as shown (only where the month changes), its text.
+  // Row i: its entry's date, the date as shown, its text.
   QString dateAt(int i) const;
   QString shownDateAt(int i) const;
   QString textAt(int i) const;
@@ -48,11 +48,13 @@ class ChronicleWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   bool behind() const;
+  // The arrows, Page Up/Down, Home and End move the list; false for any other key.
+  bool scroll(int key);
   void placeBeside(const QWidget* game);
-  void showDate(int row);
 
   const Chronicle& chronicle_;
   ZoomLayout layout_{*this};

@@ -2,11 +2,16 @@
 #include "dialogs/HandbookWindow.h"
 
 #include <QBoxLayout>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "dialogs/HandbookBrowser.h"
 #include "drawing/Fonts.h"
@@ -18,10 +23,12 @@ static void LoadHandbookResource() { Q_INIT_RESOURCE(handbook); }
 namespace zolga::desktop {
 
 namespace {
-// The contents take this share of the window's width.
+// The contents take this share of the window's width, or more for their longest title, up
+// to the larger share.
 constexpr int kContentsPercent = 30;
-// The contents in smaller type than the page, so that the titles fit their column.
-constexpr int kContentsFontPx = 12;
+constexpr int kContentsMostPercent = 40;
+// Reading type is never smaller than this.
+constexpr int kLeastReadingPx = 12;
 
 // The page's title: its first heading.
 QString TitleOf(const char* page) {
@@ -31,6 +38,13 @@ QString TitleOf(const char* page) {
 
 QString StemOf(const QUrl& url) { return url.fileName().section(QLatin1Char('.'), 0, 0); }
 }  // namespace
+
+int HandbookTypePx(int zoom) {
+  const int desktop = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).pixelSize();
+  const int base = std::max(kLeastReadingPx, desktop);
+  // Half a step of the zoom: the window grows with the game, the lines need not.
+  return base + base * (std::max(1, zoom) - 1) / 2;
+}
 
 HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void()> openChronicle,
                                std::function<void()> openStandings, QWidget* parent)
@@ -48,9 +62,10 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
   contents_->setWordWrap(true);
   contents_->setResizeMode(QListView::Adjust);
   contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout_.setFont(contents_, GothicFont(kContentsFontPx));
   contents_->setTextElideMode(Qt::ElideNone);
   browser_ = new HandbookBrowser(this);
+  // A table's cell breaks between words, never inside one.
+  browser_->setWordWrapMode(QTextOption::WordWrap);
   find_ = new QLineEdit(this);
   find_->setPlaceholderText(QString::fromUtf8(Tr(kHandbookFind)));
   find_->setClearButtonEnabled(true);
@@ -82,7 +97,14 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
     });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
 
-  layout_.follow([this](int z) { browser_->setZoom(z); });
+  layout_.follow([this](int z) {
+    // The pages and the contents in the desktop's reading type, the game's face.
+    const QFont reading = GothicFont(HandbookTypePx(z));
+    browser_->setFont(reading);
+    contents_->setFont(reading);
+    browser_->setZoom(z);
+    fitContents();
+  });
   setZoom(zoom);
   open(place);
 }
@@ -133,11 +155,24 @@ void HandbookWindow::fitInside(const QRect& outer) {
   refit();
 }
 
+void HandbookWindow::fitContents() {
+  // As wide as the longest title where the window has the room, else the title wraps.
+  const QFontMetrics fm(contents_->font());
+  int widest = 0;
+  for (int i = 0; i < contents_->count(); ++i)
+    widest = std::max(widest, fm.horizontalAdvance(contents_->item(i)->text()));
+  const int chrome = 2 * contents_->frameWidth() + 2 * fm.averageCharWidth() +
+                     contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, contents_);
+  const int room = width() * kContentsMostPercent / 100;
+  contents_->setMinimumWidth(std::min(widest + chrome, room));
+}
+
 void HandbookWindow::refit() {
   if (outer_.isEmpty()) return;
   margins_ = frameGeometry().size() - size();
   const QSize inner = outer_.size() - margins_;
   setFixedSize(inner);
+  fitContents();
   move(outer_.topLeft());
   if (isVisible() && page() == QLatin1String(place_.page)) browser_->showSection(place_.section);
 }

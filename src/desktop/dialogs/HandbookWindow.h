@@ -25,6 +25,10 @@ inline constexpr const char* kHandbookChronicle = N_("これまでの出来事�
 inline constexpr const char* kHandbookFind = N_("検索（Ctrl+F）");
 inline constexpr const char* kHandbookStandings = N_("戦況（F3）");
 
+// The handbook's reading type at a zoom, in pixels: the desktop's own size (at least 12),
+// growing by half of it at each step of the zoom.
+int HandbookTypePx(int zoom);
+
 class HandbookWindow : public QDialog {
  public:
   // `openChronicle` and `openStandings` run for the buttons that open the chronicle and
@@ -57,6 +61,7 @@ class HandbookWindow : public QDialog {
   // The contents mark the page shown.
   void followPage(const QString& stem);
   void refit();
+  void fitContents();
 
   ZoomLayout layout_{*this};
   HandbookBrowser* browser_;

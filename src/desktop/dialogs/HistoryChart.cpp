@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/HistoryChart.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QLegend>
-#include <QLineSeries>
-#include <QValueAxis>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLibrary>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "base/History.h"
+#include "chart/ChartSurface.h"
 #include "drawing/Fonts.h"
 #include "drawing/ZoomLayout.h"
 #include "model/GameState.h"
@@ -30,6 +30,17 @@ double Figure(const ForceTotals& t, HistoryFigure f) {
   }
   return 0;
 }
+
+// Where the drawing module is: named by ZOLGA_CHART_MODULE (the tests' build), else
+// beside the program (the build's game folder), else in the package's private folder.
+QStringList ModulePlaces() {
+  QStringList places;
+  if (const QString named = qEnvironmentVariable("ZOLGA_CHART_MODULE"); !named.isEmpty()) places << named;
+  const QDir program(QCoreApplication::applicationDirPath());
+  places << program.filePath(QStringLiteral(ZOLGA_CHART_FILE))
+         << program.filePath(QStringLiteral(ZOLGA_CHART_INSTALLED));
+  return places;
+}
 }  // namespace
 
 double ChartTime(int year, int month) { return year + month / 12.0; }
@@ -38,94 +49,99 @@ HistoryChart::HistoryChart(const History& history, const GameState& s, QWidget* 
     : QWidget(parent), history_(history), s_(s) {
   box_ = new QComboBox(this);
   for (const char* name : kHistoryFigureNames) box_->addItem(QString::fromUtf8(Tr(name)));
-  chart_ = new QChart;
-  chart_->setAnimationOptions(QChart::NoAnimation);
-  x_ = new QValueAxis(chart_);
-  y_ = new QValueAxis(chart_);
-  x_->setLabelFormat(QStringLiteral("%d"));
-  y_->setLabelFormat(QStringLiteral("%d"));
-  x_->setTitleText(QString::fromUtf8(Tr(kHistoryAxis)));
-  chart_->addAxis(x_, Qt::AlignBottom);
-  chart_->addAxis(y_, Qt::AlignLeft);
-  for (int f = 0; f < kForces; ++f) {
-    auto* line = new QLineSeries(chart_);
-    line->setName(QString::fromUtf8(HeroName(s_, f + 1)));
-    QPen pen(QColor::fromRgb(forceColour(f)));
-    pen.setWidth(2);
-    line->setPen(pen);
-    chart_->addSeries(line);
-    line->attachAxis(x_);
-    line->attachAxis(y_);
-    lines_[f] = line;
-  }
-  chart_->legend()->setAlignment(Qt::AlignBottom);
-  view_ = new QChartView(chart_, this);
-  view_->setRenderHint(QPainter::Antialiasing);
+  missing_ = new QLabel(QString::fromUtf8(Tr(kChartMissing)), this);
+  missing_->setAlignment(Qt::AlignCenter);
+  missing_->hide();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box_, 0, Qt::AlignLeft);
-  layout->addWidget(view_, 1);
+  layout->addWidget(missing_, 1);
   connect(box_, &QComboBox::currentIndexChanged, this, [this] { redraw(); });
-  redraw();
+}
+
+bool HistoryChart::load() {
+  if (tried_) return surface_ != nullptr;
+  tried_ = true;
+  for (const QString& place : ModulePlaces()) {
+    // Kept loaded for the rest of the run: the surface's code lives in it.
+    auto* module = new QLibrary(place, this);
+    const auto make = reinterpret_cast<MakeChartSurface>(module->resolve(kMakeChartSurface));
+    if (make == nullptr) {
+      delete module;
+      continue;
+    }
+    surface_ = make(this);
+    static_cast<QVBoxLayout*>(layout())->addWidget(surface_, 1);
+    setZoom(zoom_);
+    return true;
+  }
+  missing_->show();
+  return false;
+}
+
+void HistoryChart::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!tried_ && load()) redraw();
 }
 
 HistoryFigure HistoryChart::shown() const { return static_cast<HistoryFigure>(std::max(0, box_->currentIndex())); }
 
 void HistoryChart::show(HistoryFigure f) { box_->setCurrentIndex(static_cast<int>(f)); }
 
-void HistoryChart::follow() {
+bool HistoryChart::behind() const {
+  // Nothing to catch up before the chart has been drawn once.
+  if (surface_ == nullptr) return false;
   const auto& months = history_.months();
-  const bool same = months.size() == drawnMonths_ &&
-                    (months.empty() || (months.front().year == drawnFirstYear_ && months.front().month == drawnFirstMonth_));
-  if (!same) redraw();
+  return months.size() != drawnMonths_ ||
+         (!months.empty() && (months.front().year != drawnFirstYear_ || months.front().month != drawnFirstMonth_));
 }
 
+void HistoryChart::follow() {
+  if (behind()) redraw();
+}
+
+QList<QPointF> HistoryChart::points(int force) const { return surface_ ? surface_->points(force) : QList<QPointF>(); }
+
+QGraphicsScene* HistoryChart::scene() const { return surface_ ? surface_->scene() : nullptr; }
+
 void HistoryChart::redraw() {
+  if (surface_ == nullptr) return;
   const auto& months = history_.months();
   const HistoryFigure f = shown();
+  ChartPicture p;
   double top = 1;
   for (int force = 0; force < kForces; ++force) {
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(months.size()));
+    ChartLine& line = p.lines[static_cast<std::size_t>(force)];
+    line.points.reserve(static_cast<qsizetype>(months.size()));
     for (const HistoryMonth& m : months) {
       const double v = Figure(m.forces[static_cast<std::size_t>(force)], f);
       top = std::max(top, v);
-      points.append(QPointF(ChartTime(m.year, m.month), v));
+      line.points.append(QPointF(ChartTime(m.year, m.month), v));
     }
-    lines_[force]->replace(points);
     // The names follow the game: a force's leader is the hero of its number.
-    lines_[force]->setName(QString::fromUtf8(HeroName(s_, force + 1)));
+    line.name = QString::fromUtf8(HeroName(s_, force + 1));
+    line.colour = QColor::fromRgb(forceColour(force));
   }
   const double first = months.empty() ? ChartTime(s_.year, s_.month) : ChartTime(months.front().year, months.front().month);
   const double last = months.empty() ? first : ChartTime(months.back().year, months.back().month);
   // At least a year wide, so that a new game's first month is not a point in nowhere.
-  const double end = std::max(last, first + 1.0);
-  x_->setRange(first, end);
-  // A tick on the new year, every year or every few years: the labels are whole years.
-  x_->setTickType(QValueAxis::TicksDynamic);
-  x_->setTickAnchor(std::floor(first));
-  x_->setTickInterval(std::max(1.0, std::ceil((end - first) / 8)));
-  y_->setRange(0, f == HistoryFigure::Countries ? kCountries : top * 1.05);
-  y_->applyNiceNumbers();
-  chart_->setTitle(box_->currentText());
+  p.xFirst = first;
+  p.xEnd = std::max(last, first + 1.0);
+  p.xTickAnchor = std::floor(first);
+  p.xTickInterval = std::max(1.0, std::ceil((p.xEnd - first) / 8));
+  p.yTop = f == HistoryFigure::Countries ? kCountries : top * 1.05;
+  p.title = box_->currentText();
+  p.xTitle = QString::fromUtf8(Tr(kHistoryAxis));
+  surface_->draw(p);
   drawnMonths_ = months.size();
   drawnFirstYear_ = months.empty() ? -1 : months.front().year;
   drawnFirstMonth_ = months.empty() ? -1 : months.front().month;
 }
 
 void HistoryChart::setZoom(int zoom) {
-  const QFont type = Zoomed(GothicFont(kWindowFontPx), zoom);
-  const QFont small = Zoomed(GothicFont(kWindowFontPx * 3 / 4), zoom);
-  chart_->setTitleFont(type);
-  chart_->legend()->setFont(type);
-  for (QValueAxis* a : {x_, y_}) {
-    a->setLabelsFont(small);
-    a->setTitleFont(small);
-  }
-  for (QLineSeries* l : lines_) {
-    QPen pen = l->pen();
-    pen.setWidth(2 * zoom);
-    l->setPen(pen);
-  }
+  zoom_ = zoom;
+  if (surface_ == nullptr) return;
+  surface_->setTypes(Zoomed(GothicFont(kWindowFontPx), zoom), Zoomed(GothicFont(kWindowFontPx * 3 / 4), zoom),
+                     2 * zoom);
 }
 
 }  // namespace zolga::desktop

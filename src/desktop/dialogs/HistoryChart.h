@@ -3,16 +3,16 @@
 // The history of the war as a chart: one line per force, in its map colour, for the
 // figure picked in the box above it (countries held, soldiers, gold or food), month by
 // month from the first month the history holds.
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <cstddef>
 
 #include "text/Translate.h"
 
-class QChart;
-class QChartView;
 class QComboBox;
-class QLineSeries;
-class QValueAxis;
+class QGraphicsScene;
+class QLabel;
 
 namespace zolga {
 class History;
@@ -27,32 +27,43 @@ inline constexpr int kHistoryFigures = 4;
 inline constexpr const char* kHistoryFigureNames[kHistoryFigures] = {N_("国の数"), N_("兵士"), N_("金"), N_("食糧")};
 inline constexpr const char* kHistoryAxis = N_("年");
 
+class ChartSurface;
+
+// The words shown where the chart's module could not be loaded.
+inline constexpr const char* kChartMissing = N_("グラフを表示できません");
+
 class HistoryChart : public QWidget {
  public:
   HistoryChart(const History& history, const GameState& s, QWidget* parent);
 
   // Redraws the lines when the history has a month more (or is another game's).
   void follow();
+  bool behind() const;
   void show(HistoryFigure f);
   HistoryFigure shown() const;
   void setZoom(int zoom);
 
   QComboBox& figureBox() { return *box_; }
-  QChart& chart() { return *chart_; }
-  // The line of force f.
-  const QLineSeries& line(int force) const { return *lines_[static_cast<std::size_t>(force)]; }
+  // The lines drawn, once the chart has been shown (and its module loaded): the points
+  // of force f, and the scene they are drawn in.
+  QList<QPointF> points(int force) const;
+  QGraphicsScene* scene() const;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 
  private:
   void redraw();
+  // Loads the drawing module at the chart's first showing; false if it cannot be had.
+  bool load();
 
   const History& history_;
   const GameState& s_;
   QComboBox* box_;
-  QChartView* view_;
-  QChart* chart_;
-  QLineSeries* lines_[4]{};
-  QValueAxis* x_;
-  QValueAxis* y_;
+  QLabel* missing_;
+  ChartSurface* surface_ = nullptr;
+  bool tried_ = false;
+  int zoom_ = 1;
   std::size_t drawnMonths_ = 0;
   int drawnFirstYear_ = -1, drawnFirstMonth_ = -1;
 };

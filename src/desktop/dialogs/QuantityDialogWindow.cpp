@@ -185,12 +185,18 @@ void QuantityDialogWindow::reject() {}
 void QuantityDialogWindow::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 void QuantityDialogWindow::keyPressEvent(QKeyEvent* e) {
+  const bool stroke = strokes_.press(*e);
   const int code = DialogKeyCode(e->key());
-  // A held arrow or page key keeps moving the slider; OK and 中止 answer once.
+  // A held arrow or page key keeps moving the slider; OK, 中止 and Tab answer once.
   e->accept();
-  if (code < 0 || (e->isAutoRepeat() && (code == kKeyEnter || code == kKeyEscape || code == kKeyTab))) return;
+  if (code < 0 || (!stroke && (code == kKeyEnter || code == kKeyEscape || code == kKeyTab))) return;
   DialogKey(g_, id_, code, e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
   afterEvent_();
+}
+
+void QuantityDialogWindow::keyReleaseEvent(QKeyEvent* e) {
+  e->accept();
+  strokes_.release(*e);
 }
 
 // Tab moves the core's focus, not Qt's.

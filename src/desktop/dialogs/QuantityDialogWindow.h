@@ -15,6 +15,7 @@
 #include "drawing/Bevel.h"
 #include "dialogs/StepSlider.h"
 #include "drawing/ZoomLayout.h"
+#include "input/KeyStrokes.h"
 
 class QPushButton;
 
@@ -52,6 +53,7 @@ class QuantityDialogWindow : public QDialog {
   // Keys go to the core's dialog: Tab among the sliders, the arrows, the pages, Home,
   // End, Enter and Escape.
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
@@ -72,6 +74,7 @@ class QuantityDialogWindow : public QDialog {
   QPushButton* ok_;
   QPushButton* cancel_;
   QWidget* focusFrame_;
+  KeyStrokes strokes_;
 };
 
 }  // namespace zolga::desktop

@@ -21,11 +21,16 @@
 namespace zolga::desktop {
 
 namespace {
-constexpr int kWidth = 620;
-constexpr int kHeight = 600;
 constexpr int kCatchUpMs = 250;
-// Room beside the countries' table for the margins, the frame and the scroll bar.
-constexpr int kTableSlack = 100;
+// The share of the screen's height the window may take, the rest for the window's frame.
+constexpr int kScreenShare = 92;
+
+// A table's whole size: every column and every row, its heading and its frame.
+QSize WholeTable(const QTableView& t) {
+  return QSize(t.horizontalHeader()->length(),
+               t.horizontalHeader()->sizeHint().height() + t.verticalHeader()->length()) +
+         QSize(2 * t.frameWidth(), 2 * t.frameWidth());
+}
 }  // namespace
 
 StandingsWindow::StandingsWindow(const Game& g, QWidget* parent) : QWidget(parent, Qt::Tool) {
@@ -44,7 +49,8 @@ StandingsWindow::StandingsWindow(const Game& g, QWidget* parent) : QWidget(paren
   countries_ = MakeTable(countryRows_);
   forces_ = MakeTable(forceRows_);
   tableLayout->addWidget(countries_, 1);
-  tableLayout->addWidget(forces_, 0);
+  // The totals are five short columns: as wide as they are, not the countries' width.
+  tableLayout->addWidget(forces_, 0, Qt::AlignLeft);
   chart_ = new HistoryChart(g.history, g.s, this);
 
   pages_ = new QTabWidget(this);
@@ -64,8 +70,6 @@ StandingsWindow::StandingsWindow(const Game& g, QWidget* parent) : QWidget(paren
   for (StandingsColumn c : {StandingsColumn::King, StandingsColumn::Development, StandingsColumn::PublicOrder,
                             StandingsColumn::Training, StandingsColumn::Truce})
     forces_->setColumnHidden(static_cast<int>(c), true);
-  // Four short columns: none is stretched across the window.
-  forces_->horizontalHeader()->setStretchLastSection(false);
   layout_.follow([this](int zoom) {
     chart_->setZoom(zoom);
     fitWindow();
@@ -73,12 +77,35 @@ StandingsWindow::StandingsWindow(const Game& g, QWidget* parent) : QWidget(paren
 }
 
 void StandingsWindow::fitWindow() {
+  // The columns are measured in the type and style they will be shown in.
+  ensurePolished();
   fitTables();
-  const int zoom = layout_.zoom();
-  // The whole width of the table, all twenty rows where the screen has the height.
-  const int wide = std::max(kWidth * zoom, countries_->horizontalHeader()->length() + kTableSlack * zoom);
-  int high = kHeight * zoom;
-  if (const QScreen* s = screen(); s != nullptr) high = std::min(high, s->availableGeometry().height() * 9 / 10);
+  // As large as the whole table with the window round it: all twenty rows, every column,
+  // and room for a scroll bar should the screen be too low for them.
+  QSize table = WholeTable(*countries_);
+  table.rwidth() += countries_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, countries_);
+  // Every layout between the table and the window measures it anew.
+  const auto remeasure = [this] {
+    for (QWidget* w = countries_->parentWidget(); w != nullptr; w = w == this ? nullptr : w->parentWidget()) {
+      w->updateGeometry();
+      if (w->layout() != nullptr) w->layout()->invalidate();
+    }
+  };
+  countries_->setFixedSize(table);
+  remeasure();
+  const QSize whole = sizeHint();
+  // Then free again to shrink, should the screen be too low.
+  countries_->setMinimumSize(0, 0);
+  countries_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  remeasure();
+  int high = whole.height();
+  int wide = whole.width();
+  if (const QScreen* s = screen(); s != nullptr) {
+    high = std::min(high, s->availableGeometry().height() * kScreenShare / 100);
+    wide = std::min(wide, s->availableGeometry().width());
+  }
+  // Where every column fits, no scroll bar across: else the two bars can keep each other.
+  countries_->setHorizontalScrollBarPolicy(wide == whole.width() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
   resize(wide, high);
 }
 
@@ -87,9 +114,8 @@ void StandingsWindow::fitTables() {
     t->resizeColumnsToContents();
     t->resizeRowsToContents();
   }
-  // The totals show all four forces without a scroll bar.
-  const int rowsHeight = forces_->verticalHeader()->length() + forces_->horizontalHeader()->height();
-  forces_->setFixedHeight(rowsHeight + 2 * forces_->frameWidth());
+  // The totals show all four forces and their columns without a scroll bar.
+  forces_->setFixedSize(WholeTable(*forces_));
 }
 
 QTableView* StandingsWindow::MakeTable(StandingsModel* model) {
@@ -106,24 +132,27 @@ QTableView* StandingsWindow::MakeTable(StandingsModel* model) {
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setAlternatingRowColors(true);
-  view->horizontalHeader()->setStretchLastSection(true);
   view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   return view;
 }
 
 void StandingsWindow::setZoom(int zoom) { layout_.setZoom(zoom); }
 
+bool StandingsWindow::behind() const { return countryRows_->behind() || forceRows_->behind() || chart_->behind(); }
+
 void StandingsWindow::follow() {
-  if (isVisible() && !later_.isActive()) later_.start();
+  // Nothing to catch up while the game waits: no timer, no redrawing.
+  if (isVisible() && !later_.isActive() && behind()) later_.start();
 }
 
 void StandingsWindow::sync() {
   later_.stop();
+  const bool figures = countryRows_->behind() || forceRows_->behind();
   countryRows_->follow();
   forceRows_->follow();
   chart_->follow();
   // Names and figures grow as the game goes on: every column shows its widest whole.
-  fitTables();
+  if (figures) fitTables();
 }
 
 void StandingsWindow::toggle() {

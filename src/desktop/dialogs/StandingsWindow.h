@@ -51,6 +51,7 @@ class StandingsWindow : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  bool behind() const;
   QTableView* MakeTable(StandingsModel* model);
   void fitTables();
   void fitWindow();

@@ -35,12 +35,16 @@ WindowCommands::WindowCommands(std::function<void(WindowCommand)> act) : act_(st
 WindowCommands::~WindowCommands() { QCoreApplication::instance()->removeEventFilter(this); }
 
 bool WindowCommands::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyRelease) {
+    strokes_.release(static_cast<const QKeyEvent&>(*e));
+    return false;
+  }
   if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
   const auto& key = static_cast<const QKeyEvent&>(*e);
   const WindowCommand c = WindowCommandOf(key);
   if (c == WindowCommand::None) return false;
   // A held key acts once.
-  if (!key.isAutoRepeat()) act_(c);
+  if (strokes_.press(key)) act_(c);
   return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <functional>
 
+#include "input/KeyStrokes.h"
+
 class QKeyEvent;
 
 namespace zolga::desktop {
@@ -29,6 +31,7 @@ class WindowCommands : public QObject {
 
  private:
   std::function<void(WindowCommand)> act_;
+  KeyStrokes strokes_;
 };
 
 }  // namespace zolga::desktop

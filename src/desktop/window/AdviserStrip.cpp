@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 #include "app/Settings.h"
 #include "drawing/Bevel.h"
@@ -90,13 +91,34 @@ QRect AdviserStrip::textArea() const {
   return area;
 }
 
+QStringList AdviserStrip::lines() const {
+  if (lines_.size() != 1) return lines_;
+  // Measured as at 1x, so that every zoom breaks the line at the same place.
+  QFont atOne = font();
+  atOne.setPixelSize(kWindowFontPx);
+  const QFontMetricsF fm(atOne);
+  const double width = textArea().width() / double(zoom_);
+  const QString& line = lines_.front();
+  if (fm.horizontalAdvance(line) <= width) return lines_;
+  // The last place a line may break (between words, or between two Japanese characters
+  // where no closing mark follows) that leaves the first part whole in the room.
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+  qsizetype best = -1;
+  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
+    if (fm.horizontalAdvance(line.left(at).trimmed()) > width) break;
+    best = at;
+  }
+  if (best <= 0) return lines_;
+  return {line.left(best).trimmed(), line.mid(best).trimmed()};
+}
+
 QFont AdviserStrip::lineFont() const {
   // Chosen as at 1x, so that every zoom sets the same lines in the same type.
   QFont atOne = font();
   atOne.setPixelSize(kWindowFontPx);
   const QFontMetricsF fm(atOne);
   const double width = textArea().width() / double(zoom_);
-  for (const QString& line : lines_)
+  for (const QString& line : lines())
     if (FitSqueeze(fm.horizontalAdvance(line), width) < kMinSqueeze) {
       QFont smaller = font();
       smaller.setPixelSize(kScenarioFontPx * zoom_);
@@ -106,8 +128,9 @@ QFont AdviserStrip::lineFont() const {
 }
 
 double AdviserStrip::squeeze(int i) const {
-  if (i < 0 || i >= lines_.size()) return 1.0;
-  return FitSqueeze(QFontMetricsF(lineFont()).horizontalAdvance(lines_[i]), textArea().width());
+  const QStringList shown = lines();
+  if (i < 0 || i >= shown.size()) return 1.0;
+  return FitSqueeze(QFontMetricsF(lineFont()).horizontalAdvance(shown[i]), textArea().width());
 }
 
 void AdviserStrip::paintEvent(QPaintEvent*) {
@@ -121,8 +144,9 @@ void AdviserStrip::paintEvent(QPaintEvent*) {
   p.setPen(palette().color(QPalette::WindowText));
   p.setClipRect(area);
   double baseline = area.top() + fm.ascent();
-  for (int i = 0; i < lines_.size() && i < 2; ++i) {
-    DrawSqueezed(p, QPointF(area.left(), baseline), lines_[i], squeeze(i));
+  const QStringList shown = lines();
+  for (int i = 0; i < shown.size() && i < 2; ++i) {
+    DrawSqueezed(p, QPointF(area.left(), baseline), shown[i], squeeze(i));
     baseline += kLinePitch * zoom_;
   }
   p.setClipping(false);

@@ -23,7 +23,9 @@ class AdviserStrip : public QWidget {
   void showAdvice(const std::string& text);
   void showMuted(bool muted);
 
-  QStringList lines() const { return lines_; }
+  // The lines as shown: a single line too wide for the strip goes on to the second,
+  // broken where a line may break, before any type is narrowed or made smaller.
+  QStringList lines() const;
   bool muted() const { return muted_; }
   // How often the advice has changed the strip since it was made.
   unsigned adviceChanges() const { return changes_; }

@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
-#include <QToolTip>
 
 #include "drawing/FittedText.h"
 #include "drawing/Fonts.h"
@@ -15,7 +13,6 @@
 #include "drawing/Placing.h"
 #include "drawing/WindowLayout.h"
 #include "drawing/WindowTitles.h"
-#include "drawing/ZoomLevels.h"
 #include "text/Translate.h"
 
 namespace zolga::desktop {
@@ -30,8 +27,6 @@ QString ShownText(const std::string& text, bool lineBreaks) {
 // The game's pixels left showing round the handbook, at 1x.
 constexpr int kHandbookInset = 6;
 }  // namespace
-
-QSize WindowAtOne(bool stripShown) { return {kClientArea.w, kClientArea.h + (stripShown ? kAdviserStrip.h : 0)}; }
 
 MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
     : QWidget(nullptr,
@@ -54,7 +49,8 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
   strip_ = new AdviserStrip(layout_, this);
 
   picMAIN_ = new MapWidget(MapMouse{[this](int x, int y) { events_.mapMoved(x, y); },
-                                    [this](bool left, int x, int y) { events_.mapPressed(left, x, y); }},
+                                    [this](bool left, int x, int y) { events_.mapPressed(left, x, y); },
+                                    [this] { events_.mapLeft(); }},
                            layout_, stage_);
   layout_.place(picMAIN_, kPicMain);
   mapNo_.widget = &picMAIN_->countryLabel();
@@ -133,110 +129,6 @@ void MainWindow::mirror(const Display& ui) {
   }
 }
 
-int MainWindow::largestZoom() const {
-  const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (s == nullptr) return zoom();
-  if (fullScreen_) return LargestZoom(insideAt(1), QSize(), s->geometry().size());
-  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
-  return LargestZoom(insideAt(1), frame, s->availableGeometry().size());
-}
-
-void MainWindow::applyZoom(int zoom) {
-  const QRect before = frameGeometry();
-  const QSize margins = before.size() - size();
-  layout_.setZoom(zoom);
-  // The slot buttons' hints are the window's type at its zoom, as everything in it.
-  QToolTip::setFont(Zoomed(GothicFont(kWindowFontPx), layout_.zoom()));
-  if (!fullScreen_) {
-    setFixedSize(insideAt(layout_.zoom()));
-    if (isVisible()) {
-      // The window grows about its centre and stays on the screen.
-      const QSize outer = size() + margins;
-      move(KeptOnScreen(before.center() - QPoint(outer.width() / 2, outer.height() / 2), outer, screen()));
-    }
-  }
-  placeStage();
-  if (help_) {
-    help_->setZoom(layout_.zoom());
-    placeHelp();
-  }
-}
-
-void MainWindow::setZoom(int zoom) {
-  applyZoom(zoom);
-  events_.zoomChanged(layout_.zoom(), false);
-}
-
-void MainWindow::runCommand(WindowCommand c) {
-  int zoom = layout_.zoom();
-  switch (c) {
-    case WindowCommand::ZoomIn: zoom = std::min(zoom + 1, std::max(zoom, largestZoom())); break;
-    case WindowCommand::ZoomOut: zoom = std::max(1, zoom - 1); break;
-    case WindowCommand::ZoomReset: zoom = 1; break;
-    case WindowCommand::FullScreen: toggleFullScreen(); return;
-    case WindowCommand::Help: showHelp(); return;
-    case WindowCommand::AdviserStrip: toggleAdviserStrip(); return;
-    case WindowCommand::ForceMarks: picMAIN_->toggleMarks(); return;
-    case WindowCommand::None: return;
-  }
-  if (zoom == layout_.zoom()) return;
-  applyZoom(zoom);
-  events_.zoomChanged(zoom, !fullScreen_);
-}
-
-void MainWindow::toggleFullScreen() {
-  if (!fullScreen_) {
-    windowedZoom_ = layout_.zoom();
-    windowedPos_ = pos();
-    fullScreen_ = true;
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    applyZoom(largestZoom());
-    showFullScreen();
-  } else {
-    fullScreen_ = false;
-    showNormal();
-    // The strip may have been shown since, and the zoom no longer fit.
-    applyZoom(std::min(windowedZoom_, largestZoom()));
-    move(windowedPos_);
-  }
-  update();
-  events_.zoomChanged(layout_.zoom(), false);
-}
-
-QSize MainWindow::insideAt(int zoom) const { return WindowAtOne(stripShown_) * zoom; }
-
-void MainWindow::placeStage() {
-  const int z = layout_.zoom();
-  const QSize inside = insideAt(z);
-  const QPoint at =
-      fullScreen_ ? QPoint((width() - inside.width()) / 2, (height() - inside.height()) / 2) : QPoint(0, 0);
-  stage_->move(at);
-  strip_->setGeometry(
-      QRect(at + QPoint(kAdviserStrip.x, kAdviserStrip.y) * z, QSize(kAdviserStrip.w, kAdviserStrip.h) * z));
-  strip_->setVisible(stripShown_);
-}
-
-void MainWindow::toggleAdviserStrip() {
-  stripShown_ = !stripShown_;
-  SaveAdviserStripShown(stripShown_);
-  // The game stays where it is and the window grows or shrinks under it, to the zoom at
-  // which it still fits; full screen takes the largest zoom again, as F11 does.
-  const int zoom = fullScreen_ ? largestZoom() : std::min(layout_.zoom(), largestZoom());
-  if (zoom != layout_.zoom()) {
-    applyZoom(zoom);
-    events_.zoomChanged(zoom, false);
-  } else if (!fullScreen_) {
-    const QSize margins = frameGeometry().size() - size();
-    const QPoint at = pos();
-    setFixedSize(insideAt(zoom));
-    if (isVisible()) move(KeptOnScreen(at, size() + margins, screen()));
-  }
-  placeStage();
-  if (help_) placeHelp();
-  update();
-}
-
 void MainWindow::showHelp() {
   if (help_) {
     // F1 again closes it.
@@ -284,29 +176,19 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
   e->accept();
-  if (e->isAutoRepeat()) return;
-  // The player's aids act on the press, as the window system's shortcuts do.
+  // A held key acts once, the player's aids on its press, the game's keys on its release.
+  if (!strokes_.press(*e)) return;
   switch (AidKeyOf(e->key(), e->modifiers())) {
     case AidKey::Chronicle: return events_.chronicleRequested();
     case AidKey::Standings: return events_.standingsRequested();
     case AidKey::NewGame: return events_.newGameRequested();
     case AidKey::None: break;
   }
-  // Qt marks a pair of the key repeat only when the press is already queued behind the
-  // release; else it comes unmarked, a press at the very time of the same key's release.
-  // Counted, it would type a held digit twice or more.
-  const qint64 key = PhysicalKey(*e);
-  if (e->timestamp() != 0 && key == releasedKey_ && e->timestamp() == releasedAt_) return;
-  pressed_.insert(key);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* e) {
   e->accept();
-  // Held keys repeat as press/release pairs; only the real release acts.
-  if (e->isAutoRepeat()) return;
-  releasedKey_ = PhysicalKey(*e);
-  releasedAt_ = e->timestamp();
-  if (!pressed_.remove(releasedKey_)) return;
+  if (!strokes_.release(*e)) return;
   const int code = GameKeyCode(*e);
   if (code >= 0) events_.keyReleased(code);
 }

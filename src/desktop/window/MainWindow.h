@@ -6,7 +6,6 @@
 // the game, and the window grows by it while it is shown.
 #include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "window/MapWidget.h"
 #include "window/MenuFrame.h"
 #include "window/MessagePanel.h"
+#include "input/KeyStrokes.h"
 #include "input/WindowCommands.h"
 #include "drawing/ZoomLayout.h"
 
@@ -39,6 +39,7 @@ struct WindowEvents {
   virtual void keyReleased(int keyCode) = 0;
   virtual void mapMoved(int x, int y) = 0;
   virtual void mapPressed(bool left, int x, int y) = 0;
+  virtual void mapLeft() = 0;
   // The user asks to close the window; false keeps it open.
   virtual bool windowClosing() = 0;
   // The zoom has changed; `chosen` when the user chose it for the window (not full screen).
@@ -71,6 +72,8 @@ class MainWindow : public QWidget {
   bool adviserStripShown() const { return stripShown_; }
   // The sign on the strip that the sound is off.
   void showMuted(bool muted) { strip_->showMuted(muted); }
+  // The keys held now act no more at their release.
+  void forgetHeldKeys() { strokes_.forgetHeld(); }
   // The handbook while it is open, else nullptr.
   HandbookWindow* help() { return help_; }
 
@@ -129,11 +132,8 @@ class MainWindow : public QWidget {
   // What full screen hides and leaving it brings back.
   int windowedZoom_ = 1;
   QPoint windowedPos_;
-  // Physical keys pressed while this window had the keyboard: a release acts only for them.
-  QSet<qint64> pressed_;
-  // The last real release: the key and the window system's time of it.
-  qint64 releasedKey_ = 0;
-  quint64 releasedAt_ = 0;
+  // The keys typed at this window: a release acts only for a key pressed here.
+  KeyStrokes strokes_;
 };
 
 }  // namespace zolga::desktop

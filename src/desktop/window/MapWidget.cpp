@@ -124,7 +124,17 @@ bool MapWidget::mapPixelAt(const QPointF& pos, int& x, int& y) const {
 
 void MapWidget::mouseMoveEvent(QMouseEvent* e) {
   int x, y;
-  if (mapPixelAt(e->position(), x, y) && mouse_.moved) mouse_.moved(x, y);
+  if (mapPixelAt(e->position(), x, y)) {
+    if (mouse_.moved) mouse_.moved(x, y);
+  } else if (mouse_.left) {
+    // Onto the border round the picture: off the map as much as beyond the widget.
+    mouse_.left();
+  }
+}
+
+void MapWidget::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  if (mouse_.left) mouse_.left();
 }
 
 void MapWidget::mousePressEvent(QMouseEvent* e) {

@@ -23,6 +23,7 @@ namespace zolga::desktop {
 struct MapMouse {
   std::function<void(int x, int y)> moved;
   std::function<void(bool left, int x, int y)> pressed;
+  std::function<void()> left;  // the mouse went off the map picture
 };
 
 class MapWidget : public QWidget {
@@ -58,6 +59,7 @@ class MapWidget : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
 
  private:
   void setZoom(int zoom);

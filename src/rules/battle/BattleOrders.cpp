@@ -37,7 +37,7 @@ void AskAttackerOrder(Game& g) {
   s.phase = phase::AttackerOrder;
   if (UserOwns(s, s.currentCountry)) {
     ShowOrderMenu(g, true);
-    ShowMessage(g, DayPrompt(s, s.country(s.currentCountry).king));
+    ShowPrompt(g, DayPrompt(s, s.country(s.currentCountry).king));
     return;
   }
   ApplyAttackerOrder(g, ComputerAttackerOrder(s));
@@ -56,7 +56,7 @@ void AskDefenderOrder(Game& g) {
   s.phase = phase::DefenderOrder;
   if (UserOwns(s, s.targetCountry)) {
     ShowOrderMenu(g, false);
-    ShowMessage(g, DayPrompt(s, s.country(s.targetCountry).king));
+    ShowPrompt(g, DayPrompt(s, s.country(s.targetCountry).king));
     return;
   }
   ResolveBattleDay(g, ComputerDefenderOrder(s));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/GameState.h"
 
@@ -16,6 +17,20 @@ constexpr int kDaysPlusOne = kLastBattleDay + 1;
 constexpr int kHeroLevel = 2;
 
 int Floor(double x) { return static_cast<int>(std::floor(x)); }
+
+// The experience counts in tenths of a power point.
+constexpr long long kTenths = kExperiencePerPower;
+
+// floor(20r × 10) for a draw 0 <= r < 1, worked in whole numbers: r is a whole number
+// times a power of two, m × 2^(e - 53) with m below 2^53, so the product is exact.
+long long LuckTenths(double r) {
+  int e = 0;
+  const double fraction = std::frexp(r, &e);  // r = fraction × 2^e, e <= 0
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - e;
+  constexpr std::uint64_t kLuckTenths = kDefenderLuck * kTenths;
+  return shift >= 64 ? 0 : static_cast<long long>(kLuckTenths * m >> shift);
+}
 
 // What is left after a loss; a remnant below one soldier is none.
 int AfterLoss(int soldiers, int loss) {
@@ -52,8 +67,10 @@ int AttackerStrike(const BattleStrength& k, int defenderOrder) {
 }
 
 int DefenderStrike(const BattleStrength& k, int defenderOrder, double r) {
-  const double full = k.defenderPower + k.training + kDefenderLuck * r;
-  return defenderOrder == Defend ? Floor(full / kDefendDivisor) : Floor(full);
+  // Summed in whole tenths, which the powers are made of: in doubles, a draw just below 1
+  // rounds power + 20r up to the next whole number, a strike that 20r < 20 never gives.
+  const long long tenths = std::llround((k.defenderPower + k.training) * kTenths) + LuckTenths(r);
+  return static_cast<int>(tenths / (defenderOrder == Defend ? kTenths * kDefendDivisor : kTenths));
 }
 
 Armies FoughtDay(const BattleStrength& k, Armies before, int defenderOrder, int defenderStrike) {

@@ -26,9 +26,10 @@ void BackToMenu(Game& g) {
   ShowDomesticMenu(g);
 }
 
-// Shown with OK; the phase left behind decides where OK leads.
+// Shown with OK; the phase left behind decides where OK leads. A refusal: nothing
+// happened, and the chronicle leaves it out.
 void Tell(Game& g, const std::string& text) {
-  ShowMessage(g, text);
+  ShowPrompt(g, text);
   ShowOkButton(g);
 }
 
@@ -39,7 +40,7 @@ void Finish(Game& g, const std::string& text) {
 }
 
 void Ask(Game& g, const std::string& text, int next) {
-  ShowMessage(g, text);
+  ShowPrompt(g, text);
   g.s.phase = next;
   ShowYesNoMenu(g);
 }
@@ -147,7 +148,8 @@ void Sell(Game& g, int value) {
   s.current().food = sale.food;
   // A sale does not end the turn: OK leads back to the domestic menu.
   s.phase = phase::Develop;
-  Tell(g, Tr("商人「毎度ありがとうございました」"));
+  ShowMessage(g, Tr("商人「毎度ありがとうございました」"));
+  ShowOkButton(g);
 }
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace zolga {
 
 namespace {
 void ShowPage(Game& g, const std::string& text, int page) {
-  ShowMessage(g, text);
+  ShowPrompt(g, text);
   g.s.phase = page;
   ShowOkButton(g);
 }
@@ -27,7 +27,7 @@ void FiguresPage(Game& g, int p) {
   // TRANSLATORS: the first page of a country's information: %1$d is the country, %2$s
   // its king; then its gold, food, development (%), public order (%), soldiers and
   // training (%).
-  ShowMessage(
+  ShowPrompt(
       g, Message(Tr("%1$d番国（国王%2$s）の情報\n金%3$d　食糧%4$d\n土地開発度%5$d％　治安度%6$d％\n"
                     "兵士%7$d人　兵士訓練度%8$d％"),
                  {p + 1, HeroName(s, c.king), c.gold, c.food, c.development, c.publicOrder, c.soldiers, c.training}));
@@ -73,8 +73,8 @@ void TrucePageOrClose(Game& g) {
 
 void AskInfoTarget(Game& g) {
   HideMenuGroup(g.ui);
-  ShowMessage(g, Message(Tr("どこの国の情報ですか？\n地図の中から該当する国を左クリックしてください\n"
-                            "（キャンセルは地図を右クリック）")));
+  ShowPrompt(g, Message(Tr("どこの国の情報ですか？\n地図の中から該当する国を左クリックしてください\n"
+                           "（キャンセルは地図を右クリック）")));
   g.s.phase = phase::InfoPick;
 }
 

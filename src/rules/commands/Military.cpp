@@ -39,10 +39,10 @@ void ChooseHire(Game& g, int value) {
   GameState& s = g.s;
   s.order.hireCount = value;
   // TRANSLATORS: %1$d soldiers are hired for %2$d gold.
-  ShowMessage(g, Message(TrN("兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
-                             "兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
-                             static_cast<unsigned long>(s.order.hireCount)),
-                         {s.order.hireCount, static_cast<long long>(kHireCost) * s.order.hireCount}));
+  ShowPrompt(g, Message(TrN("兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
+                            "兵士%1$d人を　金%2$dで雇ってもよろしいでしょうか？",
+                            static_cast<unsigned long>(s.order.hireCount)),
+                        {s.order.hireCount, static_cast<long long>(kHireCost) * s.order.hireCount}));
   s.phase = phase::HireConfirm;
   ShowYesNoMenu(g);
 }
@@ -70,13 +70,13 @@ void AnswerFood(Game& g, int value) {
   GameState& s = g.s;
   if (!InvasionSupplyOf(s).enough) {
     // The phase stays: OK leads back to the military menu.
-    ShowMessage(g, Tr("食糧が足りませぬぞ"));
+    ShowPrompt(g, Tr("食糧が足りませぬぞ"));
     ShowOkButton(g);
     return;
   }
   HideMenuGroup(g.ui);
-  ShowMessage(g, Message(Tr("どこへの侵攻ですか？\n地図の中から該当する国を左クリックしてください\n"
-                            "（キャンセルは地図を右クリック）")));
+  ShowPrompt(g, Message(Tr("どこへの侵攻ですか？\n地図の中から該当する国を左クリックしてください\n"
+                           "（キャンセルは地図を右クリック）")));
   s.phase = phase::InvadePick;
 }
 
@@ -86,12 +86,12 @@ void PickTarget(Game& g, int t) {
   s.targetCountry = t;
   if (const char* why = InvasionRefusal(s, t)) {
     // The phase stays: OK asks for a target again, through the food test.
-    ShowMessage(g, why);
+    ShowPrompt(g, why);
     ShowOkButton(g);
     return;
   }
   // TRANSLATORS: the king %1$s of the country whose turn it is asks before the invasion.
-  ShowMessage(g, Message(Tr("%1$s「では侵攻しますぞ！？」"), {HeroName(s, s.current().king)}));
+  ShowPrompt(g, Message(Tr("%1$s「では侵攻しますぞ！？」"), {HeroName(s, s.current().king)}));
   s.phase = phase::InvadeConfirm;
   ShowYesNoMenu(g);
 }

@@ -22,8 +22,8 @@ bool InCommandPhase(const Game& g) { return g.s.phase == phase::Command; }
 
 void AskTransportTarget(Game& g) {
   HideMenuGroup(g.ui);
-  ShowMessage(g, Message(Tr("どこへの輸送・移動ですか？\n地図の中から該当する国を左クリックしてください\n"
-                            "（キャンセルは地図を右クリック）")));
+  ShowPrompt(g, Message(Tr("どこへの輸送・移動ですか？\n地図の中から該当する国を左クリックしてください\n"
+                           "（キャンセルは地図を右クリック）")));
   g.s.phase = phase::TransportPick;
 }
 }  // namespace
@@ -35,10 +35,10 @@ void PromptRuler(Game& g) {
   // TRANSLATORS: the ruler prompt: %1$s is the player's leader, %2$d the country whose
   // turn it is and %3$s its king; then its gold, food, development (%), public order (%),
   // soldiers and training (%).
-  ShowMessage(g, Message(Tr("%1$s様、%2$d番国（国王%3$s）にご命令を\n金%4$d　食糧%5$d\n"
-                            "土地開発度%6$d％　治安度%7$d％\n兵士%8$d人　兵士訓練度%9$d％"),
-                         {HeroName(s, s.playerForce + 1), s.currentCountry + 1, ShortHeroName(s, c.king), c.gold, c.food,
-                          c.development, c.publicOrder, c.soldiers, c.training}));
+  ShowPrompt(g, Message(Tr("%1$s様、%2$d番国（国王%3$s）にご命令を\n金%4$d　食糧%5$d\n"
+                           "土地開発度%6$d％　治安度%7$d％\n兵士%8$d人　兵士訓練度%9$d％"),
+                        {HeroName(s, s.playerForce + 1), s.currentCountry + 1, ShortHeroName(s, c.king), c.gold, c.food,
+                         c.development, c.publicOrder, c.soldiers, c.training}));
 }
 
 void ShowDomesticMenu(Game& g) {
@@ -51,12 +51,12 @@ void ShowDomesticMenu(Game& g) {
     b[1].enabled = c.publicOrder != kFullFigure;
   }
   for (std::size_t i = 2; i < b.size(); ++i) b[i].enabled = true;
-  ShowMessage(g, Tr("やはり国の基盤を作る事が大切ですな"));
+  ShowPrompt(g, Tr("やはり国の基盤を作る事が大切ですな"));
 }
 
 void ShowMilitaryMenu(Game& g) {
   ShowOnlyMenu(g.ui, fraGUNZI);
-  ShowMessage(g, Tr("戦に勝つにはやはり軍備を整えませぬとな"));
+  ShowPrompt(g, Tr("戦に勝つにはやはり軍備を整えませぬとな"));
 }
 
 void OnStateCommand(Game& g, int index) {
@@ -83,15 +83,15 @@ void OnDomesticCommand(Game& g, int index) {
   switch (index) {
     case 0:
       // TRANSLATORS: %1$d is the cost in gold, %2$d the gold the country has.
-      ShowMessage(g, Message(Tr("土地開発を実行するには金%1$dが必要ですが、土地開発しますか？\n現在　金%2$d"),
-                             {DevelopmentCost(c), c.gold}));
+      ShowPrompt(g, Message(Tr("土地開発を実行するには金%1$dが必要ですが、土地開発しますか？\n現在　金%2$d"),
+                            {DevelopmentCost(c), c.gold}));
       s.phase = phase::Develop;
       ShowYesNoMenu(g);
       break;
     case 1:
       // TRANSLATORS: %1$d is the cost in gold, %2$d the gold the country has.
-      ShowMessage(g, Message(Tr("市街視察を実行するには金%1$dが必要ですが、市街視察しますか？\n現在　金%2$d"),
-                             {InspectionCost(c), c.gold}));
+      ShowPrompt(g, Message(Tr("市街視察を実行するには金%1$dが必要ですが、市街視察しますか？\n現在　金%2$d"),
+                            {InspectionCost(c), c.gold}));
       s.phase = phase::Inspect;
       ShowYesNoMenu(g);
       break;
@@ -117,8 +117,8 @@ void OnMilitaryCommand(Game& g, int index) {
   switch (index) {
     case 0:
       // TRANSLATORS: %1$d is the food the invasion needs, %2$d the food the country has.
-      ShowMessage(g, Message(Tr("侵攻を実行するには食糧%1$dが必要ですが、侵攻しますか？\n現在　食糧%2$d"),
-                             {InvasionFood(c), c.food}));
+      ShowPrompt(g, Message(Tr("侵攻を実行するには食糧%1$dが必要ですが、侵攻しますか？\n現在　食糧%2$d"),
+                            {InvasionFood(c), c.food}));
       s.phase = phase::InvadeFood;
       ShowYesNoMenu(g);
       break;
@@ -127,7 +127,7 @@ void OnMilitaryCommand(Game& g, int index) {
       OpenHireDialog(g);
       break;
     case 2:
-      ShowMessage(g, Tr("早速訓練を始めてよろしいでしょうか？"));
+      ShowPrompt(g, Tr("早速訓練を始めてよろしいでしょうか？"));
       s.phase = phase::Train;
       ShowYesNoMenu(g);
       break;

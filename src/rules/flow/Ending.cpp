@@ -83,7 +83,12 @@ void AdvanceStaffRoll(Game& g) {
   GameState& s = g.s;
   const int page = s.phase;
   if (page < phase::Victory || page > phase::StaffRollLast) return;
-  ShowMessage(g, StaffRollPage(s, page));
+  // The victory is the game's last event; the staff roll after it is none.
+  if (page == phase::Victory) {
+    ShowMessage(g, StaffRollPage(s, page));
+  } else {
+    ShowPrompt(g, StaffRollPage(s, page));
+  }
   g.wait.seconds = kPageSeconds;
   StartWait(g);
   s.phase = page == phase::StaffRollLast ? phase::GameOver : page + 1;
@@ -93,8 +98,8 @@ void ShowDefeat(Game& g) {
   const GameState& s = g.s;
   // TRANSLATORS: shown at every turn after the player's defeat: %1$s is the player's fallen
   // leader, %2$d the country whose turn it is.
-  ShowMessage(g, Message(Tr("%1$sは志なかばにして息絶えた\n%2$d番国戦略中"),
-                         {HeroName(s, s.playerForce + 1), s.currentCountry + 1}));
+  ShowPrompt(g, Message(Tr("%1$sは志なかばにして息絶えた\n%2$d番国戦略中"),
+                        {HeroName(s, s.playerForce + 1), s.currentCountry + 1}));
   PlayMusic(g, kDefeatTrack);
 }
 

@@ -52,7 +52,7 @@ void ResetToTitle(Game& g) {
     s.country(i).markerY = MarkerTable[static_cast<std::size_t>(i)].y;
   }
   PlayMusic(g, "01");
-  ShowMessage(g, Tr("モードを選択してください"));
+  ShowPrompt(g, Tr("モードを選択してください"));
   s.phase = phase::Title;
 }
 
@@ -60,7 +60,7 @@ void SelectMode(Game& g, int index) {
   if (index == 0) {
     g.ui.frame(fraMODE).visible = false;
     g.ui.frame(fraSENA).visible = true;
-    ShowMessage(g, Tr("シナリオを選択してください"));
+    ShowPrompt(g, Tr("シナリオを選択してください"));
   }
 }
 
@@ -68,7 +68,7 @@ void SelectScenario(Game& g, int index) {
   SetUpScenario(g.s, index);
   g.history.clear();
   RefreshMap(g);
-  ShowMessage(g, Tr("英雄を選択してください"));
+  ShowPrompt(g, Tr("英雄を選択してください"));
   g.ui.frame(fraSENA).visible = false;
   g.s.phase = phase::PickForce;
 }
@@ -77,7 +77,7 @@ void ProposeForce(Game& g, int country) {
   GameState& s = g.s;
   s.proposedForce = s.country(country).owner;
   // TRANSLATORS: %1$s is the leader of the force the player clicked on the map.
-  ShowMessage(g, Message(Tr("%1$sでよろしいですか？"), {HeroName(s, s.proposedForce + 1)}));
+  ShowPrompt(g, Message(Tr("%1$sでよろしいですか？"), {HeroName(s, s.proposedForce + 1)}));
   s.phase = phase::AnswerForce;
   ShowYesNoMenu(g);
 }
@@ -87,9 +87,9 @@ void AnswerForce(Game& g, int index) {
     g.s.playerForce = g.s.proposedForce;
     g.ui.frame(fraKAHI).visible = false;
     g.ui.frame(fraLV).visible = true;
-    ShowMessage(g, Tr("他の英雄の賢さを選択してください"));
+    ShowPrompt(g, Tr("他の英雄の賢さを選択してください"));
   } else {
-    ShowMessage(g, Tr("英雄を選択してください"));
+    ShowPrompt(g, Tr("英雄を選択してください"));
     g.s.phase = phase::PickForce;
     g.ui.frame(fraKAHI).visible = false;
   }

@@ -13,7 +13,7 @@ namespace zolga {
 bool WriteGameFile(const Game& g, const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (!MakeSlotFolder(folder) || !WriteSlotFile(path, WriteSave(g.s))) return false;
-  // The save is what counts; a history left behind is found to be another game's at the load.
+  // The save is what counts: without its history the load starts one anew.
   SaveHistoryBeside(path, g.history);
   return true;
 }

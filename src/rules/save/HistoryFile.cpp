@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save/HistoryFile.h"
 
+#include <unistd.h>
+
 #include "base/History.h"
 #include "model/GameState.h"
 #include "save/SlotFiles.h"
@@ -14,7 +16,11 @@ std::string HistoryPath(const std::string& slotPath) {
 }
 
 bool SaveHistoryBeside(const std::string& slotPath, const History& h) {
-  return WriteSlotFile(HistoryPath(slotPath), WriteHistory(h));
+  const std::string path = HistoryPath(slotPath);
+  if (WriteSlotFile(path, WriteHistory(h))) return true;
+  // An older game's history that ends in the same month would else pass for this one's.
+  ::unlink(path.c_str());
+  return false;
 }
 
 void LoadHistoryBeside(const std::string& slotPath, const GameState& s, History& h) {

@@ -12,7 +12,8 @@ struct GameState;
 // `slotPath` with its ".Dat" replaced by ".history".
 std::string HistoryPath(const std::string& slotPath);
 
-// Writes the history beside the slot as durably as the slot itself.
+// Writes the history beside the slot as durably as the slot itself. When it cannot, the
+// history that stood there goes (it is an older save's), and the answer is false.
 bool SaveHistoryBeside(const std::string& slotPath, const History& h);
 
 // The history kept beside a slot just loaded into `s`; a missing or damaged one, or one

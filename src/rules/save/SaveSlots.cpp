@@ -27,8 +27,8 @@ void ShowFileMenu(Game& g, FileMenuUse use) {
   for (int i = 0; i < kSlotCount; ++i)
     menu.buttons[static_cast<std::size_t>(i)].hint = SlotTooltip(ReadSlotSummary(SlotPath(folder, i)));
   menu.visible = true;
-  ShowMessage(g, use == FileMenuUse::Load ? Tr("ロードするファイルを選んでください")
-                                          : Tr("セーブするファイルを選んでください"));
+  ShowPrompt(g, use == FileMenuUse::Load ? Tr("ロードするファイルを選んでください")
+                                         : Tr("セーブするファイルを選んでください"));
 }
 
 void SaveGame(Game& g, int index, void (*backToTurn)(Game&)) {

@@ -18,12 +18,15 @@ std::string AutosavePath(const std::string& folder);
 // False when it cannot be made or something other than a folder stands in its place.
 bool MakeSlotFolder(const std::string& folder);
 
-// Replaces the file at `path` with `text` durably: a private temporary file in the same
-// folder is written and flushed to disk, renamed over the slot, and the folder flushed.
-// On failure the previous file stays as it was and no temporary file is left.
+// Replaces the file at `path` with `text` durably: a private file in the same folder,
+// with no name while it is written, is flushed to disk, given a hidden temporary name,
+// renamed over the slot, and the folder flushed. Where no unnamed file can be had, the
+// file bears the temporary name from the start. On failure the previous file stays as it
+// was and no temporary file is left.
 bool WriteSlotFile(const std::string& path, const std::string& text);
 
-// One look at a slot file: a single open, fstat and read.
+// One look at a slot file: a single open, fstat and read. Only a plain file counts as
+// read; a link (even to a good save) or anything else in its place is Unreadable.
 struct SlotFile {
   enum class State { Missing, Unreadable, Read };
   State state = State::Missing;
@@ -41,9 +44,10 @@ bool ReadSlotFile(const std::string& path, std::string& text);
 // that could not be copied.
 int CopyMissingSlots(const std::string& from, const std::string& to);
 
-// Removes what a write cut short left in `folder`: the temporary files of WriteSlotFile,
-// "<name>.Dat.XXXXXX" and "<name>.history.XXXXXX", plain files of this user only. Safe only while no other copy
-// of the game can be writing there. The number removed.
+// Removes what a write killed between its naming and its rename left in `folder`: the
+// temporary files of WriteSlotFile, ".zolga-temp." and six letters or digits, plain
+// files of this user only. Safe only while no other copy of the game can be writing
+// there. The number removed.
 int RemoveStrayTemporaryFiles(const std::string& folder);
 
 }  // namespace zolga

@@ -7,6 +7,7 @@
 #include "battle/Battle.h"
 #include "model/Names.h"
 #include "rules/battle/BattleSetup.h"
+#include "rules/commands/UserTurnFixture.h"
 #include "support/Drive.h"
 #include "text/Format.h"
 
@@ -131,9 +132,8 @@ struct Battle : ::testing::Test {
 TEST_F(Battle, TheAttackersDayTellsTheDayTheStrikesAndTheForecast) {
   Open(0, 1, 5000, 5000);
   ASSERT_EQ(g.s.phase, phase::AttackerOrder);
-  // 60 + 40 = 100 a day; the defender 20 + 40 + 20r: 60 up to 80, since the largest draw
-  // brings 60 + 20r so near 80 that the sum rounds to it.
-  EXPECT_EQ(g.ui.aids.advice, FormatPlain("%1$d日目（全10日）　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d", {1, 100, 60, 80}) +
+  // 60 + 40 = 100 a day; the defender 20 + 40 + 20r with r below 1: 60 to 79.
+  EXPECT_EQ(g.ui.aids.advice, FormatPlain("%1$d日目（全10日）　攻撃側の一撃%2$d　守備側の一撃%3$d～%4$d", {1, 100, 60, 79}) +
                                   "\nどちらも10日のうちには倒れず、戦が長引いて攻撃側が撤退します");
   PointAtButton(g, fraIKUSA, Retreat);
   EXPECT_TRUE(Says(g, "撤退しろ：")) << g.ui.aids.advice;
@@ -149,9 +149,9 @@ TEST_F(Battle, TheDefendersDayTellsWhatDefendingDoes) {
   // 100 a day against 250: the defender falls on day 3 if it fights every day.
   EXPECT_TRUE(Says(g, FormatPlain("見通し：%1$d日目に守備側が陥落", {3}))) << g.ui.aids.advice;
   PointAtButton(g, fraIKUSA, Defend);
-  // Halved, 50 a day: day 5; the defender's 30 to 40 never bring the attacker below it.
+  // Halved, 50 a day: day 5; the defender's 30 to 39 never bring the attacker below it.
   EXPECT_TRUE(
-      Says(g, FormatPlain("防衛しろ：守備側が先に攻め、双方の一撃が半減します（攻撃側%1$d　守備側%2$d～%3$d）", {50, 30, 40})))
+      Says(g, FormatPlain("防衛しろ：守備側が先に攻め、双方の一撃が半減します（攻撃側%1$d　守備側%2$d～%3$d）", {50, 30, 39})))
       << g.ui.aids.advice;
   EXPECT_TRUE(Says(g, FormatPlain("見通し：%1$d日目に守備側が陥落", {5}))) << g.ui.aids.advice;
 }
@@ -193,6 +193,26 @@ TEST(MonthEnd, TheHarvestStaysOnTheStripUntilThePlayerActs) {
     ClickButton(g, fraKUNI, 0);
   }
   EXPECT_FALSE(Says(g, g.chronicle.latestIncome())) << g.ui.aids.advice;
+}
+
+// The month's income waits on the strip's second line until the player acts, but the
+// button he points at meanwhile is told instead, and the income comes back after it.
+struct IncomeOnTheStrip : test::UserTurn {};
+
+TEST_F(IncomeOnTheStrip, GivesWayToEachPointedButtonAndComesBack) {
+  const std::string income = "income of the month";
+  RefreshAdvice(g, true);  // the player has acted since the turn began
+  g.chronicle.addIncome(g.s.year, g.s.month, "the harvest", income);
+  RefreshAdvice(g);
+  ASSERT_TRUE(Says(g, income)) << g.ui.aids.advice;
+  const std::string unpointed = g.ui.aids.advice;
+  for (const auto& [frame, button] : {std::pair{fraKUNI, 0}, std::pair{fraKUNI, 4}}) {
+    PointAtButton(g, frame, button);
+    EXPECT_FALSE(Says(g, income)) << button << ": " << g.ui.aids.advice;
+    EXPECT_NE(g.ui.aids.advice, unpointed) << button;
+    PointAtButton(g, frame, -1);
+    EXPECT_EQ(g.ui.aids.advice, unpointed) << button;
+  }
 }
 
 }  // namespace

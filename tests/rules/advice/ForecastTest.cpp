@@ -180,9 +180,12 @@ const Paper kPapers[] = {
     {"falls on the last day", 60, 0, 40, 5000, 1000, Conquered, 10, 10},
     // ... with 999 it defends on day 1 alone, losing 50, and keeps 49 after day 10.
     {"one soldier fewer holds out", 60, 0, 40, 5000, 999, Stalemate, 10, 10},
-    // The defender strikes 60 to 79 a day (the attacker's training counts for it too);
-    // 100 attackers fall on day 2.
+    // The defender strikes 60 to 79 a day (the attacker's training counts for it too):
+    // 60 + 20r with r below 1 never reaches 80. 100 attackers fall on day 2 ...
     {"attacker routed on day 2", 0, 40, 20, 100, 9000, Routed, 2, 2},
+    // ... and so do 80, whom no first day's strike can wipe out; 79 can fall on day 1.
+    {"80 attackers outlive the first day", 0, 40, 20, 80, 9000, Routed, 2, 2},
+    {"79 attackers can fall on the first day", 0, 40, 20, 79, 9000, Routed, 1, 2},
     // 20 to 39 a day against 60 attackers: on day 2 at the earliest, day 3 at the latest.
     {"attacker routed between days 2 and 3", 0, 20, 0, 60, 9000, Routed, 2, 3},
 };
@@ -202,6 +205,78 @@ TEST(Forecast, AgreesWithPositionsWorkedOnPaper) {
     }
     EXPECT_EQ(f.of(c.outcome).first, c.first);
     EXPECT_EQ(f.of(c.outcome).last, c.last);
+  }
+}
+
+// A general of the top level attacks the user's country from day 7, the user defending
+// every day; the general fights while he outnumbers the defenders. Defend halves the
+// strikes: the general's 87 gives 43, the defender's 39 + 20r gives 19 to 29, first.
+// Day 7: 71 - (19..29) = 52..42 attackers hit 43 (42 after a 29): (52..43, 22), (42, 23).
+// Day 8: each hits all it has left, x = a - (19..29) from 13 to 33: x >= 22 takes the
+//   country (day 8), else (x, 22 - x) for x 13..21 and (x, 23 - x) for x 13..22.
+// Day 9: a strike of x or more routs; the rest hit a = x - s, and the country falls
+//   when a reaches its defenders; what stands has 1 attacker (a 2 would need s = 19
+//   against x = 21 and 3 defenders, which no x = 21 has).
+// Day 10: 1 attacker no longer outnumbers: the general withdraws, and nothing is fought.
+// A fallen country is no position of the next day: on day 9, s = 20 against x = 21 takes
+//   (21, 1) and leaves (1, 1) of (21, 2); a (1, 0) carried on would still outnumber, fight
+//   and be routed on day 10.
+TEST(Forecast, AGeneralWithdrawingWhenNoLongerOutnumberingAsWorkedOnPaper) {
+  test::TestGame t;
+  GameState& s = t.g.s;
+  test::SetUpWorld(t.g, 1, 0);
+  s.aiLevel = 2;
+  test::SetUpSides(s, {kAttacker, 1, 5, 71, 0}, {kDefender, 0, 9, 65, 0});
+  s.hero(5).combat = 87;
+  s.hero(9).combat = 39;
+  const BattleForecast f = ForecastBattle(s, ArmiesOf(s), 7, PlanOf(s, Defend));
+  const OutcomeDays want[] = {{true, 10, 10}, {true, 9, 9}, {true, 8, 9}, {false, 0, 0}};  // by outcome
+  for (const BattleOutcome o : {Withdrawn, Routed, Conquered, Stalemate}) {
+    const OutcomeDays& w = want[static_cast<std::size_t>(o)];
+    EXPECT_EQ(f.of(o).possible, w.possible) << o;
+    if (!w.possible) continue;
+    EXPECT_EQ(f.of(o).first, w.first) << o;
+    EXPECT_EQ(f.of(o).last, w.last) << o;
+  }
+}
+
+// The defender's strikes under each order, worked from floor(power + training + 20r)
+// with 0 <= r < 1, halved under Defend: a whole power plus training p gives p to p + 19,
+// a fractional one reaches floor(p) + 20.
+struct Strikes {
+  const char* what;
+  double power;
+  int training;
+  int order;
+  int low, high;
+};
+
+const Strikes kStrikes[] = {
+    {"no power, no training", 0, 0, zolga::Fight, 0, 19},
+    {"a weak king", 5, 0, zolga::Fight, 5, 24},
+    {"a king and training", 40, 20, zolga::Fight, 60, 79},
+    {"a whole 13", 13, 0, zolga::Fight, 13, 32},
+    {"a strong king", 100, 48, zolga::Fight, 148, 167},
+    {"half a point of experience", 40.5, 20, zolga::Fight, 60, 80},
+    {"a tenth of a point", 5.1, 0, zolga::Fight, 5, 25},
+    {"the strongest the game allows", 3376.7, 100, zolga::Fight, 3476, 3496},
+    {"defend, an even sum", 148, 0, Defend, 74, 83},
+    {"defend, an odd sum", 6, 0, Defend, 3, 12},
+    {"defend, a half", 6.5, 0, Defend, 3, 13},
+    {"defend, the strongest", 3376.7, 100, Defend, 1738, 1748},
+};
+
+TEST(Forecast, DefenderStrikesAsWorkedOnPaper) {
+  for (const Strikes& c : kStrikes) {
+    SCOPED_TRACE(c.what);
+    const BattleStrength k{0, c.power, c.training};
+    const StrikeRange range = DefenderStrikes(k, c.order);
+    EXPECT_EQ(range.low, c.low);
+    EXPECT_EQ(range.high, c.high);
+    // The draws of the generator reach both ends and nothing beyond them.
+    EXPECT_EQ(DefenderStrike(k, c.order, 0.0), c.low);
+    EXPECT_EQ(DefenderStrike(k, c.order, kLargestDraw), c.high);
+    EXPECT_EQ(DefenderStrike(k, c.order, DrawFor(k, c.order, c.high)), c.high);
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "base/Random.h"
 #include "battle/Battle.h"
 #include "router/Input.h"
 #include "rules/battle/BattleSetup.h"
@@ -40,6 +41,19 @@ const DayCase kDays[] = {
      phase::AttackerOrder},
     {"defend, wiped-out attacker strikes no more", Defend, 50, 25, 41, 3, 30, 36, 1000, 0.04, 0, 1000,
      phase::ResultShown},
+    // The generator's largest draw, just below 1: 20r stays below 20, so a whole power
+    // plus training gains 19 at most. 40 + 20 + 19 = 79; the attacker's 0 + 20 = 20.
+    {"fight, the largest draw stays below the next whole strike", Fight, 0, 0, 40, 0, 20, 500, 1000, kLargestDraw, 421,
+     980, phase::AttackerOrder},
+    // 100 + 48 + 19 = 167, never 168; the attacker strikes 48.
+    {"fight, the largest draw against a strong king", Fight, 0, 0, 100, 0, 48, 500, 1000, kLargestDraw, 333, 952,
+     phase::AttackerOrder},
+    // floor(167.99… / 2) = 83 first, then the attacker's floor(48 / 2) = 24.
+    {"defend, the largest draw halved", Defend, 0, 0, 100, 0, 48, 500, 1000, kLargestDraw, 417, 976,
+     phase::AttackerOrder},
+    // A half from experience: 40.5 + 20 + 19.99… = 80.49…, which does reach 80.
+    {"fight, the largest draw with half a point", Fight, 0, 0, 40, 5, 20, 500, 1000, kLargestDraw, 420, 980,
+     phase::AttackerOrder},
 };
 
 class BattleDay : public ::testing::TestWithParam<DayCase> {};

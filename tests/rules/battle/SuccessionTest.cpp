@@ -145,6 +145,8 @@ TEST_F(Succession, UserLeaderFallingWaitsForOkThenEveryTurnShowsTheDefeat) {
   EXPECT_EQ(s.country(15).owner, 1);
   EXPECT_EQ(s.phase, phase::ResultShown);
   EXPECT_TRUE(g.ui.okVisible);
+  // The news came unasked: the player takes the time to see it.
+  EXPECT_TRUE(test::PassGuard(t));
   ClickOk(g);
   EXPECT_TRUE(s.playerDefeated);
   EXPECT_EQ(s.phase, phase::NextTurn);

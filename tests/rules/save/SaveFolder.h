@@ -41,14 +41,14 @@ inline std::string Listing(const fs::path& folder) {
 
 inline fs::perms Mode(const fs::path& p) { return fs::status(p).permissions(); }
 
-// While it lives, a write past a file's first few bytes fails as on a full disk, for this
+// While it lives, a write past a file's first `bytes` fails as on a full disk, for this
 // process only and whoever runs it.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t bytes = 8) {
     getrlimit(RLIMIT_FSIZE, &saved_);
     rlimit small = saved_;
-    small.rlim_cur = 8;
+    small.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &small);
     previous_ = std::signal(SIGXFSZ, SIG_IGN);  // the write then fails instead of ending the process
   }

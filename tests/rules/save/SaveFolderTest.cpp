@@ -124,13 +124,11 @@ TEST_F(Slots, ALoadFromAFolderThatCannotBeReadChangesNothing) {
          return (home / "zolga").string();
        },
        ""},
-      {"a folder its owner may not read",
-       [&](const Path& home) -> std::string {
+      {"a link where the slot should be, to a good save elsewhere",
+       [&](const Path& home) {
          test::fs::create_directory(home / "zolga");
-         WriteAll(home / "zolga" / "SaveData1.Dat", good);
-         test::fs::permissions(home / "zolga", perms::none);
-         // Permissions do not stop every user (root): then there is no obstacle here.
-         if (access((home / "zolga").c_str(), R_OK | X_OK) == 0) return "";
+         WriteAll(home / "elsewhere.Dat", good);
+         test::fs::create_symlink(home / "elsewhere.Dat", home / "zolga" / "SaveData1.Dat");
          return (home / "zolga").string();
        },
        ""},
@@ -138,10 +136,22 @@ TEST_F(Slots, ALoadFromAFolderThatCannotBeReadChangesNothing) {
   for (const Blocked& c : cases) {
     SCOPED_TRACE(c.what);
     SaveFolder home;
-    const std::string saves = c.setUp(home.path());
-    if (!saves.empty()) test::ExpectRefusedLoad(saves);
-    SaveFolder::MakeWritableAt(home.path() / "zolga");
+    test::ExpectRefusedLoad(c.setUp(home.path()));
   }
+}
+
+TEST_F(Slots, ALoadFromAFolderItsOwnerMayNotReadChangesNothing) {
+  SaveFolder home;
+  const Path saves = home.path() / "zolga";
+  test::fs::create_directory(saves);
+  WriteAll(saves / "SaveData1.Dat", WriteSave(g.s));
+  test::fs::permissions(saves, perms::none);
+  if (access(saves.c_str(), R_OK | X_OK) == 0) {
+    SaveFolder::MakeWritableAt(saves);
+    GTEST_SKIP() << "permissions do not stop this user (root reads any folder), so the folder is no obstacle here";
+  }
+  test::ExpectRefusedLoad(saves.string());
+  SaveFolder::MakeWritableAt(saves);
 }
 
 }  // namespace

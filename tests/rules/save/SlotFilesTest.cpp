@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The slot files themselves: a durable replacement that never leaves a half file, and the
-// one-time copy of slots from beside the program into the user's folder.
+// The slot files themselves: where they lie, their folder, and the one-time copy of slots
+// from beside the program into the user's folder.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -29,33 +29,6 @@ using Path = test::fs::path;
 TEST(SlotPath, TheFolderMayEndInASeparatorOrNot) {
   EXPECT_EQ(SlotPath("/h/zolga", 0), "/h/zolga/SaveData1.Dat");
   EXPECT_EQ(SlotPath("/h/zolga/", 2), "/h/zolga/SaveData3.Dat");
-}
-
-TEST(WriteSlotFile, ReplacesTheSlotWithAPrivateFileAndLeavesNothingElse) {
-  SaveFolder f;
-  WriteAll(f.slot(0), "old");
-  test::fs::permissions(f.slot(0), perms::owner_read | perms::owner_write | perms::others_read);
-  // Names another writer or an earlier build could have left do not get in the way.
-  test::fs::create_symlink("/dev/full", f.path() / "SaveData1.Dat.tmp");
-  ASSERT_TRUE(WriteSlotFile(f.slot(0).string(), "new text"));
-  EXPECT_EQ(ReadAll(f.slot(0)), "new text");
-  EXPECT_EQ(Mode(f.slot(0)), perms::owner_read | perms::owner_write);
-  EXPECT_EQ(Listing(f.path()), "SaveData1.Dat SaveData1.Dat.tmp");
-  EXPECT_TRUE(test::fs::is_symlink(f.path() / "SaveData1.Dat.tmp"));
-}
-
-TEST(WriteSlotFile, AFailureKeepsTheOldSlotAndLeavesNoTemporaryFile) {
-  SaveFolder f;
-  WriteAll(f.slot(1), "old");
-  {
-    test::FullDisk full;
-    EXPECT_FALSE(WriteSlotFile(f.slot(1).string(), std::string(4000, 'x')));
-  }
-  EXPECT_EQ(ReadAll(f.slot(1)), "old");
-  EXPECT_EQ(Listing(f.path()), "SaveData2.Dat");
-
-  EXPECT_FALSE(WriteSlotFile((f.path() / "missing" / "SaveData1.Dat").string(), "x"));
-  EXPECT_EQ(Listing(f.path()), "SaveData2.Dat");
 }
 
 TEST(MakeSlotFolder, MakesWhatIsMissingAndRefusesWhatIsNoFolder) {
@@ -186,27 +159,6 @@ TEST(LargestSave, NoSaveComesNearIt) {
   for (int h = 0; h < kSavedHeroes; ++h) s.hero(h).experience = std::numeric_limits<std::int16_t>::min();
   EXPECT_EQ(WriteSave(s).size(), 2407u);
   EXPECT_LT(WriteSave(s).size(), kLargestSave);
-}
-
-TEST(RemoveStrayTemporaryFiles, TakesTheGamesOwnTemporaryFilesOnly) {
-  SaveFolder f;
-  const char* gone[] = {"SaveData1.Dat.a1B2c3", "SaveData3.Dat.ZZZZZZ", "Autosave.Dat.000000",
-                        "SaveData2.history.Qw3rty"};
-  const char* kept[] = {"SaveData1.Dat",        "SaveData1.Dat.tmp", "SaveData1.Dat.a1B2c",  "SaveData1.Dat.a1B2c3d",
-                        "SaveData1.Dat.a-B2c3", ".Dat.a1B2c3",       "SaveData1.dat.a1B2c3", "notes.txt.a1B2c3",
-                        ".history.a1B2c3",      "SaveData1.history"};
-  for (const char* name : gone) WriteAll(f.path() / name, "x");
-  for (const char* name : kept) WriteAll(f.path() / name, "x");
-  // A link or a folder by the pattern is not the game's leftover: nothing follows it.
-  test::fs::create_symlink(f.slot(0), f.path() / "SaveData2.Dat.Link00");
-  test::fs::create_directory(f.path() / "SaveData2.Dat.Fold00");
-  EXPECT_EQ(RemoveStrayTemporaryFiles(f.path().string()), 4);
-  for (const char* name : gone) EXPECT_FALSE(test::fs::exists(f.path() / name)) << name;
-  for (const char* name : kept) EXPECT_TRUE(test::fs::exists(f.path() / name)) << name;
-  EXPECT_TRUE(test::fs::is_symlink(f.path() / "SaveData2.Dat.Link00"));
-  EXPECT_TRUE(test::fs::is_directory(f.path() / "SaveData2.Dat.Fold00"));
-  EXPECT_EQ(ReadAll(f.slot(0)), "x");
-  EXPECT_EQ(RemoveStrayTemporaryFiles((f.path() / "missing").string()), 0);
 }
 
 TEST(CopyMissingSlots, CountsWhatCouldNotBeCopiedAndTouchesNeitherSide) {

@@ -10,6 +10,7 @@
 #include "model/GameState.h"
 #include "model/Scenarios.h"
 #include "router/Input.h"
+#include "router/OpenClose.h"
 #include "save/SaveFormat.h"
 #include "flow/StartUp.h"
 #include "support/TestGame.h"
@@ -71,6 +72,22 @@ TEST_F(SlotTooltips, ADamagedSlotSaysItCannotBeRead) {
   WriteAll(folder.slot(2), "");
   std::filesystem::create_directory(folder.slot(1));
   for (int slot : {0, 1, 2}) EXPECT_EQ(Tooltip(slot), "このファイルは読み込めません") << slot;
+}
+
+// Through a link any file could pass for the player's own game.
+TEST_F(SlotTooltips, ALinkIsNoSlotNorAnAutosaveToContinueEvenToAGoodSave) {
+  GameState s;
+  SetUpScenario(s, 0);
+  WriteAll(folder.path() / "elsewhere.Dat", WriteSave(s));
+  std::filesystem::create_symlink(folder.path() / "elsewhere.Dat", folder.slot(0));
+  std::filesystem::create_symlink(folder.path() / "nowhere.Dat", folder.slot(1));
+  std::filesystem::create_symlink(folder.path() / "elsewhere.Dat", folder.autosave());
+  for (int slot : {0, 1}) EXPECT_EQ(Tooltip(slot), "このファイルは読み込めません") << slot;
+  test::TestGame t;
+  t.platform.saves = folder.path().string();
+  LoadEvent(t.g);
+  EXPECT_EQ(t.g.ui.lblMES.text, "モードを選択してください");
+  EXPECT_FALSE(t.g.ui.frame(fraMODE).buttons[kContinueButton].visible);
 }
 
 TEST_F(SlotTooltips, TheLoadMenuHintsWhatEachSlotHolds) {

@@ -7,7 +7,7 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.cpp ${SOURC
 list(SORT sources)
 execute_process(
   COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --sort-by-file --add-location=file --add-comments=TRANSLATORS:
-          --keyword= --keyword=Tr --keyword=TrC:1c,2 --keyword=TrN:1,2 --keyword=N_ --keyword=NC_:1c,2
+          --keyword= --keyword=Tr --keyword=TrC:1c,2 --keyword=TrN:1,2 --keyword=TrNC:1c,2,3 --keyword=N_ --keyword=NC_:1c,2
           --package-name=zolga --msgid-bugs-address=https://github.com/zolga/zolga/issues --foreign-user
           --output=${OUT}.new ${sources}
   WORKING_DIRECTORY ${SOURCE_DIR}

@@ -18,6 +18,8 @@ packages=(
   # The keyboard test starts the program on an X display of its own and types at it; the
   # second-copy test shows its message box on one and closes it.
   xvfb xdotool openbox
+  # The screen reader's tests run the window on the accessibility bus of a D-Bus session.
+  at-spi2-core dbus dbus-bin
 )
 if [ "${1:-}" = "--run" ]; then
   packages+=(fluidsynth)

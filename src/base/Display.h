@@ -60,6 +60,9 @@ struct Aids {
   // The surface shows the map with its markers (not a battle's faces blown up over it):
   // only then do the signs drawn over the markers belong there.
   bool mapShown = true;
+  // The country with the keyboard's focus on the map while the game waits for a pick,
+  // else -1.
+  int mapFocus = -1;
 };
 
 struct Display {

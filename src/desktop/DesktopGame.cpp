@@ -13,6 +13,7 @@
 #include "router/OpenClose.h"
 #include "router/PromptGuard.h"
 #include "router/TurnMarker.h"
+#include "speech/Announcer.h"
 
 namespace zolga::desktop {
 
@@ -39,6 +40,10 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
   messageBox_.setZoom(window_->zoom());
   ticks_ = std::make_unique<TickDriver>(g_, [this] { refresh(); });
   closeRequests_ = std::make_unique<CloseRequests>(*window_);
+  reader_ = std::make_unique<ReaderMirror>(g_, *window_, [this](int c) {
+    // A pick from the reader goes as a click in the middle of the country's marker.
+    mapPressed(true, g_.s.country(c).markerX + 4, g_.s.country(c).markerY + 4);
+  });
   tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
 }
 
@@ -46,6 +51,7 @@ DesktopGame::~DesktopGame() {
   // The window's last events (the focus leaving a button as it goes) find no game.
   closing_ = true;
   closeRequests_.reset();
+  reader_.reset();
   standings_.reset();
   chronicle_.reset();
   for (auto& d : dialogs_) d.reset();
@@ -75,12 +81,18 @@ void DesktopGame::refresh() {
   syncDialogs();
   if (chronicle_) chronicle_->follow();
   if (standings_) standings_->follow();
+  reader_->follow();
   ticks_->schedule();
   trace();
 }
 
 void DesktopGame::trace() {
   if (!tracing_) return;
+  // Each message shown, once, for the tests that count what a screen reader said of them.
+  if (g_.ui.messageRepaints != tracedMessages_) {
+    tracedMessages_ = g_.ui.messageRepaints;
+    std::fprintf(stderr, "zolga: message %s\n", SpokenText(g_.ui.lblMES.text).c_str());
+  }
   const std::array<int, 3> now{g_.s.phase, g_.s.pickedCountry, g_.s.targetCountry};
   if (now == traced_) return;
   traced_ = now;
@@ -94,12 +106,17 @@ void DesktopGame::syncMapSigns() {
                  : std::optional<QPoint>(QPoint(g_.s.country(marked).markerX, g_.s.country(marked).markerY)));
   // The truces while the map is the game's, from the pick of a force to the last battle,
   // and never over a battle's faces.
+  // So are the forces' marks, which the map draws while they are on.
   std::vector<TruceSign> truces;
+  std::vector<ForceMark> marks;
   const int phase = g_.s.phase;
   if (phase != phase::Title && phase < phase::Victory && g_.ui.aids.mapShown)
-    for (const Country& c : g_.s.countries)
+    for (const Country& c : g_.s.countries) {
       if (c.truceMonths > 0) truces.push_back(TruceSign{QPoint(c.markerX, c.markerY), c.truceMonths});
+      marks.push_back(ForceMark{QPoint(c.markerX, c.markerY), c.owner});
+    }
   window_->map().showTruces(std::move(truces));
+  window_->map().showMarks(std::move(marks));
 }
 
 void DesktopGame::syncDialogs() {
@@ -109,6 +126,7 @@ void DesktopGame::syncDialogs() {
     if (open && !w) {
       // Every use starts from a fresh window, as the core starts from fresh rows.
       w = std::make_unique<QuantityDialogWindow>(g_, d, [this] { refresh(); }, window_->zoom(), window_.get());
+      reader_->describe(*w);
       w->show();
     } else if (!open && w) {
       w->hide();

@@ -10,6 +10,7 @@
 #include "desktop/CloseRequests.h"
 #include "dialogs/ChronicleWindow.h"
 #include "desktop/DesktopPorts.h"
+#include "desktop/ReaderMirror.h"
 #include "window/MainWindow.h"
 #include "dialogs/QuantityDialogWindow.h"
 #include "dialogs/StandingsWindow.h"
@@ -34,6 +35,7 @@ class DesktopGame : public WindowEvents {
   // The side windows, built when first asked for.
   ChronicleWindow& chronicle();
   StandingsWindow& standings();
+  ReaderMirror& reader() { return *reader_; }
   // The Qt window of an open quantity dialog, or nullptr.
   QuantityDialogWindow* dialogWindow(DialogId d) { return dialogs_[static_cast<std::size_t>(d)].get(); }
 
@@ -77,6 +79,7 @@ class DesktopGame : public WindowEvents {
   std::unique_ptr<TickDriver> ticks_;
   std::unique_ptr<ChronicleWindow> chronicle_;
   std::unique_ptr<StandingsWindow> standings_;
+  std::unique_ptr<ReaderMirror> reader_;
   QWidget* lastSide_ = nullptr;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   std::unique_ptr<CloseRequests> closeRequests_;
@@ -85,6 +88,7 @@ class DesktopGame : public WindowEvents {
   // ZOLGA_TRACE set: the phase and the countries picked, for tests that drive the program.
   bool tracing_ = false;
   std::array<int, 3> traced_{-1, -1, -1};
+  unsigned tracedMessages_ = 0;
 };
 
 }  // namespace zolga::desktop

@@ -4,6 +4,7 @@
 #include "advice/Advice.h"
 #include "base/Game.h"
 #include "router/Input.h"
+#include "router/MapFocus.h"
 
 namespace zolga {
 
@@ -57,6 +58,8 @@ std::vector<long long> AdviceInputs(const Game& g) {
 }  // namespace
 
 void RefreshAdvice(Game& g, bool userActed) {
+  // The keyboard's focus on the map follows the game as the strip does.
+  FollowMapFocus(g);
   AdviceMemo& memo = g.advised;
   // A month end's income stays on the strip until the player next clicks or types.
   if (g.chronicle.incomes() != memo.incomes) {

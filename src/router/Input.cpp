@@ -9,6 +9,7 @@
 #include "commands/Ruler.h"
 #include "flow/StartUp.h"
 #include "router/KeyPicks.h"
+#include "router/MapFocus.h"
 #include "router/MapPointer.h"
 #include "router/PhaseMachine.h"
 #include "router/PromptGuard.h"
@@ -72,6 +73,7 @@ void Press(Game& g, FrameId frame, int index) {
 void Key(Game& g, int keyCode) {
   if (g.ui.anyDialogOpen()) return;
   if (PickKey(g, keyCode)) return;
+  if (MapFocusKey(g, keyCode)) return;
   int index;
   if (keyCode >= kKeyDigit1 && keyCode <= kKeyDigit9) {
     index = keyCode - kKeyDigit1;

@@ -30,6 +30,9 @@ constexpr int kKeyLeft = 37;
 constexpr int kKeyUp = 38;
 constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
+// Space, and Tab with Shift (no key of its own: a code beyond every key's).
+constexpr int kKeySpace = 32;
+constexpr int kKeyBackTab = 1009;
 
 // A prompt that another country's turn brings up unasked ignores the clicks and keys
 // below that come before it is drawn and for a short while after (router/PromptGuard.h).

@@ -52,6 +52,14 @@ const char* TrN(const char* singular, const char* plural, unsigned long n) {
   return dngettext(kDomain, singular, plural, n);
 }
 
+const char* TrNC(const char* context, const char* singular, const char* plural, unsigned long n) {
+  if (text::SpeaksJapanese()) return n == 1 ? singular : plural;
+  const std::string key = std::string(context) + '\004' + singular;
+  const char* answer = dngettext(kDomain, key.c_str(), plural, n);
+  // Untranslated, gettext hands back the key (for one) or the plural id.
+  return std::strcmp(answer, key.c_str()) == 0 ? singular : answer;
+}
+
 namespace text {
 
 const std::string& CurrentLanguage() { return Current(); }

@@ -23,6 +23,8 @@ inline const char* Tr(const std::string& msgid) { return Tr(msgid.c_str()); }
 const char* TrC(const char* context, const char* msgid);
 // As Tr, for a text about `n` things; Japanese has one form, so both ids are the same text.
 const char* TrN(const char* singular, const char* plural, unsigned long n);
+// TrN with a context, as TrC is Tr with one.
+const char* TrNC(const char* context, const char* singular, const char* plural, unsigned long n);
 
 namespace text {
 

@@ -193,6 +193,8 @@ TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
   for (const text::MoEntry& e : *entries) {
     // The names are arguments: the widest of them stands in every gathered text.
     if (DesktopText(e) || e.context.rfind("hero", 0) == 0) continue;
+    // What a screen reader says is spoken, never laid out.
+    if (e.context == "speech") continue;
     // The items of the chronicle's income list and what sets them apart stand inside it.
     const bool piece = e.msgid == "、" || e.msgid == "%1$s番国＋%2$s";
     // So do the clauses of a forecast and a scenario's forces in the strip's lines.

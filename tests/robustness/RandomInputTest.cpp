@@ -77,7 +77,10 @@ class Monkey {
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
 
   int Key() {
-    static const int keys[] = {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 96, 97, 98, 99, 100, 101, 105, 13, 13, 32, 65, 27};
+    // The digits of both rows, Enter, Space, a key the game ignores, Escape, and the keys
+    // that move the focus on the map.
+    static const int keys[] = {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 96, 97, 98, 99, 100, 101, 105, 13, 13, 32, 65, 27,
+                               kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeyTab, kKeyBackTab};
     return keys[Pick(static_cast<int>(std::size(keys)))];
   }
 

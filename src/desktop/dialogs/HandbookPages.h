@@ -13,9 +13,9 @@ struct Display;
 namespace zolga::desktop {
 
 // The pages in the order of the contents; each is "<stem>.md" in every language.
-inline constexpr std::array<const char*, 12> kHandbookPages = {
-    "index",   "first-game", "map-and-turn", "commands", "dialogs",  "figures",
-    "battles", "computer",   "victory",      "saving",   "controls", "settings"};
+inline constexpr std::array<const char*, 13> kHandbookPages = {
+    "index",   "first-game", "map-and-turn", "commands", "dialogs",  "figures",      "battles",
+    "computer", "victory",   "saving",       "controls", "settings", "without-sight"};
 
 // Where F1 opens the handbook: a page, and a second-level heading on it (0 for its top).
 struct HandbookPlace {

@@ -71,6 +71,21 @@ void MapWidget::showTruces(std::vector<TruceSign> truces) {
   for (const TruceSign& t : truces_) update(toWidget(TruceSignBounds(t)));
 }
 
+void MapWidget::showMarks(std::vector<ForceMark> marks) {
+  if (marks == marks_) return;
+  if (marksOn_)
+    for (const ForceMark& m : marks_) update(toWidget(ForceMarkBounds(m)));
+  marks_ = std::move(marks);
+  if (marksOn_)
+    for (const ForceMark& m : marks_) update(toWidget(ForceMarkBounds(m)));
+}
+
+void MapWidget::toggleMarks() {
+  marksOn_ = !marksOn_;
+  SaveForceMarksShown(marksOn_);
+  for (const ForceMark& m : marks_) update(toWidget(ForceMarkBounds(m)));
+}
+
 void MapWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   DrawSunkenBevel(p, rect(), zoom_);
@@ -84,11 +99,14 @@ void MapWidget::paintEvent(QPaintEvent*) {
   // square.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(target, image_);
-  if (!ring_ && truces_.empty()) return;
+  const bool marks = marksOn_ && !marks_.empty();
+  if (!ring_ && truces_.empty() && !marks) return;
   // The window's own signs, in whole map pixels over the map.
   p.setClipRect(target);
   p.translate(border, border);
   p.scale(zoom_, zoom_);
+  if (marks)
+    for (const ForceMark& m : marks_) DrawForceMark(p, m);
   if (ring_) DrawRing(p, *ring_);
   for (const TruceSign& t : truces_) DrawTruceSign(p, t);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Surface.h"
+#include "window/ForceMarks.h"
 #include "window/MapSigns.h"
 
 namespace zolga::desktop {
@@ -40,10 +41,19 @@ class MapWidget : public QWidget {
   // only what changed.
   void showTruces(std::vector<TruceSign> truces);
   const std::vector<TruceSign>& truces() const { return truces_; }
+  // Each force's mark over its countries' markers, drawn while the marks are on (F5);
+  // repaints only what changed.
+  void showMarks(std::vector<ForceMark> marks);
+  const std::vector<ForceMark>& marks() const { return marks_; }
+  // F5: the marks on or off, the choice kept in the settings.
+  void toggleMarks();
+  bool marksOn() const { return marksOn_; }
   QLabel& countryLabel() { return *lblMAPNO_; }
   const QImage& image() const { return image_; }
   // The map pixel under a point of the widget, or false beside the picture.
   bool mapPixelAt(const QPointF& pos, int& x, int& y) const;
+  // A rectangle of map pixels in the widget's pixels.
+  QRect toWidget(const QRect& mapPixels) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -53,13 +63,13 @@ class MapWidget : public QWidget {
 
  private:
   void setZoom(int zoom);
-  // A rectangle of map pixels in the widget's pixels.
-  QRect toWidget(const QRect& mapPixels) const;
 
   MapMouse mouse_;
   QImage image_;
   std::optional<QPoint> ring_;
   std::vector<TruceSign> truces_;
+  std::vector<ForceMark> marks_;
+  bool marksOn_ = ForceMarksShown();
   QLabel* lblMAPNO_;
   int zoom_ = 1;
 };

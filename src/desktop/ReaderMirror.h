@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game told to a screen reader: the window's widgets described by what they mean (the
+// words computed by the core's speech), and what changes announced as it appears. While
+// no reader listens it does nothing at all.
+#include <QAccessible>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "base/Display.h"
+#include "speech/Announcer.h"
+
+namespace zolga {
+struct Game;
+}
+
+namespace zolga::desktop {
+
+class MainWindow;
+class QuantityDialogWindow;
+namespace access {
+class Notice;
+}
+
+class ReaderMirror : public QAccessible::ActivationObserver {
+ public:
+  // `pick` picks a country as a click on its marker does.
+  ReaderMirror(const Game& g, MainWindow& window, std::function<void(int country)> pick);
+  ~ReaderMirror() override;
+  ReaderMirror(const ReaderMirror&) = delete;
+  ReaderMirror& operator=(const ReaderMirror&) = delete;
+  void accessibilityActiveChanged(bool active) override;
+
+  // After every refresh: names and descriptions brought up to date, news announced.
+  void follow();
+  // A quantity dialog's window has just been made: its sliders described.
+  void describe(QuantityDialogWindow& dialog);
+  // What was last announced.
+  const QString& announced() const;
+
+ private:
+  void followButtons();
+  struct Watched {
+    QPointer<QuantityDialogWindow> window;
+    std::vector<QString> spoken;  // each slider's amount as last told
+    int focus = -1;               // the slider the keys moved when last told
+  };
+  void followDialog(Watched& dialog);
+
+  const Game& g_;
+  MainWindow& window_;
+  access::Notice* notice_;
+  SpeechMemo memo_;
+  std::array<std::vector<QString>, kFrameCount> names_;
+  std::vector<Watched> dialogs_;
+  bool firstFocused_ = false;
+};
+
+}  // namespace zolga::desktop

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How the game's widgets are told to a screen reader. A widget whose meaning Qt cannot
+// know (the map, a menu frame, the strip) is described by an interface made here; the
+// room that owns the widget hands the maker in before the widget is first shown, and the
+// factory installed once the QApplication exists makes it when a reader first asks.
+#include <QAccessible>
+#include <functional>
+
+class QObject;
+
+namespace zolga::desktop::access {
+
+using Maker = std::function<QAccessibleInterface*(QObject* object)>;
+
+// `object` is to be described by what `make` returns; forgotten when it is destroyed.
+void DescribeWith(QObject* object, Maker make);
+// The factory for the described widgets: once, after the QApplication is made.
+void InstallFactory();
+// Whether an assistive technology listens; nothing is worded for it otherwise.
+bool ReaderListens();
+
+}  // namespace zolga::desktop::access

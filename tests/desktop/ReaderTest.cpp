@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game as a screen reader meets it, through Qt's own accessibility path: the tree of
+// interfaces a reader walks, and the events Qt sends it as the game moves.
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QKeyEvent>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "speech/CountrySpeech.h"
+
+namespace zolga {
+namespace {
+
+using test::WindowFixture;
+
+struct Heard {
+  QAccessible::Event type;
+  QAccessible::Role role;
+  QString name;
+  QVariant value;
+};
+
+std::vector<Heard>& Log() {
+  static std::vector<Heard> log;
+  return log;
+}
+
+void Record(QAccessibleEvent* e) {
+  QAccessibleInterface* i = e->accessibleInterface();
+  if (i == nullptr) return;
+  Heard h{e->type(), i->role(), i->text(QAccessible::Name), {}};
+  if (e->type() == QAccessible::ValueChanged) h.value = static_cast<QAccessibleValueChangeEvent*>(e)->value();
+  Log().push_back(h);
+}
+
+// The words of every notification shown since the log was last cleared.
+QStringList Spoken() {
+  QStringList words;
+  for (const Heard& h : Log())
+    if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) words << h.name;
+  return words;
+}
+
+QAccessibleInterface* Of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+
+class Reader : public WindowFixture {
+ protected:
+  static void SetUpTestSuite() {
+    // Qt's bridge finds the accessibility bus a moment after the application starts.
+    test::RunUntil([] { return QAccessible::isActive(); });
+    QAccessible::installUpdateHandler(Record);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(QAccessible::isActive());
+    Log().clear();
+    WindowFixture::SetUp();
+  }
+};
+
+TEST_F(Reader, TheWindowIsAFrameItsMenusGroupsAndItsButtonsCarryTheirNumbers) {
+  EXPECT_EQ(Of(&w)->role(), QAccessible::Window);
+  EXPECT_EQ(Of(&w)->text(QAccessible::Name), "ゾルガ");
+  QAccessibleInterface* mode = Of(&w.frame(fraMODE));
+  EXPECT_EQ(mode->role(), QAccessible::Grouping);
+  EXPECT_EQ(mode->text(QAccessible::Name), w.frame(fraMODE).caption());
+  EXPECT_EQ(Of(&w.frame(fraMODE).button(0))->text(QAccessible::Name), "1 はじめから");
+  EXPECT_EQ(Of(&w.frame(fraMODE).button(1))->text(QAccessible::Name), "2 データロード");
+  // The "1>" beside it is for the eyes only.
+  EXPECT_TRUE(Of(&w.frame(fraMODE).number(0))->state().invisible);
+  EXPECT_EQ(Of(&w.strip())->role(), QAccessible::StatusBar);
+}
+
+TEST_F(Reader, AFocusedButtonIsDescribedByItsCostAndEffect) {
+  StartNewGame();
+  ASSERT_TRUE(WaitForPhase(phase::Command));
+  ClickMenu(fraKUNI, 0);  // 内政
+  w.activateWindow();
+  ASSERT_TRUE(test::RunUntil([&] { return w.isActiveWindow(); }));
+  w.frame(fraSEIZI).button(0).setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(test::RunUntil([&] { return w.frame(fraSEIZI).button(0).hasFocus(); }));
+  const QString description = Of(&w.frame(fraSEIZI).button(0))->text(QAccessible::Description);
+  EXPECT_NE(description.indexOf("土地開発："), -1) << description.toStdString();
+  EXPECT_TRUE(description.contains("金")) << description.toStdString();
+}
+
+TEST_F(Reader, TheMapHoldsTwentyCountriesNamedAsTheCoreTellsThem) {
+  PickFirstScenario();
+  QAccessibleInterface* map = Of(&w.map());
+  ASSERT_EQ(map->role(), QAccessible::List);
+  ASSERT_EQ(map->childCount(), kCountries);
+  for (int c = 0; c < kCountries; ++c) {
+    QAccessibleInterface* item = map->child(c);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), DescribeCountry(g().s, c, true));
+    EXPECT_EQ(map->indexOfChild(item), c);
+  }
+  // The country's place is its marker's, so a reader's pointer finds it.
+  const QRect r = map->child(13)->rect();
+  EXPECT_EQ(map->childAt(r.center().x(), r.center().y()), map->child(13));
+}
+
+TEST_F(Reader, ACountryPickedFromTheTreeGoesAsAClick) {
+  PickFirstScenario();
+  ASSERT_EQ(g().s.phase, phase::PickForce);
+  QAccessibleActionInterface* act = Of(&w.map())->child(0)->actionInterface();
+  ASSERT_NE(act, nullptr);
+  ASSERT_TRUE(act->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  act->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(g().s.phase, phase::AnswerForce);
+  EXPECT_EQ(g().s.proposedForce, g().s.country(0).owner);
+}
+
+TEST_F(Reader, EachNewMessageIsShownAsANotificationOnce) {
+  StartNewGame();
+  ASSERT_TRUE(WaitForPhase(phase::Command));
+  const QStringList spoken = Spoken();
+  ASSERT_FALSE(spoken.isEmpty());
+  // The ruler's prompt is on the panel, and it has been told.
+  const QString shown = QString::fromStdString(g().ui.lblMES.text).replace("\r\n", " ").trimmed();
+  EXPECT_TRUE(spoken.last().contains(shown.left(6))) << spoken.last().toStdString();
+  EXPECT_EQ(spoken.filter(shown.left(6)).size(), 1);
+  // Turns are told as they change.
+  EXPECT_FALSE(spoken.filter("1番国の手番").isEmpty()) << spoken.join(" | ").toStdString();
+  // Nothing new: refreshes say nothing.
+  Log().clear();
+  game.refresh();
+  game.refresh();
+  EXPECT_TRUE(Spoken().isEmpty());
+}
+
+TEST_F(Reader, ASlidersValueIsTheAmountAndEachChangeIsSpoken) {
+  StartNewGame();
+  ASSERT_TRUE(WaitForPhase(phase::Command));
+  g().s.current().food = 2500;
+  desktop::QuantityDialogWindow* dialog = OpenDialog(DialogId::KOME);
+  ASSERT_NE(dialog, nullptr);
+  QAccessibleInterface* slider = Of(&dialog->slider(0));
+  EXPECT_EQ(slider->role(), QAccessible::Slider);
+  EXPECT_EQ(slider->text(QAccessible::Name), "食糧");
+  ASSERT_NE(slider->valueInterface(), nullptr);
+  EXPECT_EQ(slider->valueInterface()->maximumValue().toLongLong(), 2500);
+  Log().clear();
+  QTest::keyClick(dialog, Qt::Key_Right);
+  ASSERT_TRUE(test::RunUntil([&] { return g().ui.frmKOME.rows[0].value == 1; }));
+  EXPECT_EQ(slider->valueInterface()->currentValue().toLongLong(), 10);
+  bool valueEvent = false;
+  for (const Heard& h : Log()) valueEvent = valueEvent || (h.type == QAccessible::ValueChanged && h.value.toLongLong() == 10);
+  EXPECT_TRUE(valueEvent);
+  EXPECT_TRUE(Spoken().contains("食糧10（最大2500）")) << Spoken().join(" | ").toStdString();
+}
+
+}  // namespace
+}  // namespace zolga

@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
 #include <thread>
+
+#include <SDL.h>
 
 #include "SoundFiles.h"
 #include "WaitFor.h"
@@ -134,13 +138,16 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
       const desktop::MidiBytes now = m.activity().track;
       return c.whole ? SameBytes(now, c.bytes) && now->size() == c.bytes.size() : now == nullptr;
     }));
+    if (c.whole) {
+      // The synthesiser has found it broken and the renderer sleeps.
+      ASSERT_TRUE(WaitFor([&] { return m.activity().settled && !m.activity().playing; }));
+    }
     const unsigned started = m.activity().starts;
     EXPECT_LE(started, before + 1);
-    for (int i = 0; i < 100; ++i) {
-      KeepMusicPlaying(t.g);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(m.activity().starts, started) << "a broken track is not restarted at every tick";
+    const unsigned wishes = m.activity().wishes;
+    for (int i = 0; i < 100; ++i) KeepMusicPlaying(t.g);
+    EXPECT_EQ(m.activity().wishes, wishes) << "a broken track is not restarted at every tick";
+    EXPECT_EQ(m.activity().starts, started);
     EXPECT_EQ(m.activity().played, 0u) << "nothing plays";
     EXPECT_FALSE(audio.music().isStopped());
   }
@@ -163,7 +170,11 @@ TEST_F(AudioDevice, TheEffectPlaysOverTheMusicAndAMissingOneIsSilent) {
   audio.effect().playAsync(dir + "/broken.Dat");
   audio.settle();
   EXPECT_EQ(audio.effect().played(), 2u);
-  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
+  // Once nothing sounds, the effect's stream goes and the music plays on its own.
+  ASSERT_TRUE(WaitFor([&] { return !audio.effectsOpen(); }));
+  EXPECT_TRUE(audio.outputOpen());
+  const std::uint64_t played = m.activity().played;
+  EXPECT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > played; }));
 }
 
 TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
@@ -173,15 +184,18 @@ TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
   audio.setMuted(true);
   audio.settle();
   EXPECT_FALSE(audio.outputOpen()) << "the stream is closed: no audio thread runs";
+  const std::uint64_t rendered = m.activity().rendered;
   PlayMusic(t.g, "01");  // the same track: nothing happens, muted or not
   PlayMusic(t.g, "02");  // a change of situation while muted
   audio.effect().playAsync(dir + "/Sn01.Dat");
   audio.settle();
   // The renderer takes the new situation's track up, with nowhere to play it.
   ASSERT_TRUE(WaitFor([&] { return SameBytes(m.activity().track, test::TinyMidi(40, 67)); }));
+  // The renderer has acted on the last wish and gone to sleep: unpaused, it would have
+  // rendered the whole new track first.
+  ASSERT_TRUE(WaitFor([&] { return m.activity().settled; }));
   const desktop::MusicActivity muted = m.activity();
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  EXPECT_EQ(m.activity().rendered, muted.rendered) << "nothing is synthesised";
+  EXPECT_EQ(muted.rendered, rendered) << "nothing is synthesised";
   EXPECT_EQ(m.activity().played, muted.played);
   EXPECT_EQ(audio.effect().played(), 0u) << "the effect is silenced too";
   EXPECT_FALSE(m.isStopped()) << "the core's music goes on as if the sound had never stopped";
@@ -191,7 +205,8 @@ TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
   EXPECT_TRUE(audio.outputOpen());
   ASSERT_TRUE(WaitFor([&] { return m.activity().played > 0; }));
   EXPECT_TRUE(SameBytes(m.activity().track, test::TinyMidi(40, 67))) << "the current situation's track";
-  EXPECT_LT(m.activity().played, 22050u) << "from its start";
+  // The stream takes one buffer at a time: a second one would come 1.5 s later.
+  EXPECT_LE(m.activity().played, 2u * desktop::kMusicBufferFrames) << "from its start";
   audio.effect().playAsync(dir + "/Sn01.Dat");
   audio.settle();
   EXPECT_EQ(audio.effect().played(), 1u);
@@ -199,7 +214,8 @@ TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
 
 TEST_F(AudioDevice, UnmutedTheSameTrackStartsOverWithoutBeingRenderedAgain) {
   PlayMusic(t.g, "01");
-  ASSERT_TRUE(WaitFor([&] { return m.activity().loops >= 1; }));
+  // Two buffers taken: more than a fresh start's first one.
+  ASSERT_TRUE(WaitFor([&] { return m.activity().played >= 2u * desktop::kMusicBufferFrames; }));
   const desktop::MusicActivity before = m.activity();
   audio.setMuted(true);
   audio.settle();
@@ -207,7 +223,7 @@ TEST_F(AudioDevice, UnmutedTheSameTrackStartsOverWithoutBeingRenderedAgain) {
   audio.settle();
   EXPECT_EQ(m.activity().starts, before.starts + 1) << "from its start";
   EXPECT_EQ(m.activity().renderings, before.renderings);
-  EXPECT_LT(m.activity().played, before.played);
+  EXPECT_LE(m.activity().played, std::uint64_t{desktop::kMusicBufferFrames});
   EXPECT_TRUE(WaitFor([&] { return m.activity().loops >= 1; })) << "and round its loop as before";
 }
 
@@ -223,7 +239,8 @@ TEST(AudioMutedFromTheStart, OpensNoOutputUntilUnmuted) {
     t.g.io.music = &audio.music();
     t.g.appDir = dir + "/";
     PlayMusic(t.g, "01");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(WaitFor([&] { return audio.music().activity().settled && audio.music().activity().renderings == 1; }));
+    audio.settle();
     EXPECT_FALSE(audio.outputOpen());
     EXPECT_EQ(audio.opens(), 0u);
     EXPECT_EQ(audio.music().activity().rendered, 0u);
@@ -249,19 +266,51 @@ TEST(AudioWithoutSoundFont, RunsSilentAndTakesEveryCommand) {
     m.openSequencer(dir + "/Bgm01.Dat");
     m.playFromStart();
     EXPECT_FALSE(m.isStopped());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    audio.settle();
     EXPECT_FALSE(m.activity().synthReady);
     EXPECT_FALSE(m.activity().playing);
+    EXPECT_EQ(m.activity().renderings, 0u) << "no synthesiser, no rendering thread";
   }
   fs::remove_all(dir);
 }
 
-TEST(AudioShutdown, ClosingRightAfterTheStartWaitsForNothingAndCrashesNothing) {
-  for (int i = 0; i < 3; ++i) {
-    SdlAudio audio;
-    audio.music().stop();
-    audio.music().close();
+// The device goes at once, however far its start has come: its threads end and the
+// output is closed behind it.
+TEST(AudioShutdown, ClosingRightAfterTheStartEndsEveryThreadAndClosesTheOutput) {
+  using namespace std::chrono_literals;
+  const struct {
+    const char* name;
+    bool waitForReady;
+    bool playing;
+  } cycles[] = {
+      {"at once", false, false},
+      {"once ready", true, false},
+      {"with a track asked for", false, true},
+  };
+  char tmpl[] = "/tmp/zolga-audio-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  test::WriteBytes(dir + "/Bgm01.Dat", test::TinyMidi());
+  for (const auto& c : cycles) {
+    SCOPED_TRACE(c.name);
+    auto audio = std::make_unique<SdlAudio>();
+    if (c.waitForReady) audio->waitUntilReady();
+    if (c.playing) {
+      audio->music().openSequencer(dir + "/Bgm01.Dat");
+      audio->music().playFromStart();
+    }
+    audio->music().stop();
+    audio->music().close();
+    auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> done = ended->get_future();
+    std::thread([a = std::move(audio), ended]() mutable {
+      a.reset();
+      ended->set_value();
+    }).detach();
+    ASSERT_EQ(done.wait_for(20s), std::future_status::ready) << "the device's threads did not end";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the output stayed open";
   }
+  fs::remove_all(dir);
 }
 
 }  // namespace

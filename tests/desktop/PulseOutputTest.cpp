@@ -99,7 +99,9 @@ TEST_F(RealOutput, WhileTheServerIsGoneNothingRunsAndTheCurrentTrackComesBackWit
   // The renderer takes the new track up, though it has nowhere to play it.
   ASSERT_TRUE(WaitFor([&] { return isSecond(Activity()); }, kLimit));
   const desktop::MusicActivity gone = Activity();
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  // The device has tried the server again, and the renderer sleeps with the new track.
+  const unsigned tried = audio->tries();
+  ASSERT_TRUE(WaitFor([&] { return audio->tries() > tried && Activity().settled; }, kLimit));
   EXPECT_EQ(Activity().played, gone.played) << "nothing is played into nothing";
   EXPECT_EQ(Activity().rendered, gone.rendered) << "nothing is synthesised";
   EXPECT_FALSE(audio->outputOpen()) << "tries without a server open nothing";
@@ -116,7 +118,8 @@ TEST_F(RealOutput, AGameStartedWithoutAServerPlaysOnceOneComes) {
   StartAudio();
   EXPECT_FALSE(audio->outputOpen());
   PlayMusic(game.g, "01");
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const unsigned tried = audio->tries();
+  ASSERT_TRUE(WaitFor([&] { return audio->tries() > tried && Activity().settled && Activity().renderings == 1; }, kLimit));
   EXPECT_EQ(Activity().rendered, 0u) << "nothing is synthesised without an output";
   ASSERT_TRUE(server.start());
   ASSERT_TRUE(WaitFor([&] { return audio->outputOpen() && Activity().played > 0; }, kLimit));
@@ -128,11 +131,27 @@ TEST_F(RealOutput, MutedTheSinkHearsNothingAndUnmutedTheMusicIsBack) {
   audio->setMuted(true);
   audio->settle();
   EXPECT_FALSE(audio->outputOpen());
-  EXPECT_LT(server.recordLevel(0.5), kSound / 10);
+  // At once: the second and a half the music's stream held is dropped, not played out.
+  const test::PulseServer::Recording quiet = server.record(0.5);
+  ASSERT_GT(quiet.seconds, 0.3) << "the recording ran";
+  EXPECT_LT(quiet.level, kSound / 10);
   audio->setMuted(false);
   audio->settle();
   EXPECT_TRUE(audio->outputOpen());
   EXPECT_TRUE(server.hears(kSound));
+}
+
+TEST_F(RealOutput, TheEffectHasAStreamOfItsOwnOnlyWhileItSounds) {
+  test::WriteBytes(dir + "/Sn01.Dat", test::TinyWav());
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  const unsigned opens = audio->opens();
+  audio->effect().playAsync(dir + "/Sn01.Dat");
+  audio->settle();
+  EXPECT_EQ(audio->effect().played(), 1u);
+  ASSERT_TRUE(WaitFor([&] { return !audio->effectsOpen(); }, kLimit)) << "the effect's stream closes after it";
+  EXPECT_TRUE(audio->outputOpen());
+  EXPECT_EQ(audio->opens(), opens) << "the music's stream was never closed for it";
+  EXPECT_TRUE(server.hears(kSound)) << "the music plays on";
 }
 
 }  // namespace

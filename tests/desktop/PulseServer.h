@@ -80,12 +80,20 @@ class PulseServer {
     return false;
   }
 
+  // What a recording heard: its RMS level (0 to 1) and how long it ran.
+  struct Recording {
+    double level = 0;
+    double seconds = 0;
+  };
+
   // The RMS level (0 to 1) of `seconds` of what reaches the sink.
-  double recordLevel(double seconds) const {
+  double recordLevel(double seconds) const { return record(seconds).level; }
+
+  Recording record(double seconds) const {
     const std::string cmd = "PULSE_SERVER=" + address() + " timeout " + std::to_string(seconds) +
                             " parec -d out.monitor --raw --format=s16le --rate=22050 --channels=2 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return 0;
+    if (p == nullptr) return {};
     std::int16_t buf[4096];
     double sum = 0;
     std::size_t n = 0, got = 0;
@@ -94,7 +102,8 @@ class PulseServer {
       n += got;
     }
     pclose(p);
-    return n == 0 ? 0 : std::sqrt(sum / static_cast<double>(n)) / 32768.0;
+    if (n == 0) return {};
+    return {std::sqrt(sum / static_cast<double>(n)) / 32768.0, static_cast<double>(n) / 2 / 22050};
   }
 
  private:

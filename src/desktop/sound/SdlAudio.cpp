@@ -97,6 +97,11 @@ bool SdlAudio::silentDriver() const {
   return silent_;
 }
 
+unsigned SdlAudio::tries() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return tries_;
+}
+
 unsigned SdlAudio::opens() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return opens_;
@@ -175,9 +180,15 @@ void SdlAudio::openOutput() {
   // The first time, and now and then, SDL's own choice; otherwise the driver that
   // played before, or the sound server's.
   static_assert(kFullTryEvery > 0);
-  const bool full = tries_++ % kFullTryEvery == 0;
+  // Only this thread writes the count: it reads it without the lock.
+  const bool full = tries_ % kFullTryEvery == 0;
   const std::string driver = full ? std::string() : !output_.driver().empty() ? output_.driver() : kServerDriver;
-  if (!output_.open(&MusicPlayback::Hook, &music_.playback(), driver)) return;
+  const bool opened = output_.open(&MusicPlayback::Hook, &music_.playback(), driver);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++tries_;
+  }
+  if (!opened) return;
   // The music goes on as if the sound had never stopped: the current track from its
   // start, with its first buffer rendered before the stream asks for it.
   music_.playback().restart();

@@ -46,7 +46,8 @@ class SdlAudio {
   // The effect's mixer is open: an effect sounds, or has just ended.
   bool effectsOpen() const;
   bool silentDriver() const;
-  // Times the output was opened, and found lost.
+  // Times the output was tried, opened, and found lost.
+  unsigned tries() const;
   unsigned opens() const;
   unsigned losses() const;
 
@@ -77,7 +78,7 @@ class SdlAudio {
   unsigned opens_ = 0;
   unsigned losses_ = 0;
   std::chrono::steady_clock::time_point nextTry_;
-  unsigned tries_ = 0;  // the device's thread's own
+  unsigned tries_ = 0;
   std::thread thread_;
 };
 

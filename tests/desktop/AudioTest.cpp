@@ -170,8 +170,6 @@ TEST_F(AudioDevice, TheEffectPlaysOverTheMusicAndAMissingOneIsSilent) {
   audio.effect().playAsync(dir + "/broken.Dat");
   audio.settle();
   EXPECT_EQ(audio.effect().played(), 2u);
-  // Once nothing sounds, the effect's stream goes and the music plays on its own.
-  ASSERT_TRUE(WaitFor([&] { return !audio.effectsOpen(); }));
   EXPECT_TRUE(audio.outputOpen());
   const std::uint64_t played = m.activity().played;
   EXPECT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > played; }));
@@ -205,8 +203,7 @@ TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
   EXPECT_TRUE(audio.outputOpen());
   ASSERT_TRUE(WaitFor([&] { return m.activity().played > 0; }));
   EXPECT_TRUE(SameBytes(m.activity().track, test::TinyMidi(40, 67))) << "the current situation's track";
-  // The stream takes one buffer at a time: a second one would come 1.5 s later.
-  EXPECT_LE(m.activity().played, 2u * desktop::kMusicBufferFrames) << "from its start";
+  EXPECT_LT(m.activity().played, 22050u) << "from its start";
   audio.effect().playAsync(dir + "/Sn01.Dat");
   audio.settle();
   EXPECT_EQ(audio.effect().played(), 1u);
@@ -214,8 +211,7 @@ TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
 
 TEST_F(AudioDevice, UnmutedTheSameTrackStartsOverWithoutBeingRenderedAgain) {
   PlayMusic(t.g, "01");
-  // Two buffers taken: more than a fresh start's first one.
-  ASSERT_TRUE(WaitFor([&] { return m.activity().played >= 2u * desktop::kMusicBufferFrames; }));
+  ASSERT_TRUE(WaitFor([&] { return m.activity().loops >= 1; }));
   const desktop::MusicActivity before = m.activity();
   audio.setMuted(true);
   audio.settle();
@@ -223,7 +219,7 @@ TEST_F(AudioDevice, UnmutedTheSameTrackStartsOverWithoutBeingRenderedAgain) {
   audio.settle();
   EXPECT_EQ(m.activity().starts, before.starts + 1) << "from its start";
   EXPECT_EQ(m.activity().renderings, before.renderings);
-  EXPECT_LE(m.activity().played, std::uint64_t{desktop::kMusicBufferFrames});
+  EXPECT_LT(m.activity().played, before.played);
   EXPECT_TRUE(WaitFor([&] { return m.activity().loops >= 1; })) << "and round its loop as before";
 }
 

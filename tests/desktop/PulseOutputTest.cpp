@@ -131,7 +131,6 @@ TEST_F(RealOutput, MutedTheSinkHearsNothingAndUnmutedTheMusicIsBack) {
   audio->setMuted(true);
   audio->settle();
   EXPECT_FALSE(audio->outputOpen());
-  // At once: the second and a half the music's stream held is dropped, not played out.
   const test::PulseServer::Recording quiet = server.record(0.5);
   ASSERT_GT(quiet.seconds, 0.3) << "the recording ran";
   EXPECT_LT(quiet.level, kSound / 10);
@@ -139,19 +138,6 @@ TEST_F(RealOutput, MutedTheSinkHearsNothingAndUnmutedTheMusicIsBack) {
   audio->settle();
   EXPECT_TRUE(audio->outputOpen());
   EXPECT_TRUE(server.hears(kSound));
-}
-
-TEST_F(RealOutput, TheEffectHasAStreamOfItsOwnOnlyWhileItSounds) {
-  test::WriteBytes(dir + "/Sn01.Dat", test::TinyWav());
-  ASSERT_NO_FATAL_FAILURE(StartPlaying());
-  const unsigned opens = audio->opens();
-  audio->effect().playAsync(dir + "/Sn01.Dat");
-  audio->settle();
-  EXPECT_EQ(audio->effect().played(), 1u);
-  ASSERT_TRUE(WaitFor([&] { return !audio->effectsOpen(); }, kLimit)) << "the effect's stream closes after it";
-  EXPECT_TRUE(audio->outputOpen());
-  EXPECT_EQ(audio->opens(), opens) << "the music's stream was never closed for it";
-  EXPECT_TRUE(server.hears(kSound)) << "the music plays on";
 }
 
 }  // namespace

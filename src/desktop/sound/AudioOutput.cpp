@@ -12,8 +12,12 @@ namespace zolga::desktop {
 
 namespace {
 constexpr int kChannels = 2;
-// The effect's period, 46 ms: it is heard with the click that asked for it.
-constexpr int kEffectFrames = 1024;
+// 93 ms a period: every period wakes the audio thread and the sound server a few times,
+// which at 23 ms cost more than all the music. A new track still starts within a period.
+constexpr int kChunkFrames = 2048;
+// SDL numbers the devices it opens from 2 up; the mixer's is the one playing.
+constexpr unsigned kFirstDevice = 2;
+constexpr unsigned kLastDevice = 16;
 
 // Nothing is logged: ALSA, which SDL loads on its own, prints its failures on a machine
 // without a sound card unless given an error handler of its own.
@@ -30,7 +34,7 @@ void SilenceAlsa() {
 
 AudioOutput::~AudioOutput() { close(); }
 
-bool AudioOutput::open(MusicFill fill, void* user, const std::string& driver) {
+bool AudioOutput::open(const std::string& driver) {
   if (open_) return true;
   SilenceAlsa();
   // SDL's events are not pumped here: it must not swallow SIGINT and SIGTERM.
@@ -40,92 +44,36 @@ bool AudioOutput::open(MusicFill fill, void* user, const std::string& driver) {
   else
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  fill_ = fill;
-  user_ = user;
-  if (!openMusic()) {
+  // No format changes allowed: SDL converts, so the music hook always writes 16-bit stereo.
+  if (Mix_OpenAudioDevice(kMusicRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  int rate = 0, channels = 0;
+  Uint16 fmt = 0;
+  Mix_QuerySpec(&rate, &fmt, &channels);
+  format_ = OutputFormat{rate, channels};
   const char* current = SDL_GetCurrentAudioDriver();
   driver_ = current != nullptr ? current : "";
+  device_ = 0;
+  for (unsigned id = kFirstDevice; id <= kLastDevice && device_ == 0; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device_ = id;
   open_ = true;
   return true;
 }
 
-bool AudioOutput::openMusic() {
-  SDL_AudioSpec want{};
-  want.freq = kMusicRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = kChannels;
-  want.samples = kMusicBufferFrames;
-  want.callback = fill_;
-  want.userdata = user_;
-  SDL_AudioSpec have{};
-  // No format changes allowed: SDL converts, so the music always comes as 16-bit stereo.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) return false;
-  format_ = OutputFormat{have.freq, have.channels};
-  return true;
-}
-
-void AudioOutput::startMusic() {
-  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
-}
-
-bool AudioOutput::restartMusic() {
-  if (!open_ || shared_) return open_;
-  SDL_CloseAudioDevice(device_);
-  device_ = 0;
-  return openMusic();
-}
-
-namespace {
-bool OpenMixer() { return Mix_OpenAudioDevice(kMusicRate, AUDIO_S16SYS, kChannels, kEffectFrames, nullptr, 0) == 0; }
-}  // namespace
-
-bool AudioOutput::openEffects() {
-  if (!open_ || effects_) return effects_;
-  effects_ = OpenMixer();
-  if (!effects_ && device_ != 0) {
-    // A driver with room for one stream (SDL's dummy, a sound card without a software
-    // mixer): the music goes on the effect's mixer while the effect sounds.
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
-    effects_ = OpenMixer();
-    shared_ = effects_;
-    if (shared_)
-      Mix_HookMusic(fill_, user_);
-    else if (openMusic())
-      startMusic();
-  }
-  return effects_;
-}
-
-void AudioOutput::closeEffects() {
-  if (!effects_) return;
-  if (shared_) Mix_HookMusic(nullptr, nullptr);
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  effects_ = false;
-  if (shared_ && open_ && openMusic()) startMusic();
-  shared_ = false;
-}
-
 bool AudioOutput::lost() const {
   // A device SDL found disconnected reports itself stopped, though nobody stopped it.
-  if (!open_ || shared_) return false;
-  return device_ == 0 || SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+  return open_ && device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
 void AudioOutput::close() {
   if (!open_) return;
-  open_ = false;
-  closeEffects();
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  device_ = 0;
+  Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   // The last user of SDL also frees what it keeps besides (its hints).
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  open_ = false;
 }
 
 }  // namespace zolga::desktop

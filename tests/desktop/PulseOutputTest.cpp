@@ -131,13 +131,54 @@ TEST_F(RealOutput, MutedTheSinkHearsNothingAndUnmutedTheMusicIsBack) {
   audio->setMuted(true);
   audio->settle();
   EXPECT_FALSE(audio->outputOpen());
-  const test::PulseServer::Recording quiet = server.record(0.5);
-  ASSERT_GT(quiet.seconds, 0.3) << "the recording ran";
+  // At once: the music's stream held a second and a half, dropped with it. The
+  // sink, idle, hands its monitor over a second or two at a time.
+  const test::PulseServer::Recording quiet = server.record(2.5);
+  ASSERT_GT(quiet.seconds, 1.0) << "the recording ran";
   EXPECT_LT(quiet.level, kSound / 10);
   audio->setMuted(false);
   audio->settle();
   EXPECT_TRUE(audio->outputOpen());
   EXPECT_TRUE(server.hears(kSound));
+}
+
+// A flute held through each 0.75 s pass, so the sink hears it all along: a refill that
+// came late, or a join of the loop out of place, shows in the recording as a gap or as
+// a step far larger than the note's own.
+TEST_F(RealOutput, TheLoopReachesTheSinkWithoutAGapOrAClick) {
+  test::WriteBytes(dir + "/Bgm01.Dat", test::NoteMidi(73, 72, 288, 288));
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  // Past the rendering's end (the first pass and five seconds beyond): the playback has
+  // gone back round its join, and goes round it every pass from then on.
+  ASSERT_TRUE(WaitFor([&] { return Activity().played > 22050u * 8; }, kLimit));
+  const std::vector<std::int16_t> music = server.recordSamples(3.0);
+  ASSERT_GT(music.size(), 2u * 22050 * 2) << "two seconds recorded";
+  int peak = 0, step = 0;
+  std::size_t quiet = 0, longestQuiet = 0;
+  for (std::size_t i = 0; i < music.size(); i += 2) {
+    const int v = music[i];
+    peak = std::max(peak, std::abs(v));
+    if (i >= 2) step = std::max(step, std::abs(v - music[i - 2]));
+    quiet = std::abs(v) < 8 ? quiet + 1 : 0;
+    longestQuiet = std::max(longestQuiet, quiet);
+  }
+  ASSERT_GT(peak, 1000) << "the note sounds";
+  EXPECT_LT(longestQuiet, 441u) << "frames of silence in a row: a gap of 20 ms or more";
+  EXPECT_LT(step, peak / 2) << "a click";
+}
+
+TEST_F(RealOutput, TheEffectHasAStreamOfItsOwnOnlyWhileItSounds) {
+  test::WriteBytes(dir + "/Sn01.Dat", test::TinyWav());
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  EXPECT_FALSE(audio->effectsOpen()) << "no effect, no stream for it";
+  const unsigned opens = audio->opens();
+  audio->effect().playAsync(dir + "/Sn01.Dat");
+  audio->settle();
+  EXPECT_EQ(audio->effect().played(), 1u);
+  ASSERT_TRUE(WaitFor([&] { return !audio->effectsOpen(); }, kLimit)) << "the effect's stream closes after it";
+  EXPECT_TRUE(audio->outputOpen());
+  EXPECT_EQ(audio->opens(), opens) << "the music's stream was never closed for it";
+  EXPECT_TRUE(server.hears(kSound)) << "the music plays on";
 }
 
 }  // namespace

@@ -192,6 +192,19 @@ int Tracks(const std::string& dir, int changes) {
   }
   std::sort(offMs.begin(), offMs.end());
   std::sort(onMs.begin(), onMs.end());
+  // The turn effect: its mixer opened for it, and the sound started on it.
+  std::vector<double> effectMs;
+  const std::string effect = dir + "Sn01.Dat";
+  for (int i = 0; i < 10; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto t0 = Clock::now();
+    audio.effect().playAsync(effect);
+    audio.settle();
+    effectMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+  }
+  std::sort(effectMs.begin(), effectMs.end());
+  std::printf("10 effects: started after median %.1f ms, longest %.1f ms; %u played; effect's mixer %s after\n",
+              effectMs[5], effectMs.back(), audio.effect().played(), audio.effectsOpen() ? "open" : "closed");
   std::printf("20 mutes: output closed after median %.1f ms, longest %.1f ms; unmuted, music taken after median %.1f ms, longest %.1f ms\n",
               offMs[10], offMs.back(), onMs[10], onMs.back());
   return 0;

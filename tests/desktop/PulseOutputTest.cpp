@@ -167,6 +167,32 @@ TEST_F(RealOutput, TheLoopReachesTheSinkWithoutAGapOrAClick) {
   EXPECT_LT(step, peak / 2) << "a click";
 }
 
+// A track with no note at all: a second of silence, looping.
+const std::vector<std::uint8_t> kSilentMidi = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                                               'M', 'T', 'r', 'k', 0, 0, 0, 12,
+                                               0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // tempo 250000 us
+                                               0x83, 0x00, 0xFF, 0x2F, 0x00};             // the end at tick 384
+
+TEST_F(RealOutput, ANewTrackIsHeardAtOnceNotAfterWhatTheStreamHeld) {
+  test::WriteBytes(dir + "/Bgm02.Dat", kSilentMidi);
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  ASSERT_TRUE(server.hears(kSound));
+  PlayMusic(game.g, "02");
+  const auto isSilent = [](const desktop::MusicActivity& a) {
+    return a.track != nullptr && a.track->size() == kSilentMidi.size() && a.played > 0;
+  };
+  ASSERT_TRUE(WaitFor([&] { return isSilent(Activity()); }, kLimit)) << "the stream takes the new track";
+  audio->settle();
+  // The second and a half of the title track the stream held would sound on here; what
+  // rings on in the sink fades within a few tenths of a second.
+  const std::vector<std::int16_t> after = server.recordSamples(2.5);
+  const std::size_t from = 2 * 22050 * 6 / 10;
+  ASSERT_GT(after.size(), from + 2 * 22050) << "the recording ran";
+  double sum = 0;
+  for (std::size_t i = from; i < after.size(); ++i) sum += static_cast<double>(after[i]) * after[i];
+  EXPECT_LT(std::sqrt(sum / static_cast<double>(after.size() - from)) / 32768.0, kSound / 10);
+}
+
 TEST_F(RealOutput, TheEffectHasAStreamOfItsOwnOnlyWhileItSounds) {
   test::WriteBytes(dir + "/Sn01.Dat", test::TinyWav());
   ASSERT_NO_FATAL_FAILURE(StartPlaying());

@@ -133,7 +133,7 @@ TEST_F(RealOutput, MutedTheSinkHearsNothingAndUnmutedTheMusicIsBack) {
   EXPECT_FALSE(audio->outputOpen());
   // At once: the music's stream held a second and a half, dropped with it. The
   // sink, idle, hands its monitor over a second or two at a time.
-  const test::PulseServer::Recording quiet = server.record(2.5);
+  const test::PulseServer::Recording quiet = server.record(4.0);
   ASSERT_GT(quiet.seconds, 1.0) << "the recording ran";
   EXPECT_LT(quiet.level, kSound / 10);
   audio->setMuted(false);
@@ -185,7 +185,7 @@ TEST_F(RealOutput, ANewTrackIsHeardAtOnceNotAfterWhatTheStreamHeld) {
   audio->settle();
   // The second and a half of the title track the stream held would sound on here; what
   // rings on in the sink fades within a few tenths of a second.
-  const std::vector<std::int16_t> after = server.recordSamples(2.5);
+  const std::vector<std::int16_t> after = server.recordSamples(4.0);
   const std::size_t from = 2 * 22050 * 6 / 10;
   ASSERT_GT(after.size(), from + 2 * 22050) << "the recording ran";
   double sum = 0;

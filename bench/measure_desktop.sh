@@ -13,7 +13,8 @@
 # --pulse sends the sound to a PulseAudio server of the bench's own (a null sink on a
 # private socket; needs the Debian packages pulseaudio and pulseaudio-utils), records
 # five seconds of what reaches it and prints its level, so that a silent build shows
-# as one. Idle waits default to 60 s with --pulse and 20 s without.
+# as one, and counts the CPU the server itself takes while the game waits. Idle waits
+# default to 60 s with --pulse and 20 s without.
 #
 # Without DISPLAY it starts its own Xvfb, of the size in SCREEN (default 1024x768x24).
 # ZOLGA_ARGS are given to the game, e.g. ZOLGA_ARGS="--zoom 3" SCREEN=1920x1200x24 to

@@ -151,7 +151,7 @@ int Tracks(const std::string& dir, int changes) {
     us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     // The first sound: the output has taken samples of the new track.
     bool sounded = false;
-    while (!sounded && Clock::now() - t1 < std::chrono::milliseconds(500)) {
+    while (!sounded && Clock::now() - t1 < std::chrono::milliseconds(3000)) {
       const MusicActivity a = audio.music().activity();
       sounded = a.starts > startsBefore && a.played > 0;
       if (!sounded) std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -172,8 +172,41 @@ int Tracks(const std::string& dir, int changes) {
     std::printf("first sound of the new track taken by the output: mean %.1f ms, median %.1f ms, longest %.1f ms",
                 Mean(firstSoundMs), firstSoundMs[firstSoundMs.size() / 2], firstSoundMs.back());
   }
-  std::printf("; %u changes silent after 500 ms\n", silent);
+  std::printf("; %u changes silent after 3 s\n", silent);
   std::printf("track starts: %u, renderings: %u\n", audio.music().activity().starts, audio.music().activity().renderings);
+  // M: the output closed (what it held dropped), and the music taken again on unmuting.
+  std::vector<double> offMs, onMs;
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto t0 = Clock::now();
+    audio.setMuted(true);
+    audio.settle();
+    offMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    const unsigned starts = audio.music().activity().starts;
+    t0 = Clock::now();
+    audio.setMuted(false);
+    const auto taken = [&] { return audio.music().activity().starts > starts && audio.music().activity().played > 0; };
+    while (!taken() && Clock::now() - t0 < std::chrono::seconds(3))
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    onMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+  }
+  std::sort(offMs.begin(), offMs.end());
+  std::sort(onMs.begin(), onMs.end());
+  // The turn effect: its mixer opened for it, and the sound started on it.
+  std::vector<double> effectMs;
+  const std::string effect = dir + "Sn01.Dat";
+  for (int i = 0; i < 10; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto t0 = Clock::now();
+    audio.effect().playAsync(effect);
+    audio.settle();
+    effectMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+  }
+  std::sort(effectMs.begin(), effectMs.end());
+  std::printf("10 effects: started after median %.1f ms, longest %.1f ms; %u played; effect's mixer %s after\n",
+              effectMs[5], effectMs.back(), audio.effect().played(), audio.effectsOpen() ? "open" : "closed");
+  std::printf("20 mutes: output closed after median %.1f ms, longest %.1f ms; unmuted, music taken after median %.1f ms, longest %.1f ms\n",
+              offMs[10], offMs.back(), onMs[10], onMs.back());
   return 0;
 }
 

@@ -17,7 +17,8 @@
 # --pulse sends the sound to a PulseAudio server of the bench's own (a null sink on a
 # private socket; needs the Debian packages pulseaudio and pulseaudio-utils), records
 # five seconds of what reaches it and prints its level, so that a silent build shows
-# as one. Idle waits default to 60 s with --pulse and 20 s without.
+# as one, and counts the CPU the server itself takes while the game waits. Idle waits
+# default to 60 s with --pulse and 20 s without.
 #
 # Without DISPLAY it starts its own Xvfb, of the size in SCREEN (default 1024x768x24).
 # ZOLGA_ARGS are given to the game, e.g. ZOLGA_ARGS="--zoom 3" SCREEN=1920x1200x24 to
@@ -82,6 +83,8 @@ now_ns() { date +%s%N; }
 thread_ns() { awk '{print $1}' "/proc/$1/task/$2/schedstat"; }
 # Jiffies of the whole process, threads that ended included.
 process_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat"; }
+# Nanoseconds on the CPU of every thread of process $1 now alive, summed.
+alive_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
 # Nanoseconds of every thread now alive: id, time, name.
 threads_ns() {
   for t in /proc/"$1"/task/*; do
@@ -102,28 +105,34 @@ record_level() {
 # CPU of process $1 over $2 s while it waits, its event thread being thread $1.
 measure_waiting() {
   local pid="$1" secs="$2"
-  local hz main0 main1 proc0 proc1 wall0 wall1 left
+  local hz main0 main1 proc0 proc1 wall0 wall1 left server0 server1 procns0 procns1
   hz=$(getconf CLK_TCK)
+  # The recording goes first: a listener would cost the sound server its own share.
+  [ "$pulse" = 1 ] && record_level
   wall0=$(now_ns)
   main0=$(thread_ns "$pid" "$pid")
   proc0=$(process_ticks "$pid")
   [ -n "${xserver:-}" ] && xp0=$(process_ticks "$xserver")
+  procns0=$(alive_ns "$pid")
   threads_ns "$pid" | sort >"$runtime/before"
-  if [ "$pulse" = 1 ]; then
-    sleep 2
-    record_level
-  fi
+  [ "$pulse" = 1 ] && server0=$(alive_ns "$server_pid")
   left=$(( wall0 + secs * 1000000000 - $(now_ns) ))
   [ "$left" -gt 0 ] && sleep "$(awk -v n="$left" 'BEGIN{printf "%.3f", n/1e9}')"
   main1=$(thread_ns "$pid" "$pid")
   proc1=$(process_ticks "$pid")
   [ -n "${xserver:-}" ] && xp1=$(process_ticks "$xserver")
+  procns1=$(alive_ns "$pid")
   threads_ns "$pid" | sort >"$runtime/after"
+  [ "$pulse" = 1 ] && server1=$(alive_ns "$server_pid")
   wall1=$(now_ns)
   local s
   s=$(awk -v n=$((wall1 - wall0)) 'BEGIN{printf "%.2f", n/1e9}')
   awk -v ns=$((main1 - main0)) -v s="$s" 'BEGIN{printf "event thread: %.1f ms on the CPU in %.1f s = %.3f %% of one core\n", ns/1e6, s, ns/1e7/s}'
+  awk -v ns=$((procns1 - procns0)) -v s="$s" 'BEGIN{printf "its threads alive: %.1f ms on the CPU in %.1f s = %.3f %% of one core\n", ns/1e6, s, ns/1e7/s}'
   awk -v t=$((proc1 - proc0)) -v hz="$hz" -v s="$s" 'BEGIN{printf "whole process: %.2f s on the CPU in %.1f s = %.2f %% of one core\n", t/hz, s, 100*t/hz/s}'
+  if [ "$pulse" = 1 ]; then
+    awk -v ns=$((server1 - server0)) -v s="$s" 'BEGIN{printf "sound server: %.1f ms on the CPU in %.1f s = %.3f %% of one core\n", ns/1e6, s, ns/1e7/s}'
+  fi
   echo "per thread, ms on the CPU in these $s s (and since the thread started):"
   join -a 2 -e 0 -o 2.3,1.2,2.2 "$runtime/before" "$runtime/after" \
     | awk '{printf "  %-16s %8.1f  (%.1f)\n", $1, ($3-$2)/1e6, $3/1e6}'

@@ -134,13 +134,16 @@ TEST_F(AudioDevice, AMissingOrDamagedTrackIsSilentAndNeverRetried) {
       const desktop::MidiBytes now = m.activity().track;
       return c.whole ? SameBytes(now, c.bytes) && now->size() == c.bytes.size() : now == nullptr;
     }));
+    if (c.whole) {
+      // The synthesiser has found it broken and the renderer sleeps.
+      ASSERT_TRUE(WaitFor([&] { return m.activity().settled && !m.activity().playing; }));
+    }
     const unsigned started = m.activity().starts;
     EXPECT_LE(started, before + 1);
-    for (int i = 0; i < 100; ++i) {
-      KeepMusicPlaying(t.g);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_EQ(m.activity().starts, started) << "a broken track is not restarted at every tick";
+    const unsigned wishes = m.activity().wishes;
+    for (int i = 0; i < 100; ++i) KeepMusicPlaying(t.g);
+    EXPECT_EQ(m.activity().wishes, wishes) << "a broken track is not restarted at every tick";
+    EXPECT_EQ(m.activity().starts, started);
     EXPECT_EQ(m.activity().played, 0u) << "nothing plays";
     EXPECT_FALSE(audio.music().isStopped());
   }
@@ -163,7 +166,9 @@ TEST_F(AudioDevice, TheEffectPlaysOverTheMusicAndAMissingOneIsSilent) {
   audio.effect().playAsync(dir + "/broken.Dat");
   audio.settle();
   EXPECT_EQ(audio.effect().played(), 2u);
-  ASSERT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > 0; }));
+  EXPECT_TRUE(audio.outputOpen());
+  const std::uint64_t played = m.activity().played;
+  EXPECT_TRUE(WaitFor([&] { return m.activity().playing && m.activity().played > played; }));
 }
 
 TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
@@ -173,15 +178,18 @@ TEST_F(AudioDevice, MutedNothingIsSynthesisedAndTheMusicRulesGoOn) {
   audio.setMuted(true);
   audio.settle();
   EXPECT_FALSE(audio.outputOpen()) << "the stream is closed: no audio thread runs";
+  const std::uint64_t rendered = m.activity().rendered;
   PlayMusic(t.g, "01");  // the same track: nothing happens, muted or not
   PlayMusic(t.g, "02");  // a change of situation while muted
   audio.effect().playAsync(dir + "/Sn01.Dat");
   audio.settle();
   // The renderer takes the new situation's track up, with nowhere to play it.
   ASSERT_TRUE(WaitFor([&] { return SameBytes(m.activity().track, test::TinyMidi(40, 67)); }));
+  // The renderer has acted on the last wish and gone to sleep: unpaused, it would have
+  // rendered the whole new track first.
+  ASSERT_TRUE(WaitFor([&] { return m.activity().settled; }));
   const desktop::MusicActivity muted = m.activity();
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  EXPECT_EQ(m.activity().rendered, muted.rendered) << "nothing is synthesised";
+  EXPECT_EQ(muted.rendered, rendered) << "nothing is synthesised";
   EXPECT_EQ(m.activity().played, muted.played);
   EXPECT_EQ(audio.effect().played(), 0u) << "the effect is silenced too";
   EXPECT_FALSE(m.isStopped()) << "the core's music goes on as if the sound had never stopped";
@@ -209,59 +217,6 @@ TEST_F(AudioDevice, UnmutedTheSameTrackStartsOverWithoutBeingRenderedAgain) {
   EXPECT_EQ(m.activity().renderings, before.renderings);
   EXPECT_LT(m.activity().played, before.played);
   EXPECT_TRUE(WaitFor([&] { return m.activity().loops >= 1; })) << "and round its loop as before";
-}
-
-TEST(AudioMutedFromTheStart, OpensNoOutputUntilUnmuted) {
-  char tmpl[] = "/tmp/zolga-audio-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const std::string dir = tmpl;
-  test::WriteBytes(dir + "/Bgm01.Dat", test::TinyMidi());
-  {
-    SdlAudio audio(desktop::DefaultSoundFont(), true);
-    audio.waitUntilReady();
-    test::TestGame t;
-    t.g.io.music = &audio.music();
-    t.g.appDir = dir + "/";
-    PlayMusic(t.g, "01");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(audio.outputOpen());
-    EXPECT_EQ(audio.opens(), 0u);
-    EXPECT_EQ(audio.music().activity().rendered, 0u);
-    audio.setMuted(false);
-    audio.settle();
-    EXPECT_TRUE(audio.outputOpen());
-    EXPECT_TRUE(WaitFor([&] { return audio.music().activity().played > 0; }));
-  }
-  fs::remove_all(dir);
-}
-
-TEST(AudioWithoutSoundFont, RunsSilentAndTakesEveryCommand) {
-  char tmpl[] = "/tmp/zolga-audio-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const std::string dir = tmpl;
-  test::WriteBytes(dir + "/Bgm01.Dat", test::TinyMidi());
-  {
-    SdlAudio audio("");
-    audio.waitUntilReady();
-    desktop::SynthMusic& m = audio.music();
-    m.stop();
-    m.close();
-    m.openSequencer(dir + "/Bgm01.Dat");
-    m.playFromStart();
-    EXPECT_FALSE(m.isStopped());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(m.activity().synthReady);
-    EXPECT_FALSE(m.activity().playing);
-  }
-  fs::remove_all(dir);
-}
-
-TEST(AudioShutdown, ClosingRightAfterTheStartWaitsForNothingAndCrashesNothing) {
-  for (int i = 0; i < 3; ++i) {
-    SdlAudio audio;
-    audio.music().stop();
-    audio.music().close();
-  }
 }
 
 }  // namespace

@@ -80,21 +80,36 @@ class PulseServer {
     return false;
   }
 
+  // What a recording heard: its RMS level (0 to 1) and how long it ran.
+  struct Recording {
+    double level = 0;
+    double seconds = 0;
+  };
+
   // The RMS level (0 to 1) of `seconds` of what reaches the sink.
-  double recordLevel(double seconds) const {
-    const std::string cmd = "PULSE_SERVER=" + address() + " timeout " + std::to_string(seconds) +
-                            " parec -d out.monitor --raw --format=s16le --rate=22050 --channels=2 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return 0;
-    std::int16_t buf[4096];
+  double recordLevel(double seconds) const { return record(seconds).level; }
+
+  Recording record(double seconds) const {
+    const std::vector<std::int16_t> samples = recordSamples(seconds);
+    if (samples.empty()) return {};
     double sum = 0;
-    std::size_t n = 0, got = 0;
-    while ((got = std::fread(buf, sizeof buf[0], 4096, p)) > 0) {
-      for (std::size_t i = 0; i < got; ++i) sum += static_cast<double>(buf[i]) * buf[i];
-      n += got;
-    }
+    for (std::int16_t v : samples) sum += static_cast<double>(v) * v;
+    return {std::sqrt(sum / static_cast<double>(samples.size())) / 32768.0, static_cast<double>(samples.size()) / 2 / 22050};
+  }
+
+  // `seconds` of what reaches the sink: 16-bit stereo at 22050 Hz, interleaved.
+  std::vector<std::int16_t> recordSamples(double seconds) const {
+    // Small fragments: by default parec hands over two seconds at a time.
+    const std::string cmd = "PULSE_SERVER=" + address() + " timeout " + std::to_string(seconds) +
+                            " parec -d out.monitor --latency-msec=50 --raw --format=s16le --rate=22050 --channels=2 2>/dev/null";
+    std::vector<std::int16_t> out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return out;
+    std::int16_t buf[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buf, sizeof buf[0], 4096, p)) > 0) out.insert(out.end(), buf, buf + got);
     pclose(p);
-    return n == 0 ? 0 : std::sqrt(sum / static_cast<double>(n)) / 32768.0;
+    return out;
   }
 
  private:

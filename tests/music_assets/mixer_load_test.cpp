@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game plays the tracks through SDL2_mixer; each must load there.
+// The shipped tracks and the effect load in SDL2_mixer, and the game's music device
+// opens the tracks that are there and nothing for one that is missing.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 
 #include <filesystem>
 #include <string>
+
+#include "sound/SynthMusic.h"
 
 namespace {
 
@@ -58,8 +61,23 @@ TEST_F(MixerFixture, LoadsTheTurnEffect) {
   Mix_FreeChunk(chunk);
 }
 
-TEST_F(MixerFixture, RefusesAMissingTrack) {
-  EXPECT_EQ(Mix_LoadMUS((kAssets / "Bgm99.Dat").c_str()), nullptr);
+// Without a soundfont the device has no rendering thread: what it answers is the
+// event thread's own. A missing track opens nothing, so the music stays silent and
+// KeepMusicPlaying, seeing no stopped track, never asks for it again.
+TEST(GameMusic, RefusesAMissingTrack) {
+  const struct {
+    const char* name;
+    bool opens;
+  } tracks[] = {{"Bgm01.Dat", true}, {"Bgm99.Dat", false}};
+  for (const auto& t : tracks) {
+    SCOPED_TRACE(t.name);
+    zolga::desktop::SynthMusic music;
+    music.openSequencer((kAssets / t.name).string());
+    EXPECT_EQ(music.isStopped(), t.opens) << "a stopped track is one to restart";
+    music.playFromStart();
+    EXPECT_EQ(music.activity().wishes, t.opens ? 1u : 0u) << "the renderer is asked to play it";
+    EXPECT_FALSE(music.isStopped());
+  }
 }
 
 }  // namespace

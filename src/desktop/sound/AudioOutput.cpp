@@ -12,9 +12,11 @@ namespace zolga::desktop {
 
 namespace {
 constexpr int kChannels = 2;
-// 93 ms a period: every period wakes the audio thread and the sound server a few times,
-// which at 23 ms cost more than all the music. A new track still starts within a period.
-constexpr int kChunkFrames = 2048;
+// The mixer's period when it plays the music too: 93 ms. Every period wakes the audio
+// thread and the sound server a few times, which at 23 ms cost more than all the music.
+constexpr int kSharedFrames = 2048;
+// The effect's own period, 46 ms: it is heard with the click that asked for it.
+constexpr int kEffectFrames = 1024;
 // SDL numbers the devices it opens from 2 up; the mixer's is the one playing.
 constexpr unsigned kFirstDevice = 2;
 constexpr unsigned kLastDevice = 16;
@@ -34,7 +36,7 @@ void SilenceAlsa() {
 
 AudioOutput::~AudioOutput() { close(); }
 
-bool AudioOutput::open(const std::string& driver) {
+bool AudioOutput::open(MusicFill fill, void* user, const std::string& driver) {
   if (open_) return true;
   SilenceAlsa();
   // SDL's events are not pumped here: it must not swallow SIGINT and SIGTERM.
@@ -44,32 +46,64 @@ bool AudioOutput::open(const std::string& driver) {
   else
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  // No format changes allowed: SDL converts, so the music hook always writes 16-bit stereo.
-  if (Mix_OpenAudioDevice(kMusicRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
+  const char* current = SDL_GetCurrentAudioDriver();
+  const std::string chosen = current != nullptr ? current : "";
+  if (chosen == "pulseaudio" && pulse_.open(kMusicRate, fill, user)) {
+    format_ = OutputFormat{kMusicRate, kChannels};
+  } else if (openMixer(kSharedFrames)) {
+    Mix_HookMusic(fill, user);
+    device_ = 0;
+    for (unsigned id = kFirstDevice; id <= kLastDevice && device_ == 0; ++id)
+      if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device_ = id;
+  } else {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  int rate = 0, channels = 0;
-  Uint16 fmt = 0;
-  Mix_QuerySpec(&rate, &fmt, &channels);
-  format_ = OutputFormat{rate, channels};
-  const char* current = SDL_GetCurrentAudioDriver();
-  driver_ = current != nullptr ? current : "";
-  device_ = 0;
-  for (unsigned id = kFirstDevice; id <= kLastDevice && device_ == 0; ++id)
-    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device_ = id;
+  driver_ = chosen;
   open_ = true;
   return true;
 }
 
+bool AudioOutput::openMixer(int periodFrames) {
+  // No format changes allowed: SDL converts, so the music hook always writes 16-bit stereo.
+  if (Mix_OpenAudioDevice(kMusicRate, AUDIO_S16SYS, kChannels, periodFrames, nullptr, 0) != 0) return false;
+  int rate = 0, channels = 0;
+  Uint16 fmt = 0;
+  Mix_QuerySpec(&rate, &fmt, &channels);
+  format_ = OutputFormat{rate, channels};
+  mixer_ = true;
+  return true;
+}
+
+void AudioOutput::closeMixer() {
+  if (!mixer_) return;
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  mixer_ = false;
+}
+
+bool AudioOutput::openEffects() {
+  if (!open_) return false;
+  return mixer_ || openMixer(kEffectFrames);
+}
+
+void AudioOutput::closeEffects() {
+  // The mixer that plays the music too goes only with the output.
+  if (pulse_.isOpen()) closeMixer();
+}
+
 bool AudioOutput::lost() const {
+  if (!open_) return false;
+  if (pulse_.isOpen()) return pulse_.lost();
   // A device SDL found disconnected reports itself stopped, though nobody stopped it.
-  return open_ && device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+  return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
 void AudioOutput::close() {
   if (!open_) return;
-  Mix_CloseAudio();
+  closeMixer();
+  pulse_.close();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   // The last user of SDL also frees what it keeps besides (its hints).
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();

@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/MusicPlayback.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zolga::desktop {
 
 std::shared_ptr<TrackRendering> MusicPlayback::play(std::shared_ptr<TrackRendering> track) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  std::swap(track_, track);
-  cursor_ = PlaybackCursor{};
-  if (track_ != nullptr) ++starts_;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::swap(track_, track);
+    cursor_ = PlaybackCursor{};
+    if (track_ != nullptr) ++starts_;
+  }
+  if (changed_) changed_();
   return track;
+}
+
+void MusicPlayback::rewind() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cursor_ = PlaybackCursor{};
+}
+
+std::size_t MusicPlayback::readyFromStart(std::size_t wanted) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (track_ == nullptr || track_->complete()) return wanted;
+  return std::min(wanted, track_->ready());
 }
 
 void MusicPlayback::restart() {

@@ -99,6 +99,11 @@ std::uint64_t MusicRenderer::framesRendered() const {
   return framesRendered_;
 }
 
+unsigned MusicRenderer::idleAt() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return idleAt_;
+}
+
 // --- the rendering thread -------------------------------------------------------------
 
 void MusicRenderer::run() {
@@ -108,7 +113,10 @@ void MusicRenderer::run() {
   pthread_setname_np(pthread_self(), "zolga-render");
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return quit_ || wish_.generation != applied_ || (!paused_ && wantsRendering()); });
+    while (!quit_ && wish_.generation == applied_ && (paused_ || !wantsRendering())) {
+      idleAt_ = applied_;
+      wake_.wait(lock);
+    }
     if (quit_) return;
     if (wish_.generation != applied_) {
       const Wish w = wish_;

@@ -47,6 +47,9 @@ class MusicRenderer {
   // Renderings begun and frames rendered since the device was made.
   unsigned renderings() const;
   std::uint64_t framesRendered() const;
+  // The wish the rendering thread had acted on when it last went to sleep, with
+  // nothing to render: once it is the last wish, nothing more happens until asked.
+  unsigned idleAt() const;
 
  private:
   struct Wish {
@@ -73,6 +76,7 @@ class MusicRenderer {
   bool quit_ = false;
   unsigned renderings_ = 0;
   std::uint64_t framesRendered_ = 0;
+  unsigned idleAt_ = 0;
 
   // The rendering thread's own.
   unsigned applied_ = 0;

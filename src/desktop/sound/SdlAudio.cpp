@@ -5,7 +5,6 @@
 #include <pthread.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace zolga::desktop {
 
@@ -21,12 +20,26 @@ constexpr unsigned kFullTryEvery = 30;
 // The driver tried again when none has opened yet: PulseAudio's, which PipeWire's
 // sound server answers too.
 constexpr const char* kServerDriver = "pulseaudio";
+// How long the music's own stream waits for its first buffer's worth of a track being
+// rendered: a few milliseconds of synthesis, or longer on a starved machine, which then
+// hears a gap.
+constexpr auto kFirstBufferWait = std::chrono::milliseconds(500);
+
+void Rewind(void* playback) { static_cast<MusicPlayback*>(playback)->rewind(); }
 }  // namespace
 
 SdlAudio::SdlAudio(std::string soundFont, bool muted) : soundFont_(std::move(soundFont)), muted_(muted) {
   effect_.setWake([this] {
     {
       std::lock_guard<std::mutex> lock(mutex_);
+      ++asked_;
+    }
+    wake_.notify_all();
+  });
+  music_.playback().setOnChange([this] {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      newMusic_ = true;
       ++asked_;
     }
     wake_.notify_all();
@@ -75,9 +88,19 @@ bool SdlAudio::outputOpen() const {
   return open_;
 }
 
+bool SdlAudio::effectsOpen() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return effects_;
+}
+
 bool SdlAudio::silentDriver() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return silent_;
+}
+
+unsigned SdlAudio::tries() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return tries_;
 }
 
 unsigned SdlAudio::opens() const {
@@ -114,7 +137,6 @@ void SdlAudio::run() {
       wake_.wait_until(lock, Clock::now() + (open_ ? kCheckEvery : kRetryEvery), pending);
   }
   lock.unlock();
-  effect_.release();
   closeOutput();
   // SDL keeps per-thread data (its error text) for threads it did not make: free it.
   SDL_TLSCleanup();
@@ -124,18 +146,27 @@ void SdlAudio::serve(std::unique_lock<std::mutex>& lock) {
   const unsigned asked = asked_;
   const bool muted = muted_;
   const bool retry = Clock::now() >= nextTry_;
+  const bool newMusic = newMusic_;
+  newMusic_ = false;
   lock.unlock();
   bool lost = false;
   if (output_.isOpen() && (muted || output_.lost())) {
     lost = !muted;
     closeOutput();
   }
+  if (newMusic && output_.ownMusicStream()) {
+    // The stream holds a second and a half of the music before: dropped, so that the
+    // new track is heard as soon as its start is rendered.
+    awaitFirstBuffer();
+    output_.dropMusic(&Rewind, &music_.playback());
+  }
   if (!muted && !output_.isOpen() && retry && !lost) openOutput();
-  effect_.serve(output_.isOpen());
+  effect_.serve(output_);
   lock.lock();
   if (lost) ++losses_;
   if (!output_.isOpen() && (lost || retry)) nextTry_ = Clock::now() + kRetryEvery;
   open_ = output_.isOpen();
+  effects_ = output_.effectsOpen();
   silent_ = output_.isSilentDriver();
   served_ = asked;
   done_.notify_all();
@@ -145,22 +176,39 @@ void SdlAudio::openOutput() {
   // The first time, and now and then, SDL's own choice; otherwise the driver that
   // played before, or the sound server's.
   static_assert(kFullTryEvery > 0);
-  const bool full = tries_++ % kFullTryEvery == 0;
+  // Only this thread writes the count: it reads it without the lock.
+  const bool full = tries_ % kFullTryEvery == 0;
   const std::string driver = full ? std::string() : !output_.driver().empty() ? output_.driver() : kServerDriver;
-  if (!output_.open(driver)) return;
-  Mix_HookMusic(&MusicPlayback::Hook, &music_.playback());
+  const bool opened = output_.open(&MusicPlayback::Hook, &music_.playback(), driver);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++tries_;
+  }
+  if (!opened) return;
   // The music goes on as if the sound had never stopped: the current track from its start.
   music_.playback().restart();
   music_.renderer().setPaused(false);
+  if (output_.ownMusicStream()) {
+    // Its first buffer rendered, and nothing the stream took before the restart kept.
+    awaitFirstBuffer();
+    output_.dropMusic(&Rewind, &music_.playback());
+    output_.startMusic();
+  }
   std::lock_guard<std::mutex> lock(mutex_);
   ++opens_;
+}
+
+void SdlAudio::awaitFirstBuffer() {
+  const auto end = Clock::now() + kFirstBufferWait;
+  const std::size_t wanted = kMusicBufferFrames;
+  while (music_.playback().readyFromStart(wanted) < wanted && Clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void SdlAudio::closeOutput() {
   if (!output_.isOpen()) return;
   music_.renderer().setPaused(true);
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_HaltChannel(-1);
+  effect_.release(output_);
   output_.close();
 }
 

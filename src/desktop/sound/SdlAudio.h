@@ -5,6 +5,8 @@
 // window comes up (commands sent before then take effect as soon as the device is
 // ready), and afterwards:
 //   - closes the output while all sound is muted, and opens it again on unmuting;
+//   - drops what the music's stream holds when the track changes;
+//   - opens the effect's mixer while an effect plays;
 //   - notices when the output is lost (its sound server went away), closes it and tries
 //     again every two seconds, on the same driver, until it answers.
 // With the output closed no audio thread runs and nothing is synthesised; once it is
@@ -41,8 +43,12 @@ class SdlAudio {
   // Waits until the device's thread has acted on everything asked of it before.
   void settle();
   bool outputOpen() const;
+  // The effect's mixer is open: an effect sounds, or has just ended (on the sound
+  // server; on SDL's other drivers it plays the music too).
+  bool effectsOpen() const;
   bool silentDriver() const;
-  // Times the output was opened, and found lost.
+  // Times the output was tried, opened, and found lost.
+  unsigned tries() const;
   unsigned opens() const;
   unsigned losses() const;
 
@@ -51,6 +57,7 @@ class SdlAudio {
   void serve(std::unique_lock<std::mutex>& lock);
   void openOutput();
   void closeOutput();
+  void awaitFirstBuffer();
 
   std::string soundFont_;
   SynthMusic music_;
@@ -63,14 +70,16 @@ class SdlAudio {
   bool muted_ = false;
   bool quit_ = false;
   bool ready_ = false;
+  bool newMusic_ = false;  // the playback changed track since the music's stream was last dropped
   unsigned asked_ = 0;   // requests made
   unsigned served_ = 0;  // requests acted on
   bool open_ = false;
+  bool effects_ = false;
   bool silent_ = false;
   unsigned opens_ = 0;
   unsigned losses_ = 0;
   std::chrono::steady_clock::time_point nextTry_;
-  unsigned tries_ = 0;  // the device's thread's own
+  unsigned tries_ = 0;
   std::thread thread_;
 };
 

@@ -97,6 +97,8 @@ MusicActivity SynthMusic::activity() const {
   a.played = p.played;
   a.renderings = renderer_.renderings();
   a.rendered = renderer_.framesRendered();
+  a.wishes = generation_;
+  a.settled = renderer_.idleAt() == generation_;
   return a;
 }
 

@@ -25,6 +25,8 @@ struct MusicActivity {
   std::uint64_t played = 0;    // frames of it the output has taken since its start
   unsigned renderings = 0;     // tracks rendered (or begun) since the device was made
   std::uint64_t rendered = 0;  // frames synthesised since the device was made
+  unsigned wishes = 0;         // what the music should be, told the renderer so far
+  bool settled = false;        // the renderer has acted on the last wish and sleeps
 };
 
 class SynthMusic : public MusicDevice {

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-mixer-dev libfluidsynth-dev libpulse-dev timgm6mb-soundfont
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-mixer-dev libfluidsynth-dev libpulse-dev libxcb1-dev timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev file

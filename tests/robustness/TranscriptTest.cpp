@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "robustness/Replays.h"
 
@@ -17,12 +18,24 @@ namespace {
 using test::Play;
 using test::Replay;
 
+// Whether `line` is a month line: a date ("1560-4") and a hash in hexadecimal, a blank between.
+bool IsMonthLine(const std::string& line) {
+  const auto digits = [](std::string_view s, const char* set) {
+    return !s.empty() && s.find_first_not_of(set) == std::string_view::npos;
+  };
+  const std::size_t blank = line.find(' ');
+  const std::size_t dash = line.find('-');
+  if (blank == std::string::npos || dash == std::string::npos || dash > blank) return false;
+  const std::string_view l(line);
+  return digits(l.substr(0, dash), "0123456789") && digits(l.substr(dash + 1, blank - dash - 1), "0123456789") &&
+         digits(l.substr(blank + 1), "0123456789abcdef");
+}
+
 // The month lines of a transcript: a date and a hash each.
 int MonthLines(const std::string& transcript) {
-  static const std::regex kMonth("[0-9]+-[0-9]+ [0-9a-f]+");
   std::istringstream in(transcript);
   int months = 0;
-  for (std::string line; std::getline(in, line);) months += std::regex_match(line, kMonth) ? 1 : 0;
+  for (std::string line; std::getline(in, line);) months += IsMonthLine(line) ? 1 : 0;
   return months;
 }
 

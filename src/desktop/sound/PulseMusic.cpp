@@ -78,8 +78,8 @@ bool PulseMusic::connect(int rate) {
   if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
   if (!Await(loop_, [this] { return pa_context_get_state(context_) == PA_CONTEXT_READY; }, [this] { return failed_.load(); }))
     return false;
-  const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), kChannels};
-  stream_ = pa_stream_new(context_, "music", &spec, nullptr);
+  const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), kChannels};
+  stream_ = pa_stream_new(context_, "music", &sampleFormat, nullptr);
   if (stream_ == nullptr) return false;
   pa_stream_set_state_callback(stream_, &OnStream, this);
   pa_stream_set_write_callback(stream_, &OnWrite, this);

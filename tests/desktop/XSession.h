@@ -135,13 +135,12 @@ class XSession {
   // Xvfb on the first free number from one the process's id picks, ready once it says
   // its number on -displayfd.
   bool Start() {
-    const int first = 300 + static_cast<int>(getpid() % 3000);
-    for (int n = first; n < first + 50 && xvfb_ <= 0; ++n) {
-      if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+    // Xvfb picks a free display itself and writes its number once it is ready, so copies
+    // started at the same moment by other tests never race for one.
+    for (int attempt = 0; attempt < 5 && xvfb_ <= 0; ++attempt) {
       int fds[2];
       if (pipe(fds) != 0) return false;
-      const pid_t pid = Spawn({"Xvfb", ":" + std::to_string(n), "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                               "1920x1200x24", "-nolisten", "tcp"},
+      const pid_t pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1200x24", "-nolisten", "tcp"},
                               {});
       close(fds[1]);
       char buf[16] = {};
@@ -149,7 +148,7 @@ class XSession {
       close(fds[0]);
       if (ready) {
         xvfb_ = pid;
-        display_ = ":" + std::to_string(n);
+        display_ = ":" + std::to_string(std::atoi(buf));
       } else if (pid > 0) {
         waitpid(pid, nullptr, 0);
       }

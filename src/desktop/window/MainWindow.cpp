@@ -100,6 +100,11 @@ MainWindow::MainWindow(const Display& initial, WindowEvents& events, int zoom)
   applyZoom(zoom);
 }
 
+MainWindow::~MainWindow() {
+  for (MenuFrame* f : frames_)
+    if (f != nullptr) f->onPointed({});
+}
+
 void MainWindow::mirrorLabel(ShownLabel& shown, const Label& l, bool lineBreaks) {
   if (l.text != shown.text) {
     shown.text = l.text;

@@ -55,6 +55,8 @@ struct WindowEvents {
 class MainWindow : public QWidget {
  public:
   MainWindow(const Display& initial, WindowEvents& events, int zoom = 1);
+  // The focus leaving a button as the window goes tells nobody: the window is half gone.
+  ~MainWindow() override;
 
   // Brings every control in line with the core's display state; touches only what changed.
   void mirror(const Display& ui);

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::vector<std::string> Languages() {
   std::vector<std::string> out;
   std::istringstream list(ZOLGA_LANGUAGES);
-  for (std::string lang; std::getline(list, lang, ';');)
+  for (std::string lang; std::getline(list, lang, ' ');)
     if (!lang.empty()) out.push_back(lang);
   return out;
 }

@@ -59,7 +59,7 @@ TEST(EnglishSpeech, TheChartsWordsWithTheMonthsChangedOverInTheirPlural) {
   ASSERT_TRUE(h.append(second));
   const std::string told = DescribeHistory(h, t.g.s);
   const std::string head =
-      "As of Year 1560, month 5, with the change over the last month. "
+      "As of Year 1560, month 5, with the change over the last 1 month. "
       "Zambal's force: countries 7 (+1), soldiers 11600 (+200), gold 450 (-50), food 3000 (+0). ";
   EXPECT_EQ(told.substr(0, head.size()), head);
 }

@@ -93,7 +93,9 @@ TEST_P(HeldMapTab, MovesTheFocusOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, HeldMapTab, ::testing::ValuesIn(test::kHeldCases), test::HeldCaseName);
 
-TEST_F(WindowFixture, TheMapTakesNoKeyboardWhileAMenuWaits) {
+using MapKeysInATurn = WindowFixture;
+
+TEST_F(MapKeysInATurn, TheMapTakesNoKeyboardWhileAMenuWaits) {
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   // The title's menu, then the first turn's.

@@ -61,6 +61,8 @@ class ChartView final : public ChartSurface {
       line->attachAxis(y_);
     }
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    // The legend shows each line's own dashes, not a square of its colour alone.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
@@ -122,7 +124,7 @@ class ChartView final : public ChartSurface {
   ChartLine looks_[kChartLines];
   int lineWidth_ = 2;
 
-  int markerSize() const { return lineWidth_ * 4; }
+  int markerSize() const { return lineWidth_ * 3 + 2; }
 };
 }  // namespace
 

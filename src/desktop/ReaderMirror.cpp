@@ -91,12 +91,21 @@ ReaderMirror::ReaderMirror(const Game& g, MainWindow& window, std::function<void
   }
   access::DescribeMap(&window.map(), MapFactsOf(g, window.map(), std::move(pick)));
   QAccessible::installActivationObserver(this);
-  // The map's country is told as the map takes the keyboard, also when it gets it back
-  // with the window's activation.
+  // As the map or a side window's list takes the keyboard (also back with its window's
+  // activation), the country or the row it lands on is told, once Qt has told of the
+  // widget itself.
   QObject::connect(qApp, &QApplication::focusChanged, notice_, [this](QWidget*, QWidget* now) {
-    if (now != &window_.map()) return;
-    toldFocus_ = -1;
-    followMapFocus();
+    if (now == nullptr || !access::ReaderListens()) return;
+    const bool map = now == &window_.map();
+    if (!map && !sideLists_.contains(now)) return;
+    if (map) {
+      toldFocus_ = -1;
+      QTimer::singleShot(0, notice_, [this] { followMapFocus(); });
+      return;
+    }
+    QTimer::singleShot(0, notice_, [widget = QPointer<QWidget>(now)] {
+      if (widget) access::TellFocusedChild(widget);
+    });
   });
   // What the panel said before the reader followed the window into view is said again
   // once the window first takes the focus.
@@ -174,6 +183,7 @@ void ReaderMirror::opened(QWidget& side, QAbstractItemView& list, int row, int c
   // A side window opened for a reader takes the keyboard, so that the reader names it and
   // reads the row the focus lands on; Esc gives the keyboard back to the game.
   if (!access::ReaderListens() || !side.isVisible()) return;
+  sideLists_.insert(&list);
   list.setFocusPolicy(Qt::StrongFocus);
   if (QAbstractItemModel* model = list.model(); model != nullptr && row >= 0 && row < model->rowCount())
     list.setCurrentIndex(model->index(row, column));

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
@@ -68,6 +69,7 @@ class ReaderMirror : public QAccessible::ActivationObserver {
   std::vector<Watched> dialogs_;
   bool firstFocused_ = false;
   int toldFocus_ = -1;  // the map's country last told as focused
+  QSet<QWidget*> sideLists_;  // the side windows' lists that take the keyboard
 };
 
 }  // namespace zolga::desktop

@@ -64,6 +64,13 @@ class Reader : public WindowFixture {
     Log().clear();
     WindowFixture::SetUp();
   }
+  // The user's first turn, the game's window holding the keyboard.
+  void FirstTurnWithTheKeyboard() {
+    StartNewGame();
+    ASSERT_TRUE(WaitForPhase(phase::Command));
+    w.activateWindow();
+    ASSERT_TRUE(test::RunUntil([&] { return w.isActiveWindow(); }));
+  }
 };
 
 TEST_F(Reader, TheWindowIsAFrameItsMenusGroupsAndItsButtonsCarryTheirNumbers) {
@@ -167,6 +174,13 @@ QStringList FocusedCountries() {
   return names;
 }
 
+// Whether a focus event has told of an object of this role and name.
+bool Told(QAccessible::Role role, const QString& name) {
+  for (const Heard& h : Log())
+    if (h.type == QAccessible::Focus && h.role == role && h.name == name) return true;
+  return false;
+}
+
 QString Told(const GameState& s, int country) { return QString::fromStdString(DescribeCountry(s, country, true)); }
 
 TEST_F(Reader, EachMoveOfTheMapsFocusIsToldOnItsCountry) {
@@ -193,10 +207,7 @@ TEST_F(Reader, EachMoveOfTheMapsFocusIsToldOnItsCountry) {
 }
 
 TEST_F(Reader, TheStandingsTakeTheKeyboardOnARowReadWhole) {
-  StartNewGame();
-  ASSERT_TRUE(WaitForPhase(phase::Command));
-  w.activateWindow();
-  ASSERT_TRUE(test::RunUntil([&] { return w.isActiveWindow(); }));
+  ASSERT_NO_FATAL_FAILURE(FirstTurnWithTheKeyboard());
   Key(Qt::Key_F3);
   desktop::StandingsWindow& standings = game.standings();
   ASSERT_TRUE(test::RunUntil([&] { return standings.isActiveWindow(); })) << "F3 left the keyboard with the game";
@@ -210,6 +221,8 @@ TEST_F(Reader, TheStandingsTakeTheKeyboardOnARowReadWhole) {
   for (const QString& part : {QStringLiteral("国：1"), QString::fromUtf8("金：") + QString::number(first.gold),
                               QString::fromUtf8("兵士：") + QString::number(first.soldiers)})
     EXPECT_TRUE(row.contains(part)) << row.toStdString() << " lacks " << part.toStdString();
+  // And the reader was told of that cell, after the table itself.
+  EXPECT_TRUE(test::RunUntil([&] { return Told(QAccessible::Cell, row); })) << "the row the focus landed on went untold";
   // Esc gives the keyboard back to the game.
   QTest::keyClick(&table, Qt::Key_Escape);
   EXPECT_FALSE(standings.isVisible());
@@ -230,10 +243,7 @@ TEST_F(Reader, TheChartIsToldInTheCoresWords) {
 }
 
 TEST_F(Reader, TheChronicleTakesTheKeyboardOnItsNewestEntry) {
-  StartNewGame();
-  ASSERT_TRUE(WaitForPhase(phase::Command));
-  w.activateWindow();
-  ASSERT_TRUE(test::RunUntil([&] { return w.isActiveWindow(); }));
+  ASSERT_NO_FATAL_FAILURE(FirstTurnWithTheKeyboard());
   Key(Qt::Key_F2);
   desktop::ChronicleWindow& chronicle = game.chronicle();
   ASSERT_TRUE(test::RunUntil([&] { return chronicle.isActiveWindow(); })) << "F2 left the keyboard with the game";
@@ -243,6 +253,8 @@ TEST_F(Reader, TheChronicleTakesTheKeyboardOnItsNewestEntry) {
   QAccessibleInterface* cell = Of(&chronicle.list())->focusChild();
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->text(QAccessible::Name), chronicle.textAt(chronicle.rows() - 1));
+  EXPECT_TRUE(test::RunUntil([&] { return Told(QAccessible::Cell, chronicle.textAt(chronicle.rows() - 1)); }))
+      << "the entry the focus landed on went untold";
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ struct ShownCase {
   const char* force;    // a force row: no king, no percentages, no truce of its own
 };
 
-TEST(StandingsModel, ShowsEachFigureInItsUnitAndNoValueAsBlank) {
-  GameState s;
+// Every country force 3's but the third, force 0's alone, whose figures are these.
+Country& LoneCountry(GameState& s) {
   for (Country& c : s.countries) c.owner = 3;
   Country& c = s.country(2);
   c.owner = 0;
@@ -91,6 +91,12 @@ TEST(StandingsModel, ShowsEachFigureInItsUnitAndNoValueAsBlank) {
   c.soldiers = 700;
   c.training = 31;
   c.truceMonths = 0;
+  return c;
+}
+
+TEST(StandingsModel, ShowsEachFigureInItsUnitAndNoValueAsBlank) {
+  GameState s;
+  Country& c = LoneCountry(s);
   const ShownCase cases[] = {
       {StandingsColumn::Number, "3", "1"},       {StandingsColumn::Gold, "1234", "1234"},
       {StandingsColumn::Food, "56789", "56789"}, {StandingsColumn::Development, "45%", ""},
@@ -119,16 +125,8 @@ TEST(StandingsModel, AReaderHearsEachRowWholeInItsFirstCell) {
   GameState s;
   s.hero(1).name = "ザンバル";
   s.hero(5).name = "ロウ";
-  for (Country& c : s.countries) c.owner = 3;
-  Country& c = s.country(2);
-  c.owner = 0;
+  Country& c = LoneCountry(s);
   c.king = 5;
-  c.gold = 1234;
-  c.food = 56789;
-  c.development = 45;
-  c.publicOrder = 0;
-  c.soldiers = 700;
-  c.training = 31;
   c.truceMonths = 2;
   desktop::StandingsModel countries(s, desktop::StandingsModel::Rows::Countries);
   desktop::StandingsModel forces(s, desktop::StandingsModel::Rows::Forces);

@@ -174,10 +174,11 @@ QStringList FocusedCountries() {
   return names;
 }
 
-// Whether a focus event has told of an object of this role and name.
+// Whether the last focus event told of an object of this role and name: a reader speaks
+// the last one.
 bool Told(QAccessible::Role role, const QString& name) {
-  for (const Heard& h : Log())
-    if (h.type == QAccessible::Focus && h.role == role && h.name == name) return true;
+  for (auto h = Log().rbegin(); h != Log().rend(); ++h)
+    if (h->type == QAccessible::Focus) return h->role == role && h->name == name;
   return false;
 }
 
@@ -221,7 +222,7 @@ TEST_F(Reader, TheStandingsTakeTheKeyboardOnARowReadWhole) {
   for (const QString& part : {QStringLiteral("国：1"), QString::fromUtf8("金：") + QString::number(first.gold),
                               QString::fromUtf8("兵士：") + QString::number(first.soldiers)})
     EXPECT_TRUE(row.contains(part)) << row.toStdString() << " lacks " << part.toStdString();
-  // And the reader was told of that cell, after the table itself.
+  // And the reader was told of that cell last, after the table itself.
   EXPECT_TRUE(test::RunUntil([&] { return Told(QAccessible::Cell, row); })) << "the row the focus landed on went untold";
   // Esc gives the keyboard back to the game.
   QTest::keyClick(&table, Qt::Key_Escape);

@@ -199,6 +199,10 @@ void ReaderMirror::opened(ChronicleWindow& chronicle) {
 void ReaderMirror::opened(StandingsWindow& standings) {
   QTableView& table = standings.countries();
   standings.pages().setCurrentIndex(0);
+  // Tab leaves a table for the next, the pages' tabs and the chart, and Ctrl+Tab turns
+  // the page, rather than moving from cell to cell, which the arrows do.
+  table.setTabKeyNavigation(false);
+  standings.forces().setTabKeyNavigation(false);
   // The first country, whose first cell tells the whole row.
   opened(standings, table, 0, 0);
 }

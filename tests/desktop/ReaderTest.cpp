@@ -224,8 +224,14 @@ TEST_F(Reader, TheStandingsTakeTheKeyboardOnARowReadWhole) {
     EXPECT_TRUE(row.contains(part)) << row.toStdString() << " lacks " << part.toStdString();
   // And the reader was told of that cell last, after the table itself.
   EXPECT_TRUE(test::RunUntil([&] { return Told(QAccessible::Cell, row); })) << "the row the focus landed on went untold";
+  // Tab leaves the table rather than going from cell to cell, and Ctrl+Tab turns the page
+  // to the chart.
+  QTest::keyClick(standings.windowHandle(), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), &table);
+  QTest::keyClick(standings.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(standings.pages().currentIndex(), 1);
   // Esc gives the keyboard back to the game.
-  QTest::keyClick(&table, Qt::Key_Escape);
+  QTest::keyClick(standings.windowHandle(), Qt::Key_Escape);
   EXPECT_FALSE(standings.isVisible());
 }
 

@@ -211,18 +211,23 @@ StandingsWindow& DesktopGame::standings() {
   if (!standings_) {
     standings_ = std::make_unique<StandingsWindow>(g_, window_.get());
     standings_->setZoom(window_->zoom());
+    reader_->describe(*standings_);
   }
   return *standings_;
 }
 
 void DesktopGame::chronicleRequested() {
   chronicle().toggle();
-  if (chronicle_->isVisible()) lastSide_ = chronicle_.get();
+  if (!chronicle_->isVisible()) return;
+  lastSide_ = chronicle_.get();
+  reader_->opened(*chronicle_);
 }
 
 void DesktopGame::standingsRequested() {
   standings().toggle();
-  if (standings_->isVisible()) lastSide_ = standings_.get();
+  if (!standings_->isVisible()) return;
+  lastSide_ = standings_.get();
+  reader_->opened(*standings_);
 }
 
 HandbookPlace DesktopGame::handbookPlace() const { return PlaceFor(g_.s.phase, g_.ui, g_.s.playerDefeated); }

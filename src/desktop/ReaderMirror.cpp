@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTableView>
+#include <QTableWidget>
 #include <QWindow>
 #include <QPointer>
 #include <QTimer>
@@ -14,11 +16,15 @@
 #include "access/Notice.h"
 #include "base/Game.h"
 #include "base/Phases.h"
+#include "dialogs/ChronicleWindow.h"
+#include "dialogs/HistoryChart.h"
 #include "dialogs/QuantityDialogWindow.h"
+#include "dialogs/StandingsWindow.h"
 #include "router/PhaseTable.h"
 #include "router/TurnMarker.h"
 #include "speech/CountrySpeech.h"
 #include "speech/DialogSpeech.h"
+#include "speech/HistorySpeech.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 #include "view/Dialogs.h"
@@ -57,7 +63,7 @@ access::MapFacts MapFactsOf(const Game& g, MapWidget& map, std::function<void(in
     return map.toWidget(QRect(c.markerX - 4, c.markerY - 4, 16, 16));
   };
   f.selected = [&g](int i) { return MarkedCountry(g) == i; };
-  f.focused = [] { return -1; };
+  f.focused = [&g] { return g.ui.aids.mapFocus; };
   f.picking = [&g] { return Picking(g); };
   f.pick = std::move(pick);
   return f;
@@ -85,6 +91,22 @@ ReaderMirror::ReaderMirror(const Game& g, MainWindow& window, std::function<void
   }
   access::DescribeMap(&window.map(), MapFactsOf(g, window.map(), std::move(pick)));
   QAccessible::installActivationObserver(this);
+  // As the map or a side window's list takes the keyboard (also back with its window's
+  // activation), the country or the row it lands on is told, once Qt has told of the
+  // widget itself.
+  QObject::connect(qApp, &QApplication::focusChanged, notice_, [this](QWidget*, QWidget* now) {
+    if (now == nullptr || !access::ReaderListens()) return;
+    const bool map = now == &window_.map();
+    if (!map && !sideLists_.contains(now)) return;
+    if (map) {
+      toldFocus_ = -1;
+      QTimer::singleShot(0, notice_, [this] { followMapFocus(); });
+      return;
+    }
+    QTimer::singleShot(0, notice_, [widget = QPointer<QWidget>(now)] {
+      if (widget) access::TellFocusedChild(widget);
+    });
+  });
   // What the panel said before the reader followed the window into view is said again
   // once the window first takes the focus.
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, notice_, [this](QWindow* w) {
@@ -109,6 +131,7 @@ const QString& ReaderMirror::announced() const { return notice_->said(); }
 void ReaderMirror::follow() {
   if (!access::ReaderListens()) return;
   followButtons();
+  followMapFocus();
   notice_->say(Q(NextAnnouncement(g_, memo_)));
   std::erase_if(dialogs_, [](const Watched& w) { return w.window.isNull(); });
   for (Watched& d : dialogs_) followDialog(d);
@@ -135,6 +158,53 @@ void ReaderMirror::followButtons() {
       if (w.accessibleDescription() != description) w.setAccessibleDescription(description);
     }
   }
+}
+
+void ReaderMirror::followMapFocus() {
+  // Each move of the focus on the map is told, the country that has it spoken.
+  const int focus = g_.ui.aids.mapFocus;
+  const bool held = focus >= 0 && window_.map().hasFocus();
+  if (held && focus != toldFocus_ && access::ReaderListens()) access::TellMapFocus(&window_.map(), focus);
+  toldFocus_ = held ? focus : -1;
+}
+
+void ReaderMirror::describe(StandingsWindow& standings) {
+  const Game& g = g_;
+  HistoryChart& chart = standings.chart();
+  // The chart's text: every force's newest figures and their change over the last year.
+  access::Describe(&chart, QAccessible::Chart,
+                   access::Words{[] { return QString::fromUtf8(Tr(kStandingsHistoryPage)); },
+                                 [&g] { return Q(DescribeHistory(g.history, g.s)); }});
+  // Tab comes to it after the figure's box, and the reader reads its words.
+  chart.setFocusPolicy(Qt::TabFocus);
+}
+
+void ReaderMirror::opened(QWidget& side, QAbstractItemView& list, int row, int column) {
+  // A side window opened for a reader takes the keyboard, so that the reader names it and
+  // reads the row the focus lands on; Esc gives the keyboard back to the game.
+  if (!access::ReaderListens() || !side.isVisible()) return;
+  sideLists_.insert(&list);
+  list.setFocusPolicy(Qt::StrongFocus);
+  if (QAbstractItemModel* model = list.model(); model != nullptr && row >= 0 && row < model->rowCount())
+    list.setCurrentIndex(model->index(row, column));
+  side.activateWindow();
+  list.setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void ReaderMirror::opened(ChronicleWindow& chronicle) {
+  // The newest entry, its text.
+  opened(chronicle, chronicle.list(), chronicle.rows() - 1, 1);
+}
+
+void ReaderMirror::opened(StandingsWindow& standings) {
+  QTableView& table = standings.countries();
+  standings.pages().setCurrentIndex(0);
+  // Tab leaves a table for the next, the pages' tabs and the chart, and Ctrl+Tab turns
+  // the page, rather than moving from cell to cell, which the arrows do.
+  table.setTabKeyNavigation(false);
+  standings.forces().setTabKeyNavigation(false);
+  // The first country, whose first cell tells the whole row.
+  opened(standings, table, 0, 0);
 }
 
 void ReaderMirror::describe(QuantityDialogWindow& dialog) {

@@ -4,7 +4,9 @@
 // words computed by the core's speech), and what changes announced as it appears. While
 // no reader listens it does nothing at all.
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
@@ -19,8 +21,10 @@ struct Game;
 
 namespace zolga::desktop {
 
+class ChronicleWindow;
 class MainWindow;
 class QuantityDialogWindow;
+class StandingsWindow;
 namespace access {
 class Notice;
 }
@@ -38,11 +42,18 @@ class ReaderMirror : public QAccessible::ActivationObserver {
   void follow();
   // A quantity dialog's window has just been made: its sliders described.
   void describe(QuantityDialogWindow& dialog);
+  // The standings have just been built: the chart described in words.
+  void describe(StandingsWindow& standings);
+  // F2 or F3 has just shown its window: for a reader it takes the keyboard.
+  void opened(ChronicleWindow& chronicle);
+  void opened(StandingsWindow& standings);
   // What was last announced.
   const QString& announced() const;
 
  private:
   void followButtons();
+  void followMapFocus();
+  void opened(QWidget& side, QAbstractItemView& list, int row, int column);
   struct Watched {
     QPointer<QuantityDialogWindow> window;
     std::vector<QString> spoken;  // each slider's amount as last told
@@ -57,6 +68,8 @@ class ReaderMirror : public QAccessible::ActivationObserver {
   std::array<std::vector<QString>, kFrameCount> names_;
   std::vector<Watched> dialogs_;
   bool firstFocused_ = false;
+  int toldFocus_ = -1;  // the map's country last told as focused
+  QSet<QWidget*> sideLists_;  // the side windows' lists that take the keyboard
 };
 
 }  // namespace zolga::desktop

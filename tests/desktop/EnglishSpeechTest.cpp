@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/Game.h"
+#include "base/History.h"
 #include "speech/CountrySpeech.h"
 #include "speech/DialogSpeech.h"
+#include "speech/HistorySpeech.h"
 #include "support/Drive.h"
 
 namespace zolga {
@@ -42,6 +44,24 @@ TEST(EnglishSpeech, ASlidersAmountInItsGoods) {
   EXPECT_EQ(SliderAmount(dlg, DialogId::INPUT, 1), "Food 300 of 25000");
   EXPECT_EQ(SliderAmount(dlg, DialogId::INPUT, 2), "1 soldier of 80");
   EXPECT_EQ(SliderName(DialogId::HEI, 0), "Soldiers to hire");
+}
+
+TEST(EnglishSpeech, TheChartsWordsWithTheMonthsChangedOverInTheirPlural) {
+  test::TestGame t;
+  test::StartNewGame(t, 0, 0, 0);
+  // Two months held: one month of change, force 1 (Zambal's) up a country and 200 soldiers.
+  HistoryMonth first{1560, 3, {}};
+  first.forces[0] = ForceTotals{6, 11400, 500, 3000};
+  HistoryMonth second{1560, 4, {}};
+  second.forces[0] = ForceTotals{7, 11600, 450, 3000};
+  History h;
+  ASSERT_TRUE(h.append(first));
+  ASSERT_TRUE(h.append(second));
+  const std::string told = DescribeHistory(h, t.g.s);
+  const std::string head =
+      "As of Year 1560, month 5, with the change over the last 1 month. "
+      "Zambal's force: countries 7 (+1), soldiers 11600 (+200), gold 450 (-50), food 3000 (+0). ";
+  EXPECT_EQ(told.substr(0, head.size()), head);
 }
 
 }  // namespace

@@ -158,6 +158,8 @@ TEST(KeyCodes, NativeKeysMapToTheGameCodes) {
       {"the key after 0", {Qt::Key_Minus, "-", 20}, -1},
       {"Q", {Qt::Key_Q, "q", 24}, -1},
       {"no scan code", {Qt::Key_4, "4", 0}, 52},
+      {"Shift+Tab as Tab with Shift", {Qt::Key_Tab, "\t", 23, Qt::ShiftModifier}, 1009},
+      {"Shift+Tab", {Qt::Key_Backtab, "", 23, Qt::ShiftModifier}, 1009},
   };
   for (const Case& c : cases) {
     const QKeyEvent e(QEvent::KeyRelease, c.key.key, c.key.mods, c.key.scanCode, 0, 0, QString::fromUtf8(c.key.text));
@@ -173,7 +175,11 @@ TEST(KeyCodes, QtKeysMapToTheGameCodes) {
   };
   const Case cases[] = {{Qt::Key_1, false, 49}, {Qt::Key_9, false, 57}, {Qt::Key_1, true, 97},
                         {Qt::Key_9, true, 105}, {Qt::Key_Return, false, 13}, {Qt::Key_Enter, true, 13},
-                        {Qt::Key_0, false, 48}, {Qt::Key_0, true, 96}, {Qt::Key_A, false, -1}};
+                        {Qt::Key_0, false, 48}, {Qt::Key_0, true, 96}, {Qt::Key_A, false, -1},
+                        // The map's focus: the arrows, Tab both ways and Space.
+                        {Qt::Key_Left, false, 37}, {Qt::Key_Up, false, 38}, {Qt::Key_Right, false, 39},
+                        {Qt::Key_Down, false, 40}, {Qt::Key_Tab, false, 9}, {Qt::Key_Backtab, false, 1009},
+                        {Qt::Key_Space, false, 32}, {Qt::Key_PageUp, false, -1}};
   for (const Case& c : cases) EXPECT_EQ(desktop::GameKeyCode(c.key, c.keypad), c.code) << c.key << " " << c.keypad;
 }
 

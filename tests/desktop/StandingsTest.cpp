@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <set>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "base/History.h"
@@ -76,8 +78,8 @@ struct ShownCase {
   const char* force;    // a force row: no king, no percentages, no truce of its own
 };
 
-TEST(StandingsModel, ShowsEachFigureInItsUnitAndNoValueAsBlank) {
-  GameState s;
+// Every country force 3's but the third, force 0's alone, whose figures are these.
+Country& LoneCountry(GameState& s) {
   for (Country& c : s.countries) c.owner = 3;
   Country& c = s.country(2);
   c.owner = 0;
@@ -89,6 +91,12 @@ TEST(StandingsModel, ShowsEachFigureInItsUnitAndNoValueAsBlank) {
   c.soldiers = 700;
   c.training = 31;
   c.truceMonths = 0;
+  return c;
+}
+
+TEST(StandingsModel, ShowsEachFigureInItsUnitAndNoValueAsBlank) {
+  GameState s;
+  Country& c = LoneCountry(s);
   const ShownCase cases[] = {
       {StandingsColumn::Number, "3", "1"},       {StandingsColumn::Gold, "1234", "1234"},
       {StandingsColumn::Food, "56789", "56789"}, {StandingsColumn::Development, "45%", ""},
@@ -111,6 +119,48 @@ TEST(StandingsModel, ShowsEachFigureInItsUnitAndNoValueAsBlank) {
   countries.follow();
   EXPECT_EQ(countries.data(countries.index(2, static_cast<int>(StandingsColumn::Truce)), Qt::DisplayRole).toString(),
             QStringLiteral("2"));
+}
+
+TEST(StandingsModel, AReaderHearsEachRowWholeInItsFirstCell) {
+  GameState s;
+  s.hero(1).name = "ザンバル";
+  s.hero(5).name = "ロウ";
+  Country& c = LoneCountry(s);
+  c.king = 5;
+  c.truceMonths = 2;
+  desktop::StandingsModel countries(s, desktop::StandingsModel::Rows::Countries);
+  desktop::StandingsModel forces(s, desktop::StandingsModel::Rows::Forces);
+  const auto reader = [](desktop::StandingsModel& m, int row, StandingsColumn col) {
+    return m.data(m.index(row, static_cast<int>(col)), Qt::AccessibleTextRole).toString();
+  };
+  EXPECT_EQ(reader(countries, 2, StandingsColumn::Number),
+            "国：3、勢力：ザンバル、国王：ロウ、金：1234、食糧：56789、土地開発度：45%、治安度：0%、兵士：700、"
+            "兵士訓練度：31%、停戦：2");
+  // A force's row: what it shows, its blank cells left out.
+  EXPECT_EQ(reader(forces, 0, StandingsColumn::Number), "国の数：1、勢力：ザンバル、金：1234、食糧：56789、兵士：700");
+  // Across the row each cell is read as it shows.
+  EXPECT_EQ(reader(countries, 2, StandingsColumn::Gold), "");
+}
+
+TEST_F(Standings, EachForcesLineHasItsOwnDashesAndMarkerShape) {
+  Key(Qt::Key_F3);
+  s().pages().setCurrentIndex(1);
+  desktop::HistoryChart& chart = s().chart();
+  ASSERT_NE(chart.scene(), nullptr) << "the chart's module was not loaded";
+  std::set<int> styles;
+  std::vector<QImage> shapes;
+  for (int force = 0; force < kForces; ++force) {
+    const Qt::PenStyle style = chart.penStyle(force);
+    EXPECT_NE(style, Qt::NoPen) << force;
+    styles.insert(static_cast<int>(style));
+    const QImage marker = chart.marker(force);
+    ASSERT_FALSE(marker.isNull()) << force;
+    // The shape alone, without its colour: where the marker covers the picture.
+    shapes.push_back(marker.convertToFormat(QImage::Format_Alpha8));
+  }
+  EXPECT_EQ(styles.size(), static_cast<std::size_t>(kForces)) << "two lines share their dashes";
+  for (int a = 0; a < kForces; ++a)
+    for (int b = a + 1; b < kForces; ++b) EXPECT_NE(shapes[a], shapes[b]) << a << " and " << b << " share a marker's shape";
 }
 
 TEST_F(Standings, SortingBySoldiersOrdersTheCountries) {

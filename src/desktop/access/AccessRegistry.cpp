@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QWidget>
 
 namespace zolga::desktop::access {
 
@@ -38,5 +39,14 @@ void InstallFactory() {
 }
 
 bool ReaderListens() { return QAccessible::isActive(); }
+
+void TellFocusedChild(QWidget* widget) {
+  if (!ReaderListens() || widget == nullptr || !widget->hasFocus()) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  QAccessibleInterface* child = iface != nullptr ? iface->focusChild() : nullptr;
+  if (child == nullptr) return;
+  QAccessibleEvent event(child, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
 
 }  // namespace zolga::desktop::access

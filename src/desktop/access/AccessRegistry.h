@@ -8,6 +8,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace zolga::desktop::access {
 
@@ -19,5 +20,8 @@ void DescribeWith(QObject* object, Maker make);
 void InstallFactory();
 // Whether an assistive technology listens; nothing is worded for it otherwise.
 bool ReaderListens();
+// Tells a reader that the keyboard is on the focused child of `widget` (a table's current
+// cell, the map's country), after Qt's own word that the widget has the focus.
+void TellFocusedChild(QWidget* widget);
 
 }  // namespace zolga::desktop::access

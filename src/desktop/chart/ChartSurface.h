@@ -6,6 +6,7 @@
 // module sees nothing of the game: it is handed the lines to draw.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -18,9 +19,14 @@ namespace zolga::desktop {
 
 inline constexpr int kChartLines = 4;
 
+// The shape drawn at each month of a line, so that the lines differ without colour.
+enum class ChartMarker { Circle, Square, Triangle, Diamond };
+
 struct ChartLine {
   QString name;
   QColor colour;
+  Qt::PenStyle style = Qt::SolidLine;
+  ChartMarker marker = ChartMarker::Circle;
   QList<QPointF> points;
 };
 
@@ -40,6 +46,9 @@ class ChartSurface : public QWidget {
   // The title's and the legend's type, the axes' smaller type, the lines' width.
   virtual void setTypes(const QFont& type, const QFont& small, int lineWidth) = 0;
   virtual QList<QPointF> points(int line) const = 0;
+  // How line i is drawn: its pen's dashes, and the picture of its point marker.
+  virtual Qt::PenStyle penStyle(int line) const = 0;
+  virtual QImage marker(int line) const = 0;
   virtual QGraphicsScene* scene() const = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -13,6 +14,31 @@
 namespace zolga::desktop {
 
 namespace {
+// The marker's picture: the shape filled in the line's colour, edged in black so that a
+// light colour still shows on the chart's white.
+QImage MarkerImage(ChartMarker shape, const QColor& colour, int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(colour);
+  const QRectF r(0.5, 0.5, size - 1.0, size - 1.0);
+  const QPointF c = r.center();
+  switch (shape) {
+    case ChartMarker::Circle: p.drawEllipse(r); break;
+    case ChartMarker::Square: p.drawRect(r.adjusted(1, 1, -1, -1)); break;
+    case ChartMarker::Triangle:
+      p.drawPolygon(QPolygonF({QPointF(c.x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+      break;
+    case ChartMarker::Diamond:
+      p.drawPolygon(QPolygonF({QPointF(c.x(), r.top()), QPointF(r.right(), c.y()), QPointF(c.x(), r.bottom()),
+                               QPointF(r.left(), c.y())}));
+      break;
+  }
+  return image;
+}
+
 class ChartView final : public ChartSurface {
  public:
   explicit ChartView(QWidget* parent) : ChartSurface(parent) {
@@ -35,6 +61,8 @@ class ChartView final : public ChartSurface {
       line->attachAxis(y_);
     }
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    // The legend shows each line's own dashes, not a square of its colour alone.
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
@@ -49,7 +77,11 @@ class ChartView final : public ChartSurface {
       lines_[i]->setName(l.name);
       QPen pen(l.colour);
       pen.setWidth(lineWidth_);
+      pen.setStyle(l.style);
       lines_[i]->setPen(pen);
+      looks_[i] = l;
+      lines_[i]->setLightMarker(MarkerImage(l.marker, l.colour, markerSize()));
+      lines_[i]->setMarkerSize(markerSize());
     }
     x_->setTitleText(p.xTitle);
     x_->setRange(p.xFirst, p.xEnd);
@@ -68,14 +100,19 @@ class ChartView final : public ChartSurface {
       a->setTitleFont(small);
     }
     lineWidth_ = lineWidth;
-    for (QLineSeries* l : lines_) {
-      QPen pen = l->pen();
+    for (int i = 0; i < kChartLines; ++i) {
+      QPen pen = lines_[i]->pen();
       pen.setWidth(lineWidth);
-      l->setPen(pen);
+      lines_[i]->setPen(pen);
+      // The markers grow with the lines.
+      lines_[i]->setLightMarker(MarkerImage(looks_[i].marker, looks_[i].colour, markerSize()));
+      lines_[i]->setMarkerSize(markerSize());
     }
   }
 
   QList<QPointF> points(int line) const override { return lines_[line]->points(); }
+  Qt::PenStyle penStyle(int line) const override { return lines_[line]->pen().style(); }
+  QImage marker(int line) const override { return lines_[line]->lightMarker(); }
   QGraphicsScene* scene() const override { return chart_->scene(); }
 
  private:
@@ -84,7 +121,10 @@ class ChartView final : public ChartSurface {
   QValueAxis* x_;
   QValueAxis* y_;
   QLineSeries* lines_[kChartLines]{};
+  ChartLine looks_[kChartLines];
   int lineWidth_ = 2;
+
+  int markerSize() const { return lineWidth_ * 3 + 2; }
 };
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QLibrary>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/History.h"
@@ -21,6 +22,19 @@
 namespace zolga::desktop {
 
 namespace {
+// Each force's line its own dashes and point marker, besides its colour, so that the
+// lines are told apart in any colour vision and in greyscale.
+struct LineLook {
+  Qt::PenStyle style;
+  ChartMarker marker;
+};
+constexpr std::array<LineLook, kForces> kForceLines = {{
+    {Qt::SolidLine, ChartMarker::Circle},
+    {Qt::DashLine, ChartMarker::Square},
+    {Qt::DotLine, ChartMarker::Triangle},
+    {Qt::DashDotLine, ChartMarker::Diamond},
+}};
+
 double Figure(const ForceTotals& t, HistoryFigure f) {
   switch (f) {
     case HistoryFigure::Countries: return t.countries;
@@ -101,6 +115,10 @@ void HistoryChart::follow() {
 
 QList<QPointF> HistoryChart::points(int force) const { return surface_ ? surface_->points(force) : QList<QPointF>(); }
 
+Qt::PenStyle HistoryChart::penStyle(int force) const { return surface_ ? surface_->penStyle(force) : Qt::NoPen; }
+
+QImage HistoryChart::marker(int force) const { return surface_ ? surface_->marker(force) : QImage(); }
+
 QGraphicsScene* HistoryChart::scene() const { return surface_ ? surface_->scene() : nullptr; }
 
 void HistoryChart::redraw() {
@@ -120,6 +138,8 @@ void HistoryChart::redraw() {
     // The names follow the game: a force's leader is the hero of its number.
     line.name = QString::fromUtf8(HeroName(s_, force + 1));
     line.colour = QColor::fromRgb(forceColour(force));
+    line.style = kForceLines[static_cast<std::size_t>(force)].style;
+    line.marker = kForceLines[static_cast<std::size_t>(force)].marker;
   }
   const double first = months.empty() ? ChartTime(s_.year, s_.month) : ChartTime(months.front().year, months.front().month);
   const double last = months.empty() ? first : ChartTime(months.back().year, months.back().month);

@@ -3,6 +3,7 @@
 // The history of the war as a chart: one line per force, in its map colour, for the
 // figure picked in the box above it (countries held, soldiers, gold or food), month by
 // month from the first month the history holds.
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QWidget>
@@ -47,6 +48,9 @@ class HistoryChart : public QWidget {
   // The lines drawn, once the chart has been shown (and its module loaded): the points
   // of force f, and the scene they are drawn in.
   QList<QPointF> points(int force) const;
+  // How force f's line is drawn: its dashes and its point marker's picture.
+  Qt::PenStyle penStyle(int force) const;
+  QImage marker(int force) const;
   QGraphicsScene* scene() const;
 
  protected:

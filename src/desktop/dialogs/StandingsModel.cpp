@@ -7,6 +7,7 @@
 #include "base/History.h"
 #include "model/GameState.h"
 #include "model/Names.h"
+#include "text/Format.h"
 #include "text/Translate.h"
 
 namespace zolga::desktop {
@@ -53,8 +54,26 @@ std::vector<StandingsModel::Row> StandingsModel::take() const {
   return rows;
 }
 
+QString StandingsModel::wholeRow(int row) const {
+  // TRANSLATORS: what separates the cells of a standings row read by a screen reader.
+  const QString separator = QString::fromUtf8(TrC("speech", "、"));
+  QString words;
+  for (int column = 0; column < kStandingsColumns; ++column) {
+    const QString shown = data(index(row, column), Qt::DisplayRole).toString();
+    if (shown.isEmpty()) continue;
+    if (!words.isEmpty()) words += separator;
+    // TRANSLATORS: one cell of a standings row read by a screen reader: the column's
+    // heading (%1$s) and what the cell shows (%2$s).
+    const std::string heading = headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+    words += QString::fromStdString(FormatPlain(TrC("speech", "%1$s：%2$s"), {heading, shown.toStdString()}));
+  }
+  return words;
+}
+
 QVariant StandingsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= kStandingsColumns) return {};
+  // A reader going down the first column hears each row whole; across it, each cell.
+  if (role == Qt::AccessibleTextRole) return index.column() == 0 ? QVariant(wholeRow(index.row())) : QVariant();
   const Row& row = shown_[static_cast<std::size_t>(index.row())];
   const int column = index.column();
   const long long v = row[static_cast<std::size_t>(column)];

@@ -35,6 +35,9 @@ class StandingsModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
+  // Row r as one line for a screen reader: each cell shown, after its heading.
+  QString wholeRow(int row) const;
+
   // Whether a figure shown is no longer the game's.
   bool behind() const { return take() != shown_; }
   // Catches up with the game: only the cells whose figures changed are reported.

@@ -17,7 +17,17 @@ int GameKeyCode(int qtKey, bool keypad) {
   if (qtKey == Qt::Key_Escape) return kKeyEscape;
   if (qtKey >= Qt::Key_1 && qtKey <= Qt::Key_9) return (keypad ? kKeyPad1 : kKeyDigit1) + (qtKey - Qt::Key_1);
   if (qtKey == Qt::Key_0) return keypad ? kKeyPad1 - 1 : kKeyDigit1 - 1;
-  return -1;
+  // The keys that move the map's focus and pick with it.
+  switch (qtKey) {
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Tab: return kKeyTab;
+    case Qt::Key_Backtab: return kKeyBackTab;
+    case Qt::Key_Space: return kKeySpace;
+    default: return -1;
+  }
 }
 
 int TopRowDigit(quint32 nativeScanCode) {
@@ -36,6 +46,8 @@ int GameKeyCode(const QKeyEvent& e) {
     const int digit = TopRowDigit(e.nativeScanCode());
     if (digit >= 0) return kKeyDigit1 - 1 + digit;
   }
+  // Shift+Tab comes as Tab with Shift from some window systems.
+  if (e.key() == Qt::Key_Tab && (e.modifiers() & Qt::ShiftModifier)) return kKeyBackTab;
   return GameKeyCode(e.key(), keypad);
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's keys as the game's key codes: digits 0 to 9 of the main keyboard (48 to 57) and
-// of the keypad (96 to 105), Enter (13) and Escape (27); in the quantity dialogs also
-// Tab, the arrows, Page Up/Down, Home and End. The top-row digits are known by their
+// of the keypad (96 to 105), Enter (13) and Escape (27), and for the map's focus the
+// arrows, Tab, Shift+Tab and Space; in the quantity dialogs also Page Up/Down, Home and
+// End. The top-row digits are known by their
 // place on the keyboard, so they work on every layout and with Shift held.
 #include <QtGlobal>
 #include <qnamespace.h>

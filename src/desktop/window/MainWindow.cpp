@@ -127,11 +127,33 @@ void MainWindow::mirror(const Display& ui) {
     okShown_ = ui.okVisible;
     comOK_->setVisible(ui.okVisible);
   }
+  followMapFocus(ui.aids.mapFocus >= 0);
   if (!mapShown_ || ui.mapRefreshes != mapRefreshes_) {
     mapShown_ = true;
     mapRefreshes_ = ui.mapRefreshes;
     picMAIN_->showSurface(ui.picMAIN);
   }
+}
+
+void MainWindow::followMapFocus(bool onMap) {
+  // Where the game waits for a pick the map takes the keyboard, so that a reader follows
+  // its countries; once the pick is over the window keeps it until Tab hands it to a
+  // button, as after any menu.
+  const bool held = focusWidget() == picMAIN_;
+  if (onMap == held) return;
+  picMAIN_->setFocusPolicy(onMap ? Qt::ClickFocus : Qt::NoFocus);
+  if (onMap) {
+    picMAIN_->setFocus(Qt::OtherFocusReason);
+  } else {
+    setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  // Tab and Shift+Tab move the map's focus through the countries while it holds the
+  // keyboard; they come to the key handler as keys.
+  if (focusWidget() == picMAIN_) return false;
+  return QWidget::focusNextPrevChild(next);
 }
 
 void MainWindow::showHelp() {

@@ -96,8 +96,10 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  void followMapFocus(bool onMap);
   struct ShownLabel {
     QLabel* widget = nullptr;
     std::string text;

@@ -101,6 +101,13 @@ std::string ModeLine(int button) {
   }
 }
 
+// Where the forces first show on the map, the key that tells them apart without colour.
+std::string MarksLine() {
+  // TRANSLATORS: the strip before the hero pick: F5 draws each force's own mark over its
+  // countries (the forces' marks of the map).
+  return Tr("F5：勢力ごとに形の違う印を付け、色に頼らずに見分けます");
+}
+
 // The strip at an older autosave's button: the turn it begins, year and all.
 std::string OlderAutosaveLine(const Game& g, int button) {
   const std::vector<OfferedAutosave>& offered = g.autosave.offered;
@@ -120,13 +127,13 @@ std::string StartAdvice(const Game& g) {
   if (ui.frame(fraSENA).visible) {
     const int n = Pointed(g, fraSENA);
     if (n >= 0 && n < static_cast<int>(Scenarios.size())) return ScenarioLines(n);
-    return Tr("シナリオを選んでください。20の国を3つか4つの勢力が争います");
+    return Lines(Tr("シナリオを選んでください。20の国を3つか4つの勢力が争います"), MarksLine());
   }
   if (ui.frame(fraLV).visible) return LevelLine(Pointed(g, fraLV));
   if (s.phase == phase::PickForce) {
     const int t = Hovered(g);
     return Lines(Tr("勢力の国をクリックするか、その番号を入力してください"),
-                 t >= 0 ? ForceLine(s, s.country(t).owner) : std::string());
+                 t >= 0 ? ForceLine(s, s.country(t).owner) : MarksLine());
   }
   if (s.phase == phase::AnswerForce)
     return Lines(Tr("「可」でこの英雄に決め、「否」で選び直します"), ForceLine(s, s.proposedForce));

@@ -58,7 +58,9 @@ TEST_F(NewGame, AScenarioPointedAtTellsWhoHoldsWhatAndHowHardItIs) {
 TEST_F(NewGame, TheHeroPickNamesTheForceUnderThePointer) {
   ClickButton(g, fraMODE, 0);
   ClickButton(g, fraSENA, 0);
-  EXPECT_EQ(g.ui.aids.advice, "勢力の国をクリックするか、その番号を入力してください");
+  // Before a country is pointed at, the key that marks the forces.
+  EXPECT_EQ(g.ui.aids.advice,
+            "勢力の国をクリックするか、その番号を入力してください\nF5：勢力ごとに形の違う印を付け、色に頼らずに見分けます");
   const MarkerPos m = MarkerTable[4];
   MapMouseMove(g, m.x + 4, m.y + 4);
   EXPECT_TRUE(Says(g, FormatPlain("ザンバル：%1$dか国（1、2、3、5、6、7番国）　兵士%2$d人", {6, 11400}))) << g.ui.aids.advice;

@@ -36,7 +36,8 @@ std::vector<Situation> StartAndTurnSituations() {
          f.Title();
          f.Press(fraMODE, 0);
        },
-       "シナリオを選んでください。20の国を3つか4つの勢力が争います"},
+       "シナリオを選んでください。20の国を3つか4つの勢力が争います\n"
+       "F5：勢力ごとに形の違う印を付け、色に頼らずに見分けます"},
       // Zambal's six countries hold 1200 + 2000 + 1500 + 3200 + 1500 + 2000 soldiers.
       {"the hero pick, a force's country pointed at",
        [](Position& f) {

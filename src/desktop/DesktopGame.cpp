@@ -11,6 +11,7 @@
 #include "flow/StartUp.h"
 #include "router/Input.h"
 #include "router/OpenClose.h"
+#include "router/PadInput.h"
 #include "router/PromptGuard.h"
 #include "router/TurnMarker.h"
 #include "speech/Announcer.h"
@@ -45,11 +46,13 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
     mapPressed(true, g_.s.country(c).markerX + 4, g_.s.country(c).markerY + 4);
   });
   tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
+  pads_ = std::make_unique<PadControl>(*this);
 }
 
 DesktopGame::~DesktopGame() {
   // The window's last events (the focus leaving a button as it goes) find no game.
   closing_ = true;
+  pads_.reset();
   closeRequests_.reset();
   reader_.reset();
   standings_.reset();
@@ -138,6 +141,7 @@ void DesktopGame::syncDialogs() {
 }
 
 void DesktopGame::buttonClicked(FrameId frame, int index) {
+  KeysUsed(g_);
   ClickButton(g_, frame, index);
   refresh();
 }
@@ -149,11 +153,13 @@ void DesktopGame::buttonPointed(FrameId frame, int index) {
 }
 
 void DesktopGame::okClicked() {
+  KeysUsed(g_);
   ClickOk(g_);
   refresh();
 }
 
 void DesktopGame::keyReleased(int keyCode) {
+  KeysUsed(g_);
   const bool escapeFree = keyCode == kKeyEscape && !EscapeActs(g_);
   KeyHandler(g_, keyCode);
   if (escapeFree) closeSideWindow();
@@ -178,6 +184,7 @@ void DesktopGame::mapMoved(int x, int y) {
 }
 
 void DesktopGame::mapPressed(bool left, int x, int y) {
+  KeysUsed(g_);
   MapMouseDown(g_, left, x, y);
   refresh();
 }

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A pad that is no device: SDL's virtual joystick, taken by SDL's game-controller part as
+// any pad of its family is. The tests and the bench play with it; the program attaches
+// one only when told to (PadScript).
+#include "base/PadButtons.h"
+
+struct _SDL_Joystick;
+
+namespace zolga::desktop {
+
+class VirtualPad {
+ public:
+  // Attaches a pad with the maker's and model's numbers of `family`; SDL must be started
+  // (PadDevices starts it).
+  explicit VirtualPad(InputDevice family);
+  ~VirtualPad();
+  VirtualPad(const VirtualPad&) = delete;
+  VirtualPad& operator=(const VirtualPad&) = delete;
+
+  bool attached() const { return joystick_ != nullptr; }
+  // What the pad reports at SDL's next read.
+  void hold(PadButton b, bool down);
+  void stick(int x, int y);
+  // Pulled out, as a cable is.
+  void detach();
+
+ private:
+  int index_ = -1;
+  _SDL_Joystick* joystick_ = nullptr;
+};
+
+}  // namespace zolga::desktop

@@ -85,13 +85,14 @@ void PadDevices::poll() {
           if (p == pads_.end()) break;
           if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) p->second.x = e.caxis.value;
           if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) p->second.y = e.caxis.value;
-          stickMoved(p->second);
           break;
         }
         default: break;
       }
     }
   }
+  // The stick once both its axes are read: its direction is theirs together.
+  for (auto& [id, p] : pads_) stickMoved(p);
   // The joysticks' own events under the controllers' are not wanted.
   SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
 }

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace zolga::desktop {
 
 namespace {
@@ -27,29 +29,53 @@ VirtualPad::VirtualPad(InputDevice family) {
   desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
   desc.naxes = SDL_CONTROLLER_AXIS_MAX;
   desc.nbuttons = kPadButtons;
+  desc.nhats = 1;
   desc.vendor_id = m.vendor;
   desc.product_id = m.product;
   desc.name = m.name;
   index_ = SDL_JoystickAttachVirtualEx(&desc);
   if (index_ < 0) return;
   joystick_ = SDL_JoystickOpen(index_);
+  mapped_ = SDL_GameControllerOpen(index_);
 }
 
 VirtualPad::~VirtualPad() { detach(); }
 
 void VirtualPad::hold(PadButton b, bool down) {
-  if (joystick_ != nullptr) SDL_JoystickSetVirtualButton(joystick_, static_cast<int>(b), down ? 1 : 0);
+  if (joystick_ == nullptr) return;
+  if (mapped_ == nullptr) return set(static_cast<int>(b), down);
+  const SDL_GameControllerButtonBind bind =
+      SDL_GameControllerGetBindForButton(mapped_, static_cast<SDL_GameControllerButton>(b));
+  switch (bind.bindType) {
+    case SDL_CONTROLLER_BINDTYPE_BUTTON: set(bind.value.button, down); break;
+    case SDL_CONTROLLER_BINDTYPE_HAT:
+      hat_ = down ? hat_ | bind.value.hat.hat_mask : hat_ & ~bind.value.hat.hat_mask;
+      SDL_JoystickSetVirtualHat(joystick_, bind.value.hat.hat, static_cast<Uint8>(hat_));
+      break;
+    case SDL_CONTROLLER_BINDTYPE_AXIS:
+      SDL_JoystickSetVirtualAxis(joystick_, bind.value.axis, down ? SDL_JOYSTICK_AXIS_MAX : 0);
+      break;
+    default: break;
+  }
 }
+
+void VirtualPad::set(int button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
 
 void VirtualPad::stick(int x, int y) {
   if (joystick_ == nullptr) return;
-  SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
-  SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+  for (auto [axis, value] : {std::pair{SDL_CONTROLLER_AXIS_LEFTX, x}, std::pair{SDL_CONTROLLER_AXIS_LEFTY, y}}) {
+    const SDL_GameControllerButtonBind bind =
+        mapped_ != nullptr ? SDL_GameControllerGetBindForAxis(mapped_, axis) : SDL_GameControllerButtonBind{};
+    const int index = bind.bindType == SDL_CONTROLLER_BINDTYPE_AXIS ? bind.value.axis : static_cast<int>(axis);
+    SDL_JoystickSetVirtualAxis(joystick_, index, static_cast<Sint16>(value));
+  }
 }
 
 void VirtualPad::detach() {
   if (joystick_ == nullptr) return;
   const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+  if (mapped_ != nullptr) SDL_GameControllerClose(mapped_);
+  mapped_ = nullptr;
   SDL_JoystickClose(joystick_);
   joystick_ = nullptr;
   // The device index may have moved as other pads came and went: found by its id.

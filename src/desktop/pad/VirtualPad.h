@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A pad that is no device: SDL's virtual joystick, taken by SDL's game-controller part as
-// any pad of its family is. The tests and the bench play with it; the program attaches
+// A pad that is no device: SDL's virtual joystick with the maker's and model's numbers of
+// a real pad, so that SDL's game-controller part maps it as it maps that pad. The tests and the bench play with it; the program attaches
 // one only when told to (PadScript).
 #include "base/PadButtons.h"
 
 struct _SDL_Joystick;
+struct _SDL_GameController;
 
 namespace zolga::desktop {
 
@@ -26,8 +27,13 @@ class VirtualPad {
   void detach();
 
  private:
+  void set(int button, bool down);
   int index_ = -1;
   _SDL_Joystick* joystick_ = nullptr;
+  // The pad as SDL's database maps it: a press goes to the joystick's button, hat or
+  // axis that the model's mapping gives the pad's button, as on the real pad.
+  _SDL_GameController* mapped_ = nullptr;
+  int hat_ = 0;
 };
 
 }  // namespace zolga::desktop

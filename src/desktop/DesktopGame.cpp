@@ -11,7 +11,6 @@
 #include "flow/StartUp.h"
 #include "router/Input.h"
 #include "router/OpenClose.h"
-#include "router/PadInput.h"
 #include "router/PromptGuard.h"
 #include "router/TurnMarker.h"
 #include "speech/Announcer.h"
@@ -141,7 +140,6 @@ void DesktopGame::syncDialogs() {
 }
 
 void DesktopGame::buttonClicked(FrameId frame, int index) {
-  KeysUsed(g_);
   ClickButton(g_, frame, index);
   refresh();
 }
@@ -153,13 +151,11 @@ void DesktopGame::buttonPointed(FrameId frame, int index) {
 }
 
 void DesktopGame::okClicked() {
-  KeysUsed(g_);
   ClickOk(g_);
   refresh();
 }
 
 void DesktopGame::keyReleased(int keyCode) {
-  KeysUsed(g_);
   const bool escapeFree = keyCode == kKeyEscape && !EscapeActs(g_);
   KeyHandler(g_, keyCode);
   if (escapeFree) closeSideWindow();
@@ -184,7 +180,6 @@ void DesktopGame::mapMoved(int x, int y) {
 }
 
 void DesktopGame::mapPressed(bool left, int x, int y) {
-  KeysUsed(g_);
   MapMouseDown(g_, left, x, y);
   refresh();
 }

@@ -15,11 +15,23 @@ PadControl::PadControl(DesktopGame& game) : game_(game) {
                                                     nullptr});
   const QString script = qEnvironmentVariable("ZOLGA_PAD_SCRIPT");
   if (!script.isEmpty()) script_ = std::make_unique<PadScript>(script, *devices_);
+  qApp->installEventFilter(this);
 }
 
 PadControl::~PadControl() {
+  qApp->removeEventFilter(this);
   script_.reset();
   devices_.reset();
+}
+
+bool PadControl::eventFilter(QObject*, QEvent* e) {
+  const QEvent::Type t = e->type();
+  if ((t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::Wheel) && !typing_ &&
+      game_.game().ui.aids.device != InputDevice::Keys && !game_.closing()) {
+    KeysUsed(game_.game());
+    game_.refresh();
+  }
+  return false;
 }
 
 bool PadControl::toMessageBox(PadButton b) {
@@ -41,8 +53,10 @@ bool PadControl::toMessageBox(PadButton b) {
   QWidget* to = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : modal;
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  typing_ = true;
   QApplication::sendEvent(to, &press);
   QApplication::sendEvent(to, &release);
+  typing_ = false;
   return true;
 }
 

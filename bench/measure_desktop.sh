@@ -3,7 +3,8 @@
 # Measures the game as a user runs it, from its game folder, on an X display:
 #   - the time from launch to the window shown (median of 5 launches),
 #   - the CPU taken while the game waits at the title menu with its music playing,
-#     of the event thread, of every thread and of the whole process,
+#     of the event thread, of every thread and of the whole process, with no pad and
+#     again with SDL's virtual pad attached and untouched,
 #   - the peak memory,
 #   - the same waiting with the chronicle (F2) and the standings (F3) open, with the X
 #     server's own share when the bench started it, and whether those windows stayed,
@@ -163,6 +164,19 @@ pid=$!
 until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
 xdotool getwindowgeometry "$(xdotool search --onlyvisible --pid "$pid" | head -1)" | sed -n 's/^ *Geometry: /window: /p'
 sleep 3  # the soundfont loaded, the first track going
+measure_waiting "$pid" "$idle_s"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+echo "== waiting at the title for $idle_s s with a virtual pad attached and untouched =="
+# SDL's virtual joystick, attached in the game through the FIFO it reads (ZOLGA_PAD_SCRIPT).
+pad_fifo="$runtime/pad"
+mkfifo "$pad_fifo"
+ZOLGA_PAD_SCRIPT="$pad_fifo" "$exe" "${game_args[@]}" >/dev/null 2>&1 &
+pid=$!
+until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
+echo "attach xbox" >"$pad_fifo"
+sleep 3
 measure_waiting "$pid" "$idle_s"
 kill "$pid"
 wait "$pid" 2>/dev/null || true

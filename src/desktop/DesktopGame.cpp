@@ -100,14 +100,15 @@ void DesktopGame::trace() {
     tracedMessages_ = g_.ui.messageRepaints;
     std::fprintf(stderr, "zolga: message %s\n", SpokenText(g_.ui.lblMES.text).c_str());
   }
-  // And what the keys and the pad act on: OK shown, the button pointed, the map's focus.
+  // And what the keys and the pad act on: OK shown, the button pointed, the map's focus;
+  // and the battle's day.
   const Aids& a = g_.ui.aids;
-  const std::array<int, 7> now{g_.s.phase,     g_.s.pickedCountry, g_.s.targetCountry, g_.ui.okVisible ? 1 : 0,
-                               a.pointedFrame, a.pointedButton,    a.mapFocus};
+  const std::array<int, 8> now{g_.s.phase,     g_.s.pickedCountry, g_.s.targetCountry, g_.ui.okVisible ? 1 : 0,
+                               a.pointedFrame, a.pointedButton,    a.mapFocus,        g_.s.battleDay};
   if (now == traced_) return;
   traced_ = now;
-  std::fprintf(stderr, "zolga: phase %d picked %d target %d ok %d pointed %d %d focus %d\n", now[0], now[1], now[2],
-               now[3], now[4], now[5], now[6]);
+  std::fprintf(stderr, "zolga: phase %d picked %d target %d ok %d pointed %d %d focus %d day %d\n", now[0], now[1],
+               now[2], now[3], now[4], now[5], now[6], now[7]);
 }
 
 void DesktopGame::syncMapSigns() {

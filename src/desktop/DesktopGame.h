@@ -91,7 +91,7 @@ class DesktopGame : public WindowEvents {
   bool askingToClose_ = false;
   // ZOLGA_TRACE set: the phase and the countries picked, for tests that drive the program.
   bool tracing_ = false;
-  std::array<int, 7> traced_{-1, -1, -1, -1, -1, -1, -1};
+  std::array<int, 8> traced_{-1, -1, -1, -1, -1, -1, -1, -1};
   unsigned tracedMessages_ = 0;
 };
 

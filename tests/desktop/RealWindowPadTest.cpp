@@ -61,6 +61,7 @@ class Player {
     }
     if (!test::StartGame(x_, "zolga-pad", home, game, lines, env)) return false;
     if (!phase(phase::Title)) return false;
+    if (way_ == Way::Keys) return keyboard();
     if (way_ == Way::Pad) {
       pad_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
       fs::remove(fifo_);
@@ -70,14 +71,35 @@ class Player {
     return true;
   }
 
-  // The next state told that `match` accepts.
+  // The game's window holding the keyboard focus; asked for, as a click would, should the
+  // window manager not give it.
+  bool keyboard() {
+    return test::WaitFor(
+        [&] {
+          std::string windows, focus;
+          x_.Xdotool({"search", "--pid", std::to_string(game)}, &windows);
+          x_.Xdotool({"getwindowfocus"}, &focus);
+          focus = focus.substr(0, focus.find('\n'));
+          if (!focus.empty() && ("\n" + windows).find("\n" + focus + "\n") != std::string::npos) return true;
+          x_.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game), "windowfocus"});
+          return false;
+        },
+        kLimit);
+  }
+
+  // The state now, or the next one told, that `match` accepts.
   bool until(const std::function<bool(const State&)>& match) {
+    if (now.phase >= 0 && match(now)) return true;
     return lines->WaitFor([&](const std::string& line) {
       State s;
       if (!Parse(line, s)) return false;
       now = s;
       return match(s);
     }, kLimit);
+  }
+  // The next state told, whatever it is.
+  bool next() {
+    return lines->WaitFor([&](const std::string& line) { return Parse(line, now); }, kLimit);
   }
   bool phase(int p) {
     return until([p](const State& s) { return s.phase == p; });
@@ -91,7 +113,9 @@ class Player {
     for (int k = 0; k < 12 && !(now.frame == f && now.button == i); ++k) {
       const State was = now;
       say("tap " + std::to_string(kDown));
-      if (!until([&](const State& s) { return s.frame != was.frame || s.button != was.button; })) return false;
+      // The focus leaves one button before it comes to the next: the next one told.
+      if (!until([&](const State& s) { return s.frame >= 0 && (s.frame != was.frame || s.button != was.button); }))
+        return false;
     }
     if (!(now.frame == f && now.button == i)) return false;
     say("tap " + std::to_string(kA));
@@ -156,7 +180,7 @@ std::string PlayToASave(Player& p, std::string& where) {
     if (!done) where = std::string(name) + " (phase " + std::to_string(p.now.phase) + ")\n" + p.lines->All();
     return done;
   };
-  if (!step("new game", p.menu(fraMODE, 0) && p.phase(phase::PickForce) && p.menu(fraSENA, 0) &&
+  if (!step("new game", p.menu(fraMODE, 0) && p.menu(fraSENA, 0) && p.phase(phase::PickForce) &&
                             p.until([](const State& s) { return s.focus >= 0; }) &&
                             p.pick(1, "tap " + std::to_string(kRight)) && p.phase(phase::AnswerForce) &&
                             p.menu(fraKAHI, 0) && p.menu(fraLV, 1) && p.phase(phase::Command)))
@@ -166,18 +190,15 @@ std::string PlayToASave(Player& p, std::string& where) {
                             p.phase(phase::InvadePick) && p.pick(3, "stick 30000 15000") &&
                             p.phase(phase::InvadeConfirm) && p.menu(fraKAHI, 0)))
     return {};
+  // The battle: OK to each of its words, 戦闘しろ to each order asked, until the turn's menu.
   for (int steps = 0; p.now.phase != phase::Command; ++steps) {
-    if (!step("battle", steps < 200 && p.until([](const State& s) {
-                          return s.ok == 1 || s.phase == phase::AttackerOrder || s.phase == phase::DefenderOrder ||
-                                 s.phase == phase::Command;
-                        })))
-      return {};
-    if (p.now.phase == phase::Command) break;
     if (p.now.ok == 1) {
       p.ok();
-    } else if (!step("order", p.menu(fraIKUSA, 0))) {
+    } else if ((p.now.phase == phase::AttackerOrder || p.now.phase == phase::DefenderOrder) &&
+               !step("order", p.menu(fraIKUSA, 0))) {
       return {};
     }
+    if (!step("battle", steps < 400 && p.next())) return {};
   }
   if (!step("save", p.menu(fraKUNI, 4) &&
                         p.menu(fraFILE, 0) && p.answerBox()))

@@ -74,17 +74,8 @@ class Player {
   // The game's window holding the keyboard focus; asked for, as a click would, should the
   // window manager not give it.
   bool keyboard() {
-    return test::WaitFor(
-        [&] {
-          std::string windows, focus;
-          x_.Xdotool({"search", "--pid", std::to_string(game)}, &windows);
-          x_.Xdotool({"getwindowfocus"}, &focus);
-          focus = focus.substr(0, focus.find('\n'));
-          if (!focus.empty() && ("\n" + windows).find("\n" + focus + "\n") != std::string::npos) return true;
-          x_.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game), "windowfocus"});
-          return false;
-        },
-        kLimit);
+    std::string windows, focus;
+    return test::WaitFor([&] { return test::HoldsKeyboard(x_, game, windows, focus); }, kLimit);
   }
 
   // The state now, or the next one told, that `match` accepts.

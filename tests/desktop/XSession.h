@@ -190,6 +190,20 @@ class XSession {
   std::string display_;
 };
 
+// Whether the window with the keyboard focus is one of process `pid`'s; `windows` and
+// `focus` get what xdotool found. Should it not be, the focus is asked for, as a click on
+// the window would.
+inline bool HoldsKeyboard(const XSession& x, pid_t pid, std::string& windows, std::string& focus) {
+  windows.clear();
+  x.Xdotool({"search", "--pid", std::to_string(pid)}, &windows);
+  focus.clear();
+  x.Xdotool({"getwindowfocus"}, &focus);
+  focus = focus.substr(0, focus.find('\n'));
+  if (!focus.empty() && ("\n" + windows).find("\n" + focus + "\n") != std::string::npos) return true;
+  x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid), "windowfocus"});
+  return false;
+}
+
 #ifdef ZOLGA_EXECUTABLE
 // The game started on `x` as a player starts it, with folders of its own in a new folder
 // `home` (named from `prefix`: config, data, cache and a private runtime folder), the

@@ -175,11 +175,15 @@ mkfifo "$pad_fifo"
 ZOLGA_PAD_SCRIPT="$pad_fifo" "$exe" "${game_args[@]}" >/dev/null 2>&1 &
 pid=$!
 until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
-echo "attach xbox" >"$pad_fifo"
+# Held open for reading and writing here, so that the line never waits for a reader (a
+# build without the pad script never opens the FIFO).
+exec 4<>"$pad_fifo"
+echo "attach xbox" >&4
 sleep 3
 measure_waiting "$pid" "$idle_s"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+exec 4>&-
 
 # A key as a finger types it, to the game's window.
 press() {

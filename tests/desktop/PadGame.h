@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "WindowFixture.h"
@@ -125,6 +126,7 @@ class PadGame {
   bool toTheTurnsMenu() {
     for (int steps = 0; steps < 400; ++steps) {
       if (!RunUntil([&] { return asks(); })) return false;
+      seen.insert(g().s.phase);
       const Display& ui = g().ui;
       if (g().s.phase == phase::Command && ui.frame(fraKUNI).visible) return true;
       if (ui.okVisible) {
@@ -153,8 +155,9 @@ class PadGame {
   desktop::DesktopGame game{MakeTestPictures(), music, effect, platform};
   desktop::MainWindow& w = game.window();
   std::unique_ptr<desktop::VirtualPad> pad;
-  // A battle's orders given so far.
+  // A battle's orders given so far, and the phases the game asked in.
   int orders = 0;
+  std::set<int> seen;
 
  private:
   // The game waits for the user: OK, a menu, a pick or a dialog.

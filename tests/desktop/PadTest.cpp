@@ -106,7 +106,7 @@ TEST_F(PadWindow, StartOpensTheHandbookAndBackTheStandings) {
 }
 
 // From the title: a scenario, a hero, a level; the first turn's gold spent whole on
-// soldiers in the hire dialog; an invasion fought to its end; and a save in slot 1.
+// soldiers in the hire dialog; an invasion fought to a conquest; and a save in slot 1.
 bool PlayToASave(PadGame& p, std::string& where) {
   const auto step = [&](const char* name, bool done) {
     if (!done) {
@@ -136,6 +136,8 @@ bool PlayToASave(PadGame& p, std::string& where) {
     s.country(target).owner = own == 1 ? 2 : 1;
   }
   s.country(target).truceMonths = 0;
+  // A handful of defenders: the battle ends in a conquest.
+  s.country(target).soldiers = 10;
   if (!step("invasion", p.menu(fraKUNI, 1) && p.menu(fraGUNZI, 0) && p.menu(fraKAHI, 0) && p.pick(target) &&
                             p.toTheTurnsMenu()))
     return false;
@@ -153,6 +155,7 @@ TEST(PadGameTest, AWholeGameByThePadAloneSavesWhatTheKeysSave) {
     ASSERT_TRUE(PlayToASave(keys, where)) << "the keys' game stopped at " << where;
     keysSave = keys.slot(1);
     EXPECT_GT(keys.orders, 0) << "no battle was fought";
+    EXPECT_TRUE(keys.seen.count(phase::Settlement) > 0) << "no country was conquered";
   }
   ASSERT_FALSE(keysSave.empty());
   {

@@ -3,7 +3,8 @@
 # Measures the game as a user runs it, from its game folder, on an X display:
 #   - the time from launch to the window shown (median of 5 launches),
 #   - the CPU taken while the game waits at the title menu with its music playing,
-#     of the event thread, of every thread and of the whole process,
+#     of the event thread, of every thread and of the whole process, with no pad and
+#     again with SDL's virtual pad attached and untouched,
 #   - the peak memory,
 #   - the same waiting with the chronicle (F2) and the standings (F3) open, with the X
 #     server's own share when the bench started it, and whether those windows stayed,
@@ -166,6 +167,23 @@ sleep 3  # the soundfont loaded, the first track going
 measure_waiting "$pid" "$idle_s"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+
+echo "== waiting at the title for $idle_s s with a virtual pad attached and untouched =="
+# SDL's virtual joystick, attached in the game through the FIFO it reads (ZOLGA_PAD_SCRIPT).
+pad_fifo="$runtime/pad"
+mkfifo "$pad_fifo"
+ZOLGA_PAD_SCRIPT="$pad_fifo" "$exe" "${game_args[@]}" >/dev/null 2>&1 &
+pid=$!
+until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.05; done
+# Held open for reading and writing here, so that the line never waits for a reader (a
+# build without the pad script never opens the FIFO).
+exec 4<>"$pad_fifo"
+echo "attach xbox" >&4
+sleep 3
+measure_waiting "$pid" "$idle_s"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+exec 4>&-
 
 # A key as a finger types it, to the game's window.
 press() {

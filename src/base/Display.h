@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Surface.h"
+#include "base/PadButtons.h"
 
 namespace zolga {
 
@@ -63,6 +64,8 @@ struct Aids {
   // The country with the keyboard's focus on the map while the game waits for a pick,
   // else -1.
   int mapFocus = -1;
+  // What the player used last: the strip and the handbook name its buttons.
+  InputDevice device = InputDevice::Keys;
 };
 
 struct Display {

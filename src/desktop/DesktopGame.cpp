@@ -29,6 +29,7 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
                     // just said. The timers go on ticking meanwhile, as under any modal
                     // window, so that a wait under way neither stands still nor ends early.
                     if (window_) window_->mirror(g_.ui);
+                    if (tracing_) std::fprintf(stderr, "zolga: box\n");
                   },
                   nullptr),
       // A full-screen window stays where it is when the title centres the window.
@@ -45,11 +46,17 @@ DesktopGame::DesktopGame(Pictures pictures, MusicDevice& music, EffectPlayer& ef
     mapPressed(true, g_.s.country(c).markerX + 4, g_.s.country(c).markerY + 4);
   });
   tracing_ = qEnvironmentVariableIsSet("ZOLGA_TRACE");
+  // ZOLGA_SEED set: the same draws at every start, for tests that play one game two ways.
+  bool seeded = false;
+  const qulonglong seed = qEnvironmentVariable("ZOLGA_SEED").toULongLong(&seeded);
+  if (seeded) random_ = SeededRandom([seed] { return static_cast<std::uint64_t>(seed); });
+  pads_ = std::make_unique<PadControl>(*this);
 }
 
 DesktopGame::~DesktopGame() {
   // The window's last events (the focus leaving a button as it goes) find no game.
   closing_ = true;
+  pads_.reset();
   closeRequests_.reset();
   reader_.reset();
   standings_.reset();
@@ -93,10 +100,15 @@ void DesktopGame::trace() {
     tracedMessages_ = g_.ui.messageRepaints;
     std::fprintf(stderr, "zolga: message %s\n", SpokenText(g_.ui.lblMES.text).c_str());
   }
-  const std::array<int, 3> now{g_.s.phase, g_.s.pickedCountry, g_.s.targetCountry};
+  // And what the keys and the pad act on: OK shown, the button pointed, the map's focus;
+  // and the battle's day.
+  const Aids& a = g_.ui.aids;
+  const std::array<int, 8> now{g_.s.phase,     g_.s.pickedCountry, g_.s.targetCountry, g_.ui.okVisible ? 1 : 0,
+                               a.pointedFrame, a.pointedButton,    a.mapFocus,        g_.s.battleDay};
   if (now == traced_) return;
   traced_ = now;
-  std::fprintf(stderr, "zolga: phase %d picked %d target %d\n", now[0], now[1], now[2]);
+  std::fprintf(stderr, "zolga: phase %d picked %d target %d ok %d pointed %d %d focus %d day %d\n", now[0], now[1],
+               now[2], now[3], now[4], now[5], now[6], now[7]);
 }
 
 void DesktopGame::syncMapSigns() {

@@ -10,6 +10,7 @@
 #include "desktop/CloseRequests.h"
 #include "dialogs/ChronicleWindow.h"
 #include "desktop/DesktopPorts.h"
+#include "desktop/PadControl.h"
 #include "desktop/ReaderMirror.h"
 #include "window/MainWindow.h"
 #include "dialogs/QuantityDialogWindow.h"
@@ -36,6 +37,10 @@ class DesktopGame : public WindowEvents {
   ChronicleWindow& chronicle();
   StandingsWindow& standings();
   ReaderMirror& reader() { return *reader_; }
+  PadControl& pads() { return *pads_; }
+  bool closing() const { return closing_; }
+  // Esc that nothing in the game takes closes the side window opened last.
+  void closeSideWindow();
   // The Qt window of an open quantity dialog, or nullptr.
   QuantityDialogWindow* dialogWindow(DialogId d) { return dialogs_[static_cast<std::size_t>(d)].get(); }
 
@@ -65,8 +70,6 @@ class DesktopGame : public WindowEvents {
 
  private:
   void syncDialogs();
-  // Esc that nothing in the game takes closes the side window opened last.
-  void closeSideWindow();
   void syncMapSigns();
   void trace();
 
@@ -83,11 +86,12 @@ class DesktopGame : public WindowEvents {
   QWidget* lastSide_ = nullptr;
   std::array<std::unique_ptr<QuantityDialogWindow>, 3> dialogs_;
   std::unique_ptr<CloseRequests> closeRequests_;
+  std::unique_ptr<PadControl> pads_;
   bool closing_ = false;
   bool askingToClose_ = false;
   // ZOLGA_TRACE set: the phase and the countries picked, for tests that drive the program.
   bool tracing_ = false;
-  std::array<int, 3> traced_{-1, -1, -1};
+  std::array<int, 8> traced_{-1, -1, -1, -1, -1, -1, -1, -1};
   unsigned tracedMessages_ = 0;
 };
 

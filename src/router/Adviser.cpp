@@ -25,6 +25,7 @@ std::vector<long long> AdviceInputs(const Game& g) {
                                s.month,
                                ui.aids.pointedFrame,
                                ui.aids.pointedButton,
+                               static_cast<long long>(ui.aids.device),
                                g.typed.digit,
                                g.typed.phase,
                                g.typed.unknown,

@@ -76,15 +76,22 @@ int NeighbourToward(const Game& g, int country, int dx, int dy) {
   return best;
 }
 
+bool MapFocusToward(Game& g, int dx, int dy) {
+  FollowMapFocus(g);
+  if (!WaitsForPick(g)) return false;
+  MoveTo(g, NeighbourToward(g, g.ui.aids.mapFocus, dx, dy));
+  return true;
+}
+
 bool MapFocusKey(Game& g, int keyCode) {
   FollowMapFocus(g);
   if (!WaitsForPick(g)) return false;
   const int focus = g.ui.aids.mapFocus;
   switch (keyCode) {
-    case kKeyLeft: MoveTo(g, NeighbourToward(g, focus, -1, 0)); return true;
-    case kKeyRight: MoveTo(g, NeighbourToward(g, focus, 1, 0)); return true;
-    case kKeyUp: MoveTo(g, NeighbourToward(g, focus, 0, -1)); return true;
-    case kKeyDown: MoveTo(g, NeighbourToward(g, focus, 0, 1)); return true;
+    case kKeyLeft: return MapFocusToward(g, -1, 0);
+    case kKeyRight: return MapFocusToward(g, 1, 0);
+    case kKeyUp: return MapFocusToward(g, 0, -1);
+    case kKeyDown: return MapFocusToward(g, 0, 1);
     case kKeyTab: MoveTo(g, (focus + 1) % kCountries); return true;
     case kKeyBackTab: MoveTo(g, (focus + kCountries - 1) % kCountries); return true;
     case kKeySpace:

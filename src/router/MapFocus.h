@@ -21,6 +21,10 @@ void FollowMapFocus(Game& g);
 // waits for a pick; false leaves the key to the others.
 bool MapFocusKey(Game& g, int keyCode);
 
+// Moves the focus to the neighbour lying most nearly in the direction (dx, dy), as an
+// arrow does; false (nothing moved) unless the game waits for a pick.
+bool MapFocusToward(Game& g, int dx, int dy);
+
 // The neighbour of `country` that lies most nearly in the direction (dx, dy) on the map,
 // within a quarter turn of it, or -1.
 int NeighbourToward(const Game& g, int country, int dx, int dy);

@@ -12,6 +12,7 @@
 #include "base/Chronicle.h"
 #include "battle/Battle.h"
 #include "router/Input.h"
+#include "router/PadInput.h"
 #include "view/Dialogs.h"
 
 namespace zolga::test {
@@ -119,6 +120,26 @@ std::vector<std::string> GatherEnglishAdvice() {
     ClickButton(w.g, fraKAHI, 0);
     lines.Point(w.g, fraLV, 3);
   });
+  // The pad's words, with the PlayStation's names: the hero's pick, the ruler's menu and
+  // the picks on the map.
+  run([&lines](WorstCase& w) {
+    ResetToTitle(w.g);
+    ClickButton(w.g, fraMODE, 0);
+    ClickButton(w.g, fraSENA, 0);
+    KeysUsed(w.g);
+    PadAct(w.g, InputDevice::PlayStation, PadAction::Right);
+    lines.Take(w.g);
+  });
+  const std::vector<std::vector<std::pair<FrameId, int>>> padPicks = {
+      {{fraKUNI, 0}}, {{fraKUNI, 2}}, {{fraKUNI, 1}, {fraGUNZI, 0}, {fraKAHI, 0}}, {{fraKUNI, 0}, {fraSEIZI, 2}}};
+  for (const auto& presses : padPicks) {
+    run([&lines, &presses](WorstCase& w) {
+      for (auto [f, i] : presses) Press(w, f, i);
+      w.g.ui.aids.device = InputDevice::PlayStation;
+      RefreshAdvice(w.g);
+      lines.Take(w.g);
+    });
+  }
   // The ruler's menus, with every button pointed at: rich, poor, and at the full figures.
   for (const int gold : {99999, 0}) {
     run([&lines, gold](WorstCase& w) {

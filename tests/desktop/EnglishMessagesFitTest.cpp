@@ -6,6 +6,8 @@
 // texts, measured by the text-fit test), so a new message cannot escape the check.
 #include <gtest/gtest.h>
 
+#include "router/PadInput.h"
+
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -162,6 +164,10 @@ bool DesktopText(const text::MoEntry& e) {
   kDesktop.insert({desktop::kCountHeading, desktop::kHistoryAxis, desktop::kStandingsTitle,
                    desktop::kStandingsTablePage, desktop::kStandingsHistoryPage, desktop::kStandingsClose,
                    desktop::kChartMissing});
+  // The pad's table is the handbook's: its words and its buttons' names stand in no widget.
+  for (const PadBinding& b : PadLayout()) kDesktop.insert(b.what);
+  for (int b = 0; b < kPadButtons; ++b)
+    if (e.forms[0] == PadButtonName(InputDevice::Xbox, static_cast<PadButton>(b))) return true;
   const bool ascii = std::all_of(e.msgid.begin(), e.msgid.end(), [](char c) { return (c & 0x80) == 0; });
   const std::set<std::string> kLockFile = {"シンボリックリンクです", "普通のファイルではありません",
                                            "ほかのユーザーのファイルです", "ほかの名前でもリンクされているファイルです",

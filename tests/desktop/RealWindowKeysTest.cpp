@@ -84,18 +84,8 @@ class RealWindow : public ::testing::Test {
   // it the focus, the test asks for it, as a click on the window would.
   bool WaitForKeyboard() {
     std::string windows, focus;
-    const bool held = test::WaitFor(
-        [&] {
-          windows.clear();
-          x.Xdotool({"search", "--pid", std::to_string(game)}, &windows);
-          focus.clear();
-          x.Xdotool({"getwindowfocus"}, &focus);
-          focus = focus.substr(0, focus.find('\n'));
-          if (!focus.empty() && ("\n" + windows).find("\n" + focus + "\n") != std::string::npos) return true;
-          x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game), "windowfocus"});
-          return false;
-        },
-        kLimit);
+    const bool held = test::WaitFor([&] { return test::HoldsKeyboard(x, game, windows, focus); },
+                                    kLimit);
     if (!held) ADD_FAILURE() << "the program's windows: " << windows << "the focus: " << focus << "\n" << lines->All();
     return held;
   }

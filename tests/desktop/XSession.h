@@ -189,13 +189,27 @@ class XSession {
   std::string display_;
 };
 
+// Whether the window with the keyboard focus is one of process `pid`'s; `windows` and
+// `focus` get what xdotool found. Should it not be, the focus is asked for, as a click on
+// the window would.
+inline bool HoldsKeyboard(const XSession& x, pid_t pid, std::string& windows, std::string& focus) {
+  windows.clear();
+  x.Xdotool({"search", "--pid", std::to_string(pid)}, &windows);
+  focus.clear();
+  x.Xdotool({"getwindowfocus"}, &focus);
+  focus = focus.substr(0, focus.find('\n'));
+  if (!focus.empty() && ("\n" + windows).find("\n" + focus + "\n") != std::string::npos) return true;
+  x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid), "windowfocus"});
+  return false;
+}
+
 #ifdef ZOLGA_EXECUTABLE
 // The game started on `x` as a player starts it, with folders of its own in a new folder
 // `home` (named from `prefix`: config, data, cache and a private runtime folder), the
 // phase it tells on standard error (ZOLGA_TRACE) gathered in `lines`. False when it could
 // not be started.
 inline bool StartGame(const XSession& x, const std::string& prefix, std::filesystem::path& home, pid_t& game,
-                      std::unique_ptr<Lines>& lines) {
+                      std::unique_ptr<Lines>& lines, const std::vector<std::string>& extra = {}) {
   std::string folder = "/tmp/" + prefix + "-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) return false;
   home = folder;
@@ -204,12 +218,12 @@ inline bool StartGame(const XSession& x, const std::string& prefix, std::filesys
                                std::filesystem::perm_options::replace);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  game = Spawn({ZOLGA_EXECUTABLE},
-               {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy", "HOME=" + home.string(),
+  std::vector<std::string> env = extra;
+  env.insert(env.end(), {"DISPLAY=" + x.display(), "QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy", "HOME=" + home.string(),
                 "XDG_CONFIG_HOME=" + (home / "config").string(), "XDG_DATA_HOME=" + (home / "data").string(),
                 "XDG_CACHE_HOME=" + (home / "cache").string(), "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
-                "ZOLGA_TRACE=1", "LSAN_OPTIONS=suppressions=" ZOLGA_LSAN_SUPPRESSIONS},
-               -1, fds[1]);
+                "ZOLGA_TRACE=1", "LSAN_OPTIONS=suppressions=" ZOLGA_LSAN_SUPPRESSIONS});
+  game = Spawn({ZOLGA_EXECUTABLE}, env, -1, fds[1]);
   close(fds[1]);
   lines = std::make_unique<Lines>(fds[0]);
   return game > 0;

@@ -15,20 +15,7 @@ namespace zolga::test {
 namespace {
 
 // The transport dialog for country 1: at most 100 gold steps, 800 food steps and 1200 soldiers.
-struct TransportKeys : NewGameAtFirstTurn {
-  void SetUp() override {
-    NewGameAtFirstTurn::SetUp();
-    AutoTick(g);
-    g.s.phase = phase::TransportDialog;
-    OpenTransportDialog(g);
-  }
-  QuantityDialog& dlg() { return g.ui.frmINPUT; }
-  std::vector<int> values() {
-    std::vector<int> v;
-    for (const SliderRow& r : dlg().rows) v.push_back(r.value);
-    return v;
-  }
-};
+using TransportKeys = TransportDialogOpen;
 
 struct KeyRun {
   const char* name;

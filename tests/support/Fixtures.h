@@ -2,7 +2,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "base/Phases.h"
 #include "support/Drive.h"
+#include "view/Dialogs.h"
 #include "support/TestGame.h"
 
 namespace zolga::test {
@@ -15,6 +19,22 @@ struct NewGameAtFirstTurn : ::testing::Test {
   void SetUp() override {
     StartNewGame(t, 0, 0, 1);
     RunOutWait(t);
+  }
+};
+
+// The transport dialog for country 1: at most 100 gold steps, 800 food steps and 1200 soldiers.
+struct TransportDialogOpen : NewGameAtFirstTurn {
+  void SetUp() override {
+    NewGameAtFirstTurn::SetUp();
+    AutoTick(g);
+    g.s.phase = phase::TransportDialog;
+    OpenTransportDialog(g);
+  }
+  QuantityDialog& dlg() { return g.ui.frmINPUT; }
+  std::vector<int> values() {
+    std::vector<int> v;
+    for (const SliderRow& r : dlg().rows) v.push_back(r.value);
+    return v;
   }
 };
 

@@ -13,6 +13,8 @@ namespace zolga::desktop {
 namespace {
 // The second-level headings of the dialogs page, in the order of DialogId.
 constexpr int kHireSection = 1;
+// The controls page's section of the pad.
+constexpr int kPadSection = 5;
 constexpr int kSaleSection = 2;
 constexpr int kTransportSection = 3;
 constexpr int kDefeatSection = 2;
@@ -23,6 +25,8 @@ bool InBattle(int p) {
 }  // namespace
 
 HandbookPlace PlaceFor(int p, const Display& ui, bool defeated) {
+  // The pad used last: the page names its buttons.
+  if (ui.aids.device != InputDevice::Keys) return {"controls", kPadSection};
   if (ui.frmHEI.open) return {"dialogs", kHireSection};
   if (ui.frmKOME.open) return {"dialogs", kSaleSection};
   if (ui.frmINPUT.open) return {"dialogs", kTransportSection};

@@ -24,9 +24,9 @@ struct HandbookPlace {
   bool operator==(const HandbookPlace&) const = default;
 };
 
-// The place that fits the phase, the dialog open and the end of the game: the first game
-// at the title, the commands in a ruler prompt and its menus, the dialog's own section
-// in a quantity dialog, the battles in a battle, victory in the staff roll, defeat once
+// The pad's table while a pad was used last; else the place that fits the phase, the
+// dialog open and the end of the game: the first game at the title, the commands in a
+// ruler prompt and its menus, the dialog's own section in a quantity dialog, the battles in a battle, victory in the staff roll, defeat once
 // the user's force has lost.
 HandbookPlace PlaceFor(int phase, const Display& ui, bool defeated);
 

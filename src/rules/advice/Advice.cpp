@@ -58,6 +58,12 @@ std::string Lines(const std::string& first, const std::string& second) {
   return first + '\n' + second;
 }
 
+std::string PickWords(const Game& g, const char* keys, const char* pad) {
+  const InputDevice d = g.ui.aids.device;
+  if (d == InputDevice::Keys) return keys;
+  return FormatPlain(pad, {PadButtonName(d, PadButton::A), PadButtonName(d, PadButton::B)});
+}
+
 int Pointed(const Game& g, FrameId f) {
   const Aids& aids = g.ui.aids;
   if (aids.pointedFrame != static_cast<int>(f) || !g.ui.frame(f).visible) return -1;

@@ -19,6 +19,10 @@ int Hovered(const Game& g);
 // A count as TrN takes it, to choose the noun's form.
 inline unsigned long Count(long long n) { return n > 0 ? static_cast<unsigned long>(n) : 0UL; }
 
+// The words of a pick on the map for the device in use: `keys` as it is, or for a pad
+// the d-pad, its A and its B.
+std::string PickWords(const Game& g, const char* keys, const char* pad);
+
 // The title and the new game: the modes, the scenarios, the hero and the levels.
 std::string StartAdvice(const Game& g);
 // The user's own turn: the country's figures and what a command costs and gives.

@@ -80,18 +80,21 @@ std::string InvadeLine(const GameState& s) {
   return FormatPlain(Tr("侵攻：食糧%1$d（所持%2$d）を携えて、隣の敵国に攻め込みます"), {need.food, s.current().food});
 }
 
-std::string StateButton(int b) {
+std::string StateButton(const Game& g, int b) {
   switch (b) {
     case 0: return Tr("政治：土地開発・市街視察・移動・輸送・食糧売却");
     case 1: return Tr("軍事：侵攻・徴兵・訓練");
     case 2: return Tr("情報：どの国の数値も国王の能力も見られます（手番は続きます）");
     case 3: return Tr("時機を待つ：何もせずにこの国の手番を終えます");
     case 4: return Tr("記録：ゲームをファイルに記録します（手番は続きます）");
-    default: return Tr("コマンドを選んでください（数字キーでも選べます）");
+    default:
+      return PickWords(g, Tr("コマンドを選んでください（数字キーでも選べます）"),
+                       Tr("コマンドを選んでください（十字キーで選び、%1$sで決定）"));
   }
 }
 
-std::string DomesticButton(const GameState& s, int b) {
+std::string DomesticButton(const Game& g, int b) {
+  const GameState& s = g.s;
   switch (b) {
     case 0: return DevelopLine(s);
     case 1: return InspectLine(s);
@@ -102,11 +105,12 @@ std::string DomesticButton(const GameState& s, int b) {
       return FormatPlain(Tr("食糧売却：食糧10につき金1。全部の%1$dなら金%2$d（手番は続きます）"), {all, all / kFoodPerGold});
     }
     case 4: return Tr("戻る：国政コマンドに戻ります");
-    default: return StateButton(-1);
+    default: return StateButton(g, -1);
   }
 }
 
-std::string MilitaryButton(const GameState& s, int b) {
+std::string MilitaryButton(const Game& g, int b) {
+  const GameState& s = g.s;
   switch (b) {
     case 0: return InvadeLine(s);
     case 1: {
@@ -121,7 +125,7 @@ std::string MilitaryButton(const GameState& s, int b) {
     }
     case 2: return TrainLine(s);
     case 3: return Tr("戻る：国政コマンドに戻ります");
-    default: return StateButton(-1);
+    default: return StateButton(g, -1);
   }
 }
 
@@ -223,13 +227,17 @@ std::string PickedLine(const GameState& s, int t) {
                      {t + 1, c.gold, c.food, c.soldiers});
 }
 
-std::string PickPrompt(int phase) {
-  switch (phase) {
+std::string PickPrompt(const Game& g) {
+  switch (g.s.phase) {
     case phase::TransportPick:
-      return Tr("送り先の隣の自国をクリックするか、番号を入力してください（右クリック・Escで取り消し）");
+      return PickWords(g, Tr("送り先の隣の自国をクリックするか、番号を入力してください（右クリック・Escで取り消し）"),
+                       Tr("送り先の隣の自国を十字キーで選び、%1$sで決めてください（%2$sで取り消し）"));
     case phase::InvadePick:
-      return Tr("攻め込む隣の敵国をクリックするか、番号を入力してください（右クリック・Escで取り消し）");
-    default: return Tr("見たい国をクリックするか、番号を入力してください（右クリック・Escで取り消し）");
+      return PickWords(g, Tr("攻め込む隣の敵国をクリックするか、番号を入力してください（右クリック・Escで取り消し）"),
+                       Tr("攻め込む隣の敵国を十字キーで選び、%1$sで決めてください（%2$sで取り消し）"));
+    default:
+      return PickWords(g, Tr("見たい国をクリックするか、番号を入力してください（右クリック・Escで取り消し）"),
+                       Tr("見たい国を十字キーで選び、%1$sで決めてください（%2$sで取り消し）"));
   }
 }
 }  // namespace
@@ -244,9 +252,9 @@ std::string CommandAdvice(const Game& g) {
       if (why != Refusal::kNone) return Lines(RefusalLine(s, s.targetCountry, why), Tr("ＯＫで選び直します"));
     }
     const int t = ui.okVisible ? -1 : Hovered(g);
-    if (t < 0) return Lines(PickPrompt(s.phase), Figures(s));
+    if (t < 0) return Lines(PickPrompt(g), Figures(s));
     if (s.phase == phase::InvadePick && PickRefusal(s, t) == Refusal::kNone) return PickedLine(s, t);
-    return Lines(PickPrompt(s.phase), PickedLine(s, t));
+    return Lines(PickPrompt(g), PickedLine(s, t));
   }
   if (s.phase == phase::InvadeConfirm) return InvasionAdvice(s, s.targetCountry);
   if (ui.anyDialogOpen()) return Lines(Figures(s), DialogLine(g));
@@ -257,9 +265,9 @@ std::string CommandAdvice(const Game& g) {
     return Lines(Figures(s), YesLine(g));
   }
   if (ui.okVisible && s.phase == phase::ResultShown) return Lines(Figures(s), Tr("ＯＫで次の国の手番に移ります"));
-  if (ui.frame(fraKUNI).visible) return Lines(Figures(s), StateButton(Pointed(g, fraKUNI)));
-  if (ui.frame(fraSEIZI).visible) return Lines(Figures(s), DomesticButton(s, Pointed(g, fraSEIZI)));
-  if (ui.frame(fraGUNZI).visible) return Lines(Figures(s), MilitaryButton(s, Pointed(g, fraGUNZI)));
+  if (ui.frame(fraKUNI).visible) return Lines(Figures(s), StateButton(g, Pointed(g, fraKUNI)));
+  if (ui.frame(fraSEIZI).visible) return Lines(Figures(s), DomesticButton(g, Pointed(g, fraSEIZI)));
+  if (ui.frame(fraGUNZI).visible) return Lines(Figures(s), MilitaryButton(g, Pointed(g, fraGUNZI)));
   if (ui.frame(fraFILE).visible)
     return Lines(Figures(s), Tr("記録するファイルを選んでください（前の記録は上書きされます）"));
   return Figures(s);

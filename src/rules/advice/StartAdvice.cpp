@@ -132,7 +132,8 @@ std::string StartAdvice(const Game& g) {
   if (ui.frame(fraLV).visible) return LevelLine(Pointed(g, fraLV));
   if (s.phase == phase::PickForce) {
     const int t = Hovered(g);
-    return Lines(Tr("勢力の国をクリックするか、その番号を入力してください"),
+    return Lines(PickWords(g, Tr("勢力の国をクリックするか、その番号を入力してください"),
+                           Tr("勢力の国を十字キーで選び、%1$sで決めてください")),
                  t >= 0 ? ForceLine(s, s.country(t).owner) : MarksLine());
   }
   if (s.phase == phase::AnswerForce)

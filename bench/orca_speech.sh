@@ -22,9 +22,17 @@ trap cleanup EXIT
 
 export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$out/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do [ -s "$out/display" ] && break; sleep 0.1; done
+# ZOLGA_DISPLAY=N takes display :N; otherwise the server picks a free one.
+if [ -n "${ZOLGA_DISPLAY:-}" ]; then
+  Xvfb ":$ZOLGA_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  echo "$ZOLGA_DISPLAY" > "$out/display"
+  for _ in $(seq 1 100); do xdpyinfo -display ":$ZOLGA_DISPLAY" >/dev/null 2>&1 && break; sleep 0.1; done
+else
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$out/display" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 1 100); do [ -s "$out/display" ] && break; sleep 0.1; done
+fi
 export DISPLAY=":$(cat "$out/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)

@@ -106,6 +106,8 @@ void ReaderMirror::accessibilityActiveChanged(bool active) {
 
 const QString& ReaderMirror::announced() const { return notice_->said(); }
 
+const QString& ReaderMirror::pending() const { return notice_->pending(); }
+
 void ReaderMirror::follow() {
   if (!access::ReaderListens()) return;
   followButtons();

@@ -38,8 +38,9 @@ class ReaderMirror : public QAccessible::ActivationObserver {
   void follow();
   // A quantity dialog's window has just been made: its sliders described.
   void describe(QuantityDialogWindow& dialog);
-  // What was last announced.
+  // What was last announced, and what waits to be in a run of announcements.
   const QString& announced() const;
+  const QString& pending() const;
 
  private:
   void followButtons();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "access/Notice.h"
 #include "speech/CountrySpeech.h"
 
 namespace zolga {
@@ -115,19 +116,43 @@ TEST_F(Reader, ACountryPickedFromTheTreeGoesAsAClick) {
 TEST_F(Reader, EachNewMessageIsShownAsANotificationOnce) {
   StartNewGame();
   ASSERT_TRUE(WaitForPhase(phase::Command));
-  const QStringList spoken = Spoken();
-  ASSERT_FALSE(spoken.isEmpty());
   // The ruler's prompt is on the panel, and it has been told.
   const QString shown = QString::fromStdString(g().ui.lblMES.text).replace("\r\n", " ").trimmed();
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty() && Spoken().last().contains(shown.left(6)); }))
+      << Spoken().join(" | ").toStdString();
+  const QStringList spoken = Spoken();
   EXPECT_TRUE(spoken.last().contains(shown.left(6))) << spoken.last().toStdString();
   EXPECT_EQ(spoken.filter(shown.left(6)).size(), 1);
   // Turns are told as they change.
   EXPECT_FALSE(spoken.filter("1番国の手番").isEmpty()) << spoken.join(" | ").toStdString();
-  // Nothing new: refreshes say nothing.
+  // Nothing new: refreshes say nothing, nor leave anything to say.
   Log().clear();
   game.refresh();
   game.refresh();
   EXPECT_TRUE(Spoken().isEmpty());
+  EXPECT_TRUE(game.reader().pending().isEmpty()) << game.reader().pending().toStdString();
+}
+
+// Words that come a few milliseconds apart, as the computers' turns do: a reader reads the
+// notification's name when it gets to the event, and each one cuts the last short, so
+// they are told together once the run pauses.
+TEST_F(Reader, AQuickRunOfWordsIsToldAsOneAnnouncement) {
+  desktop::access::Notice notice(&w);
+  notice.show();
+  // The title's own announcement told first.
+  ASSERT_TRUE(test::RunUntil([&] { return game.reader().pending().isEmpty(); }));
+  Log().clear();
+  notice.say(" 9番国戦略中");
+  notice.say(" 10番国戦略中");
+  notice.say("");
+  notice.say(" 11番国の無名将軍が 4番国に侵攻を始めました！");
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty(); }));
+  EXPECT_EQ(Spoken(), QStringList{" 9番国戦略中  10番国戦略中  11番国の無名将軍が 4番国に侵攻を始めました！"});
+  // After the pause, the next word is an announcement of its own.
+  Log().clear();
+  notice.say("＜ 1日目＞");
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty(); }));
+  EXPECT_EQ(Spoken(), QStringList{"＜ 1日目＞"});
 }
 
 TEST_F(Reader, ASlidersValueIsTheAmountAndEachChangeIsSpoken) {
@@ -148,7 +173,9 @@ TEST_F(Reader, ASlidersValueIsTheAmountAndEachChangeIsSpoken) {
   bool valueEvent = false;
   for (const Heard& h : Log()) valueEvent = valueEvent || (h.type == QAccessible::ValueChanged && h.value.toLongLong() == 10);
   EXPECT_TRUE(valueEvent);
-  EXPECT_TRUE(Spoken().contains("食糧10（最大2500）")) << Spoken().join(" | ").toStdString();
+  // Told alone, or with what came just before it.
+  EXPECT_TRUE(test::RunUntil([] { return !Spoken().filter("食糧10（最大2500）").isEmpty(); }))
+      << Spoken().join(" | ").toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "base/Game.h"
 #include "base/Phases.h"
+#include "base/Primitives.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 
@@ -61,7 +62,8 @@ std::string NextAnnouncement(const Game& g, SpeechMemo& memo) {
     const std::string message = SpokenText(g.ui.lblMES.text);
     if (message != memo.message) {
       memo.message = message;
-      Add(words, memo.turn);
+      // A computer's turn says whose it is on the panel itself.
+      if (message != SpokenText(TurnPrompt(s.currentCountry))) Add(words, memo.turn);
       memo.turn.clear();
       Add(words, message);
       // With a new message, the adviser's line on the moment, once.

@@ -133,6 +133,35 @@ TEST_F(Announced, EachNewMessageOnceAndATurnWhenItChanges) {
   EXPECT_EQ(NextAnnouncement(g, memo).rfind("3番国の手番 二つめ", 0), 0u);
 }
 
+// The turn's words come with the first message of a turn, unless that message is the
+// panel's own word on whose turn it is: the computers' turns, a few milliseconds apart,
+// would say each country twice.
+struct TurnCase {
+  int country;
+  const char* panel;
+  const char* told;
+};
+
+TEST_F(Announced, AComputersTurnIsToldByThePanelAloneAndAnyOtherWithItsNumber) {
+  const TurnCase cases[] = {
+      {8, " 9番国戦略中", " 9番国戦略中"},
+      {19, " 20番国戦略中", " 20番国戦略中"},
+      // A computer that invades at once: the panel names the attacker, not the turn.
+      {14, " 15番国の無名将軍が 4番国に侵攻を始めました！", "15番国の手番  15番国の無名将軍が 4番国に侵攻を始めました！"},
+      // Another country's word on the panel is no word on this turn.
+      {3, " 9番国戦略中", "4番国の手番  9番国戦略中"},
+      {0, "ザンバル様、 1番国（国王ザンバル）にご命令を", "1番国の手番 ザンバル様、 1番国（国王ザンバル）にご命令を"},
+  };
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.panel);
+    SpeechMemo fresh;
+    g.s.phase = phase::NextTurn;
+    g.s.currentCountry = c.country;
+    ShowPrompt(g, c.panel);
+    EXPECT_EQ(NextAnnouncement(g, fresh), c.told);
+  }
+}
+
 TEST_F(Announced, TheAdvisersLineComesWithANewMessageOnlyWhenItIsNew) {
   g.ui.aids.advice = "予想：攻撃側の勝ち\n2行め";
   ShowMessage(g, "1日目");

@@ -3,19 +3,12 @@
 
 #include "base/Game.h"
 #include "base/Phases.h"
-#include "text/Format.h"
-#include "text/Translate.h"
 
 namespace zolga {
 
 void ShowPrompt(Game& g, std::string text) {
   g.ui.lblMES.text = std::move(text);
   ++g.ui.messageRepaints;
-}
-
-std::string TurnPrompt(int country) {
-  // TRANSLATORS: country %1$d is taking its turn.
-  return Message(Tr("%1$d番国戦略中"), {country + 1});
 }
 
 void ShowMessage(Game& g, std::string text) {

@@ -13,8 +13,6 @@ struct Game;
 // turn it is), which is no event of the game and stays out of the chronicle.
 void ShowMessage(Game& g, std::string text);
 void ShowPrompt(Game& g, std::string text);
-// What the panel says as country `country` (from 0) begins its turn.
-std::string TurnPrompt(int country);
 void StartWait(Game& g);
 void ShowYesNoMenu(Game& g);
 void ShowOkButton(Game& g);

@@ -22,7 +22,8 @@ void CountryTurn(Game& g) {
   if (s.playerDefeated) {
     ShowDefeat(g);
   } else {
-    ShowPrompt(g, TurnPrompt(s.currentCountry));
+    // TRANSLATORS: country %1$d is taking its turn.
+    ShowPrompt(g, Message(Tr("%1$d番国戦略中"), {s.currentCountry + 1}));
   }
   Country& a = s.current();
   if (a.truceMonths > 0) a.truceMonths -= 1;

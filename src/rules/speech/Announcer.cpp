@@ -3,7 +3,6 @@
 
 #include "base/Game.h"
 #include "base/Phases.h"
-#include "base/Primitives.h"
 #include "text/Format.h"
 #include "text/Translate.h"
 
@@ -48,7 +47,11 @@ std::string SpokenAdvice(const std::string& advice) {
 std::string NextAnnouncement(const Game& g, SpeechMemo& memo) {
   std::string words;
   const GameState& s = g.s;
-  if (InTurnCycle(s.phase) && s.currentCountry != memo.turnCountry) {
+  // Waiting for the next turn, the panel still tells the last one: a computer's turn has
+  // ended in the same step that began it, and the country it names is not the next one.
+  if (s.phase == phase::NextTurn) {
+    // Nothing noted: the turn of the next country has not begun.
+  } else if (InTurnCycle(s.phase) && s.currentCountry != memo.turnCountry) {
     memo.turnCountry = s.currentCountry;
     // TRANSLATORS: spoken when a country's turn begins.
     memo.turn = FormatPlain(TrC("speech", "%1$d番国の手番"), {s.currentCountry + 1});
@@ -62,8 +65,7 @@ std::string NextAnnouncement(const Game& g, SpeechMemo& memo) {
     const std::string message = SpokenText(g.ui.lblMES.text);
     if (message != memo.message) {
       memo.message = message;
-      // A computer's turn says whose it is on the panel itself.
-      if (message != SpokenText(TurnPrompt(s.currentCountry))) Add(words, memo.turn);
+      Add(words, memo.turn);
       memo.turn.clear();
       Add(words, message);
       // With a new message, the adviser's line on the moment, once.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Primitives.h"
+#include "router/PhaseMachine.h"
 #include "model/GameState.h"
 #include "speech/Announcer.h"
 #include "speech/CountrySpeech.h"
@@ -117,7 +118,7 @@ struct Announced : ::testing::Test {
 };
 
 TEST_F(Announced, EachNewMessageOnceAndATurnWhenItChanges) {
-  g.s.phase = phase::NextTurn;
+  g.s.phase = phase::Command;
   g.s.currentCountry = 1;
   ShowMessage(g, "一つめ\r\nの知らせ");
   EXPECT_EQ(NextAnnouncement(g, memo).rfind("2番国の手番 一つめ の知らせ", 0), 0u);
@@ -133,33 +134,32 @@ TEST_F(Announced, EachNewMessageOnceAndATurnWhenItChanges) {
   EXPECT_EQ(NextAnnouncement(g, memo).rfind("3番国の手番 二つめ", 0), 0u);
 }
 
-// The turn's words come with the first message of a turn, unless that message is the
-// panel's own word on whose turn it is: the computers' turns, a few milliseconds apart,
-// would say each country twice.
-struct TurnCase {
-  int country;
-  const char* panel;
-  const char* told;
-};
-
-TEST_F(Announced, AComputersTurnIsToldByThePanelAloneAndAnyOtherWithItsNumber) {
-  const TurnCase cases[] = {
-      {8, " 9番国戦略中", " 9番国戦略中"},
-      {19, " 20番国戦略中", " 20番国戦略中"},
-      // A computer that invades at once: the panel names the attacker, not the turn.
-      {14, " 15番国の無名将軍が 4番国に侵攻を始めました！", "15番国の手番  15番国の無名将軍が 4番国に侵攻を始めました！"},
-      // Another country's word on the panel is no word on this turn.
-      {3, " 9番国戦略中", "4番国の手番  9番国戦略中"},
-      {0, "ザンバル様、 1番国（国王ザンバル）にご命令を", "1番国の手番 ザンバル様、 1番国（国王ザンバル）にご命令を"},
-  };
-  for (const TurnCase& c : cases) {
-    SCOPED_TRACE(c.panel);
-    SpeechMemo fresh;
-    g.s.phase = phase::NextTurn;
-    g.s.currentCountry = c.country;
-    ShowPrompt(g, c.panel);
-    EXPECT_EQ(NextAnnouncement(g, fresh), c.told);
+// Each step of the real turn cycle as the window asks after it. A computer's turn begins
+// and ends in one step, and the panel's "N番国戦略中" is its word on whose turn it was: the
+// next country, already current, has not begun, and its number would be said wrongly.
+TEST_F(Announced, EachTurnIsToldOnceAndForTheCountryWhoseTurnItIs) {
+  // Force 0 holds country 1 alone; every country has as many soldiers and no food, so no
+  // computer invades.
+  test::RunOutWait(t);
+  for (int c = 0; c < kCountries; ++c) {
+    g.s.country(c).owner = c == 0 ? 0 : 1 + c % 3;
+    g.s.country(c).soldiers = 1000;
+    g.s.country(c).food = 0;
+    g.s.country(c).truceMonths = 0;
   }
+  g.s.currentCountry = 17;
+  g.s.phase = phase::NextTurn;
+  (void)NextAnnouncement(g, memo);
+  const char* told[] = {" 18番国戦略中", " 19番国戦略中", " 20番国戦略中"};
+  for (const char* words : told) {
+    AutoTick(g);
+    ASSERT_EQ(g.s.phase, phase::NextTurn);
+    EXPECT_EQ(NextAnnouncement(g, memo), words);
+  }
+  AutoTick(g);
+  ASSERT_EQ(g.s.phase, phase::Command);
+  const std::string first = NextAnnouncement(g, memo);
+  EXPECT_EQ(first.rfind("1番国の手番 ザンバル様、 1番国（国王", 0), 0u) << first;
 }
 
 TEST_F(Announced, TheAdvisersLineComesWithANewMessageOnlyWhenItIsNew) {

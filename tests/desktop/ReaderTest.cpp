@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <vector>
 
 #include "WindowFixture.h"
@@ -153,6 +154,25 @@ TEST_F(Reader, AQuickRunOfWordsIsToldAsOneAnnouncement) {
   notice.say("＜ 1日目＞");
   ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty(); }));
   EXPECT_EQ(Spoken(), QStringList{"＜ 1日目＞"});
+}
+
+// A message box's words are what the reader speaks while it is up (a save's word): an
+// announcement then would cut them short, so it waits until the box has gone.
+TEST_F(Reader, WordsWaitForAMessageBoxToGo) {
+  desktop::access::Notice notice(&w);
+  notice.show();
+  ASSERT_TRUE(test::RunUntil([&] { return game.reader().pending().isEmpty(); }));
+  QMessageBox box(QMessageBox::Information, "ゾルガ", "現在のゲームデータを記録しました", QMessageBox::Ok, &w);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  ASSERT_TRUE(test::RunUntil([&] { return QApplication::activeModalWidget() == &box; }));
+  Log().clear();
+  notice.say("ザンバル様、 1番国にご命令を");
+  ASSERT_TRUE(test::RunUntil([&] { return notice.held() || !Spoken().isEmpty(); }));
+  EXPECT_TRUE(Spoken().isEmpty()) << Spoken().join(" | ").toStdString();
+  box.accept();
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty(); }));
+  EXPECT_EQ(Spoken(), QStringList{"ザンバル様、 1番国にご命令を"});
 }
 
 TEST_F(Reader, ASlidersValueIsTheAmountAndEachChangeIsSpoken) {

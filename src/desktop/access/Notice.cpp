@@ -2,6 +2,8 @@
 #include "access/Notice.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
 
 #include "access/Described.h"
 
@@ -13,6 +15,10 @@ namespace {
 constexpr int kPauseMs = 120;
 // A run that goes on and on is told at least this often.
 constexpr int kLongestRunMs = 400;
+// What a reader takes to name the window the focus has come back to.
+constexpr int kAfterWindowNamedMs = 700;
+
+bool BoxShown() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
 }  // namespace
 
 Notice::Notice(QWidget* window) : QWidget(window), note_(new QWidget(this)) {
@@ -24,7 +30,6 @@ Notice::Notice(QWidget* window) : QWidget(window), note_(new QWidget(this)) {
   Describe(this, QAccessible::StatusBar, Words{[] { return QString(); }, {}});
   Describe(note_, QAccessible::Notification, Words{[this] { return words_; }, {}});
   pause_.setSingleShot(true);
-  pause_.setInterval(kPauseMs);
   connect(&pause_, &QTimer::timeout, this, [this] { tell(); });
 }
 
@@ -36,16 +41,27 @@ void Notice::say(const QString& words) {
   } else {
     pending_ += ' ' + words;
   }
-  if (runStart_.elapsed() >= kLongestRunMs) {
+  if (runStart_.elapsed() >= kLongestRunMs && !held_) {
     tell();
     return;
   }
-  pause_.start();
+  if (!held_) pause_.start(kPauseMs);
 }
 
 void Notice::tell() {
   pause_.stop();
   if (pending_.isEmpty()) return;
+  if (BoxShown()) {
+    // Asked again a moment later, until the box has gone.
+    held_ = true;
+    pause_.start(kPauseMs);
+    return;
+  }
+  if (held_) {
+    held_ = false;
+    pause_.start(kAfterWindowNamedMs);
+    return;
+  }
   words_ = pending_;
   pending_.clear();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -7,7 +7,8 @@
 // Words said in a quick run (the computers' turns come a few milliseconds apart) are told
 // as one announcement once the run pauses: a reader reads the notification's name when it
 // comes to the event, by then only the last of the run's, and each announcement cuts the
-// one before it short.
+// one before it short. While a message box is up its words are the reader's: what comes
+// meanwhile waits until the box has gone and the reader has named the window again.
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
@@ -25,6 +26,8 @@ class Notice : public QWidget {
   // What was last told to the reader, and what waits for the run to pause.
   const QString& said() const { return words_; }
   const QString& pending() const { return pending_; }
+  // Words wait for a message box to go.
+  bool held() const { return held_; }
 
  private:
   void tell();
@@ -34,6 +37,7 @@ class Notice : public QWidget {
   QString pending_;
   QTimer pause_;
   QElapsedTimer runStart_;
+  bool held_ = false;
 };
 
 }  // namespace zolga::desktop::access

@@ -166,7 +166,7 @@ key("2")                     # データロード
 key("1")                     # ファイル１
 wait_phase(4)
 settle()
-tab_over(6)                  # the state menu's five buttons, and round again
+tab_over(6)                  # the state menu's five buttons, and on to the window
 
 # Country 1: information on country 2, a save, a sale of food, land development.
 key("3")                     # 情報
@@ -178,7 +178,9 @@ key("5")                     # 記録
 key("1")                     # ファイル１
 key("Return")                # the message box's OK
 wait_phase(4)
-keys("1", "4")               # 政治, 食糧売却
+key("1")                     # 政治
+tab_over(5)                  # its buttons, each with its cost
+key("4")                     # 食糧売却
 wait_phase(11)
 keys("Right", "Right", "End", "Home", "Right", "Return")
 wait_phase(12)
@@ -201,7 +203,9 @@ wait_phase(4)
 keys("2", "3", "1", "Return")
 # Country 5: an invasion, first of its own neighbour (refused), then of country 8.
 wait_phase(4)
-keys("2", "1", "1")          # 軍事, 侵攻, 可
+key("2")                     # 軍事
+tab_over(4)
+keys("1", "1")               # 侵攻, 可
 wait_phase(17)
 pick(4)
 key("Return")                # OK after the refusal
@@ -262,6 +266,29 @@ print(f"[{lang}] messages shown: {len(shown_all)}, spoken within {WITHIN_S:.0f} 
       f"({100 * count / max(len(shown_all), 1):.0f} %)")
 for (t, text), ok in zip(shown_all, heard):
     print(("  spoken  " if ok else "  MISSED  ") + text)
+# The pace: how long after its showing each message began to be heard.
+delays = []
+for (t, text), ok in zip(shown_all, heard):
+    if not ok:
+        continue
+    said = ""
+    for ts, words in spoken_all:
+        if ts < t - 0.05:
+            continue
+        said += norm(words)
+        if norm(text) in said:
+            delays.append(ts - t)
+            break
+if delays:
+    delays.sort()
+    print(f"[{lang}] heard after: median {delays[len(delays) // 2]:.2f} s, longest {delays[-1]:.2f} s")
+# Nothing said more often than it was shown.
+everything = norm(" ".join(words for _, words in spoken_all))
+for text in sorted(set(text for _, text in shown_all)):
+    times_shown = sum(1 for _, x in shown_all if x == text)
+    times_said = everything.count(norm(text))
+    if times_said > times_shown:
+        print(f"[{lang}] REPEATED  {text} (shown {times_shown}, said {times_said})")
 print(f"[{lang}] the buttons as Tab reached them:")
 for words in tabbed:
     print("  " + words)

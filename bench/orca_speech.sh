@@ -39,6 +39,9 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 eval "$(dbus-launch --sh-syntax)"
 pids+=("$DBUS_SESSION_BUS_PID")
+# There is one Orca per user, and the helper replaces any that runs: wait for another
+# round (of this or any other checkout) to end first.
+for _ in $(seq 1 600); do pgrep -x orca >/dev/null || break; sleep 1; done
 orca_pid=$("$orca_helper" "$out")
 pids+=("$orca_pid")
 
@@ -54,3 +57,4 @@ HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" LANGUAGE=
 game=$!
 pids+=("$game")
 /usr/bin/python3 "$root/bench/orca_play.py" "$out" "$lang"
+kill -0 "$orca_pid" 2>/dev/null || { echo "Orca ended during the round (replaced by another?): measure again" >&2; exit 1; }

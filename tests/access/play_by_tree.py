@@ -242,8 +242,8 @@ def main():
         game = subprocess.Popen([game_exe, "--mute", "--lang", "ja"], env=env)
         try:
             play(Reader(game.pid))
-        except (Stuck, AssertionError) as e:
-            print(f"FAILED: {e}", file=sys.stderr)
+        except Exception as e:  # Stuck, a failed check, or the bus refusing a call
+            print(f"FAILED: {type(e).__name__}: {e}", file=sys.stderr)
             return 1
         finally:
             game.kill()

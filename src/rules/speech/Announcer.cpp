@@ -41,6 +41,16 @@ std::string SpokenAdvice(const std::string& advice) {
   // The middle dot between figures, which a reader would name.
   const std::string dot = " \u00B7 ";
   for (std::size_t at = out.find(dot); at != std::string::npos; at = out.find(dot, at + 2)) out.replace(at, dot.size(), ", ");
+  // The arrow from a figure to what it becomes, which a reader would name as an arrow.
+  const std::string arrow = "\u2192";
+  // TRANSLATORS: spoken for the strip's arrow from a figure to what it becomes ("50% → 57%").
+  const std::string to = TrC("speech", "から");
+  for (std::size_t at = out.find(arrow); at != std::string::npos; at = out.find(arrow, at)) {
+    std::size_t from = at, until = at + arrow.size();
+    while (from > 0 && out[from - 1] == ' ') --from;
+    while (until < out.size() && out[until] == ' ') ++until;
+    out.replace(from, until - from, ' ' + to + ' ');
+  }
   return out;
 }
 

@@ -110,6 +110,17 @@ TEST(Announcer, APanelTextIsOneSpokenLine) {
             "Country 1, gold 1000, food 8000 Develop: 60 gold");
 }
 
+// The strip's arrow from a figure to what it becomes is said as a word, not as "right arrow".
+TEST(Announcer, TheStripsArrowIsSaidAsAWord) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"土地開発：金100で開発度50％→57％（手番終了）", "土地開発：金100で開発度50％ から 57％（手番終了）"},
+      {"食糧10で金1：金5000→5001　食糧30000→29990", "食糧10で金1：金5000 から 5001　食糧30000 から 29990"},
+      {"development 50% → 57%", "development 50% から 57%"},
+      {"→", " から "},
+  };
+  for (const auto& [strip, said] : cases) EXPECT_EQ(SpokenAdvice(strip), said) << strip;
+}
+
 struct Announced : ::testing::Test {
   test::TestGame t;
   Game& g = t.g;

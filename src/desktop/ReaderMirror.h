@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <vector>
@@ -41,6 +42,8 @@ class ReaderMirror : public QAccessible::ActivationObserver {
   // What was last announced, and what waits to be in a run of announcements.
   const QString& announced() const;
   const QString& pending() const;
+  // The panel's message is to be said again once the reader has named the window.
+  bool sayingAgain() const { return again_.isActive(); }
 
  private:
   void followButtons();
@@ -58,6 +61,7 @@ class ReaderMirror : public QAccessible::ActivationObserver {
   std::array<std::vector<QString>, kFrameCount> names_;
   std::vector<Watched> dialogs_;
   bool firstFocused_ = false;
+  QTimer again_;
 };
 
 }  // namespace zolga::desktop

@@ -156,6 +156,19 @@ TEST_F(Reader, AQuickRunOfWordsIsToldAsOneAnnouncement) {
   EXPECT_EQ(Spoken(), QStringList{"＜ 1日目＞"});
 }
 
+// The first focus of the window says the panel's message again, for a reader that did not
+// yet follow the window when it was told; words still waiting are told after the focus
+// and heard, so they are not said twice.
+TEST_F(Reader, WordsToldAfterTheFirstFocusAreNotSaidAgain) {
+  ASSERT_EQ(QGuiApplication::focusWindow(), nullptr) << "the window took the focus before the test";
+  ASSERT_FALSE(game.reader().pending().isEmpty());
+  w.activateWindow();
+  ASSERT_TRUE(test::RunUntil([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }));
+  EXPECT_FALSE(game.reader().sayingAgain());
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty(); }));
+  EXPECT_EQ(Spoken().filter("モードを選択してください").size(), 1);
+}
+
 // A message box's words are what the reader speaks while it is up (a save's word): an
 // announcement then would cut them short, so it waits until the box has gone.
 TEST_F(Reader, WordsWaitForAMessageBoxToGo) {

@@ -286,7 +286,8 @@ if delays:
 everything = norm(" ".join(words for _, words in spoken_all))
 for text in sorted(set(text for _, text in shown_all)):
     times_shown = sum(1 for _, x in shown_all if x == text)
-    times_said = everything.count(norm(text))
+    # Not inside a longer number: "9番国" is no part of "19番国".
+    times_said = len(re.findall(r"(?<![0-9])" + re.escape(norm(text)), everything))
     if times_said > times_shown:
         print(f"[{lang}] REPEATED  {text} (shown {times_shown}, said {times_said})")
 print(f"[{lang}] the buttons as Tab reached them:")

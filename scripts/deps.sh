@@ -20,6 +20,8 @@ packages=(
   xvfb xdotool openbox
   # The screen reader's tests run the window on the accessibility bus of a D-Bus session.
   at-spi2-core dbus dbus-bin
+  # The game played through the accessibility tree alone, from Python.
+  python3-pyatspi
 )
 if [ "${1:-}" = "--run" ]; then
   packages+=(fluidsynth)

@@ -112,10 +112,14 @@ ReaderMirror::ReaderMirror(const Game& g, MainWindow& window, std::function<void
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, notice_, [this](QWindow* w) {
     if (w == nullptr || w != window_.windowHandle() || firstFocused_) return;
     firstFocused_ = true;
+    // Words still waiting to be told come after the focus and are heard: not twice.
+    if (!notice_->pending().isEmpty()) return;
     // After the reader has named the window, which it does on the same focus.
-    QTimer::singleShot(kAfterWindowNamedMs, notice_, [this] {
-      if (access::ReaderListens()) notice_->say(Q(memo_.message));
-    });
+    again_.start(kAfterWindowNamedMs);
+  });
+  again_.setSingleShot(true);
+  QObject::connect(&again_, &QTimer::timeout, notice_, [this] {
+    if (access::ReaderListens()) notice_->say(Q(memo_.message));
   });
 }
 
@@ -127,6 +131,8 @@ void ReaderMirror::accessibilityActiveChanged(bool active) {
 }
 
 const QString& ReaderMirror::announced() const { return notice_->said(); }
+
+const QString& ReaderMirror::pending() const { return notice_->pending(); }
 
 void ReaderMirror::follow() {
   if (!access::ReaderListens()) return;

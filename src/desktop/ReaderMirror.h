@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <vector>
@@ -47,8 +48,11 @@ class ReaderMirror : public QAccessible::ActivationObserver {
   // F2 or F3 has just shown its window: for a reader it takes the keyboard.
   void opened(ChronicleWindow& chronicle);
   void opened(StandingsWindow& standings);
-  // What was last announced.
+  // What was last announced, and what waits to be in a run of announcements.
   const QString& announced() const;
+  const QString& pending() const;
+  // The panel's message is to be said again once the reader has named the window.
+  bool sayingAgain() const { return again_.isActive(); }
 
  private:
   void followButtons();
@@ -70,6 +74,7 @@ class ReaderMirror : public QAccessible::ActivationObserver {
   bool firstFocused_ = false;
   int toldFocus_ = -1;  // the map's country last told as focused
   QSet<QWidget*> sideLists_;  // the side windows' lists that take the keyboard
+  QTimer again_;
 };
 
 }  // namespace zolga::desktop

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <vector>
 
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "dialogs/ChronicleWindow.h"
 #include "dialogs/HistoryChart.h"
 #include "dialogs/StandingsWindow.h"
+#include "access/Notice.h"
 #include "speech/CountrySpeech.h"
 #include "speech/HistorySpeech.h"
 
@@ -130,19 +132,75 @@ TEST_F(Reader, ACountryPickedFromTheTreeGoesAsAClick) {
 TEST_F(Reader, EachNewMessageIsShownAsANotificationOnce) {
   StartNewGame();
   ASSERT_TRUE(WaitForPhase(phase::Command));
-  const QStringList spoken = Spoken();
-  ASSERT_FALSE(spoken.isEmpty());
   // The ruler's prompt is on the panel, and it has been told.
   const QString shown = QString::fromStdString(g().ui.lblMES.text).replace("\r\n", " ").trimmed();
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty() && Spoken().last().contains(shown.left(6)); }))
+      << Spoken().join(" | ").toStdString();
+  const QStringList spoken = Spoken();
   EXPECT_TRUE(spoken.last().contains(shown.left(6))) << spoken.last().toStdString();
   EXPECT_EQ(spoken.filter(shown.left(6)).size(), 1);
   // Turns are told as they change.
   EXPECT_FALSE(spoken.filter("1番国の手番").isEmpty()) << spoken.join(" | ").toStdString();
-  // Nothing new: refreshes say nothing.
+  // Nothing new: refreshes say nothing, nor leave anything to say.
   Log().clear();
   game.refresh();
   game.refresh();
   EXPECT_TRUE(Spoken().isEmpty());
+  EXPECT_TRUE(game.reader().pending().isEmpty()) << game.reader().pending().toStdString();
+}
+
+// Words that come a few milliseconds apart, as the computers' turns do: a reader reads the
+// notification's name when it gets to the event, and each one cuts the last short, so
+// they are told together once the run pauses.
+TEST_F(Reader, AQuickRunOfWordsIsToldAsOneAnnouncement) {
+  desktop::access::Notice notice(&w);
+  notice.show();
+  // The title's own announcement told first.
+  ASSERT_TRUE(test::RunUntil([&] { return game.reader().pending().isEmpty(); }));
+  Log().clear();
+  notice.say(" 9番国戦略中");
+  notice.say(" 10番国戦略中");
+  notice.say("");
+  notice.say(" 11番国の無名将軍が 4番国に侵攻を始めました！");
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty(); }));
+  EXPECT_EQ(Spoken(), QStringList{" 9番国戦略中  10番国戦略中  11番国の無名将軍が 4番国に侵攻を始めました！"});
+  // After the pause, the next word is an announcement of its own.
+  Log().clear();
+  notice.say("＜ 1日目＞");
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty(); }));
+  EXPECT_EQ(Spoken(), QStringList{"＜ 1日目＞"});
+}
+
+// The first focus of the window says the panel's message again, for a reader that did not
+// yet follow the window when it was told; words still waiting are told after the focus
+// and heard, so they are not said twice.
+TEST_F(Reader, WordsToldAfterTheFirstFocusAreNotSaidAgain) {
+  ASSERT_EQ(QGuiApplication::focusWindow(), nullptr) << "the window took the focus before the test";
+  ASSERT_FALSE(game.reader().pending().isEmpty());
+  w.activateWindow();
+  ASSERT_TRUE(test::RunUntil([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }));
+  EXPECT_FALSE(game.reader().sayingAgain());
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty(); }));
+  EXPECT_EQ(Spoken().filter("モードを選択してください").size(), 1);
+}
+
+// A message box's words are what the reader speaks while it is up (a save's word): an
+// announcement then would cut them short, so it waits until the box has gone.
+TEST_F(Reader, WordsWaitForAMessageBoxToGo) {
+  desktop::access::Notice notice(&w);
+  notice.show();
+  ASSERT_TRUE(test::RunUntil([&] { return game.reader().pending().isEmpty(); }));
+  QMessageBox box(QMessageBox::Information, "ゾルガ", "現在のゲームデータを記録しました", QMessageBox::Ok, &w);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  ASSERT_TRUE(test::RunUntil([&] { return QApplication::activeModalWidget() == &box; }));
+  Log().clear();
+  notice.say("ザンバル様、 1番国にご命令を");
+  ASSERT_TRUE(test::RunUntil([&] { return notice.held() || !Spoken().isEmpty(); }));
+  EXPECT_TRUE(Spoken().isEmpty()) << Spoken().join(" | ").toStdString();
+  box.accept();
+  ASSERT_TRUE(test::RunUntil([&] { return !Spoken().isEmpty(); }));
+  EXPECT_EQ(Spoken(), QStringList{"ザンバル様、 1番国にご命令を"});
 }
 
 TEST_F(Reader, ASlidersValueIsTheAmountAndEachChangeIsSpoken) {
@@ -163,7 +221,9 @@ TEST_F(Reader, ASlidersValueIsTheAmountAndEachChangeIsSpoken) {
   bool valueEvent = false;
   for (const Heard& h : Log()) valueEvent = valueEvent || (h.type == QAccessible::ValueChanged && h.value.toLongLong() == 10);
   EXPECT_TRUE(valueEvent);
-  EXPECT_TRUE(Spoken().contains("食糧10（最大2500）")) << Spoken().join(" | ").toStdString();
+  // Told alone, or with what came just before it.
+  EXPECT_TRUE(test::RunUntil([] { return !Spoken().filter("食糧10（最大2500）").isEmpty(); }))
+      << Spoken().join(" | ").toStdString();
 }
 
 // The names of the focus events of the map's countries since the log was cleared.

@@ -41,13 +41,27 @@ std::string SpokenAdvice(const std::string& advice) {
   // The middle dot between figures, which a reader would name.
   const std::string dot = " \u00B7 ";
   for (std::size_t at = out.find(dot); at != std::string::npos; at = out.find(dot, at + 2)) out.replace(at, dot.size(), ", ");
+  // The arrow from a figure to what it becomes, which a reader would name as an arrow.
+  const std::string arrow = "\u2192";
+  // TRANSLATORS: spoken for the strip's arrow from a figure to what it becomes ("50% → 57%").
+  const std::string to = TrC("speech", "から");
+  for (std::size_t at = out.find(arrow); at != std::string::npos; at = out.find(arrow, at)) {
+    std::size_t from = at, until = at + arrow.size();
+    while (from > 0 && out[from - 1] == ' ') --from;
+    while (until < out.size() && out[until] == ' ') ++until;
+    out.replace(from, until - from, ' ' + to + ' ');
+  }
   return out;
 }
 
 std::string NextAnnouncement(const Game& g, SpeechMemo& memo) {
   std::string words;
   const GameState& s = g.s;
-  if (InTurnCycle(s.phase) && s.currentCountry != memo.turnCountry) {
+  // Waiting for the next turn, the panel still tells the last one: a computer's turn has
+  // ended in the same step that began it, and the country it names is not the next one.
+  if (s.phase == phase::NextTurn) {
+    // Nothing noted: the turn of the next country has not begun.
+  } else if (InTurnCycle(s.phase) && s.currentCountry != memo.turnCountry) {
     memo.turnCountry = s.currentCountry;
     // TRANSLATORS: spoken when a country's turn begins.
     memo.turn = FormatPlain(TrC("speech", "%1$d番国の手番"), {s.currentCountry + 1});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Primitives.h"
+#include "router/PhaseMachine.h"
 #include "model/GameState.h"
 #include "speech/Announcer.h"
 #include "speech/CountrySpeech.h"
@@ -109,6 +110,17 @@ TEST(Announcer, APanelTextIsOneSpokenLine) {
             "Country 1, gold 1000, food 8000 Develop: 60 gold");
 }
 
+// The strip's arrow from a figure to what it becomes is said as a word, not as "right arrow".
+TEST(Announcer, TheStripsArrowIsSaidAsAWord) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"土地開発：金100で開発度50％→57％（手番終了）", "土地開発：金100で開発度50％ から 57％（手番終了）"},
+      {"食糧10で金1：金5000→5001　食糧30000→29990", "食糧10で金1：金5000 から 5001　食糧30000 から 29990"},
+      {"development 50% → 57%", "development 50% から 57%"},
+      {"→", " から "},
+  };
+  for (const auto& [strip, said] : cases) EXPECT_EQ(SpokenAdvice(strip), said) << strip;
+}
+
 struct Announced : ::testing::Test {
   test::TestGame t;
   Game& g = t.g;
@@ -117,7 +129,7 @@ struct Announced : ::testing::Test {
 };
 
 TEST_F(Announced, EachNewMessageOnceAndATurnWhenItChanges) {
-  g.s.phase = phase::NextTurn;
+  g.s.phase = phase::Command;
   g.s.currentCountry = 1;
   ShowMessage(g, "一つめ\r\nの知らせ");
   EXPECT_EQ(NextAnnouncement(g, memo).rfind("2番国の手番 一つめ の知らせ", 0), 0u);
@@ -131,6 +143,34 @@ TEST_F(Announced, EachNewMessageOnceAndATurnWhenItChanges) {
   EXPECT_EQ(NextAnnouncement(g, memo), "");
   ShowMessage(g, "二つめ");
   EXPECT_EQ(NextAnnouncement(g, memo).rfind("3番国の手番 二つめ", 0), 0u);
+}
+
+// Each step of the real turn cycle as the window asks after it. A computer's turn begins
+// and ends in one step, and the panel's "N番国戦略中" is its word on whose turn it was: the
+// next country, already current, has not begun, and its number would be said wrongly.
+TEST_F(Announced, EachTurnIsToldOnceAndForTheCountryWhoseTurnItIs) {
+  // Force 0 holds country 1 alone; every country has as many soldiers and no food, so no
+  // computer invades.
+  test::RunOutWait(t);
+  for (int c = 0; c < kCountries; ++c) {
+    g.s.country(c).owner = c == 0 ? 0 : 1 + c % 3;
+    g.s.country(c).soldiers = 1000;
+    g.s.country(c).food = 0;
+    g.s.country(c).truceMonths = 0;
+  }
+  g.s.currentCountry = 17;
+  g.s.phase = phase::NextTurn;
+  (void)NextAnnouncement(g, memo);
+  const char* told[] = {" 18番国戦略中", " 19番国戦略中", " 20番国戦略中"};
+  for (const char* words : told) {
+    AutoTick(g);
+    ASSERT_EQ(g.s.phase, phase::NextTurn);
+    EXPECT_EQ(NextAnnouncement(g, memo), words);
+  }
+  AutoTick(g);
+  ASSERT_EQ(g.s.phase, phase::Command);
+  const std::string first = NextAnnouncement(g, memo);
+  EXPECT_EQ(first.rfind("1番国の手番 ザンバル様、 1番国（国王", 0), 0u) << first;
 }
 
 TEST_F(Announced, TheAdvisersLineComesWithANewMessageOnlyWhenItIsNew) {

@@ -45,6 +45,15 @@ void DrawMuteSign(QPainter& p, const QRect& square) {
   p.restore();
 }
 
+// Where the advice's own marks forbid a break that the line rules allow: an arrow binds
+// what follows ("30% → 40%"), and a range's dash both its ends ("132～151", "132–151").
+bool MayBreak(const QString& before, const QString& after) {
+  const QChar ranges[] = {QChar(0xFF5E), QChar(0x301C), QChar(0x2013)};
+  for (const QChar range : ranges)
+    if (before.endsWith(range) || after.startsWith(range)) return false;
+  return !before.endsWith(QChar(0x2192));
+}
+
 // `line` broken where a line may break (between words, or between two Japanese
 // characters where no closing mark follows) into at most `most` lines, each as full as
 // `width` allows; the last takes what is left. A word wider than the room stands alone.
@@ -54,7 +63,9 @@ QStringList Broken(QString line, const QFontMetricsF& fm, double width, int most
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
     qsizetype best = -1;
     for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
-      const bool fits = fm.horizontalAdvance(line.left(at).trimmed()) <= width;
+      const QString before = line.left(at).trimmed();
+      if (!MayBreak(before, line.mid(at).trimmed())) continue;
+      const bool fits = fm.horizontalAdvance(before) <= width;
       if (fits || best < 0) best = at;
       if (!fits) break;
     }

@@ -133,15 +133,15 @@ class XSession {
   static bool Installed() { return OnPath("Xvfb") && OnPath("xdotool"); }
 
   // Xvfb on the first free number from one the process's id picks, ready once it says
-  // its number on -displayfd.
-  bool Start() {
+  // its number on -displayfd; its screen `screen` (width x height x depth).
+  bool Start(const std::string& screen = "1920x1200x24") {
     const int first = 300 + static_cast<int>(getpid() % 3000);
     for (int n = first; n < first + 50 && xvfb_ <= 0; ++n) {
       if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
       int fds[2];
       if (pipe(fds) != 0) return false;
-      const pid_t pid = Spawn({"Xvfb", ":" + std::to_string(n), "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                               "1920x1200x24", "-nolisten", "tcp"},
+      const pid_t pid = Spawn({"Xvfb", ":" + std::to_string(n), "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                               "-nolisten", "tcp"},
                               {});
       close(fds[1]);
       char buf[16] = {};

@@ -7,7 +7,9 @@
 namespace zolga {
 namespace {
 
-TEST(EnglishStripColumn, EveryAdviceLineFitsTheColumn) { test::ExpectEveryLineFitsTheColumn(test::GatherEnglishAdvice()); }
+TEST(EnglishStripColumn, EveryAdviceLineFitsTheColumn) {
+  test::ExpectEveryLineFitsTheColumn(test::GatherEnglishAdvice());
+}
 
 }  // namespace
 }  // namespace zolga

@@ -92,9 +92,7 @@ class Handheld : public test::FreshSettings, public WindowFixture {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 800));
     WindowFixture::SetUp();
   }
-  QRect MapInWindow(desktop::MainWindow& win) {
-    return QRect(win.map().mapTo(&win, QPoint(0, 0)), win.map().size());
-  }
+  QRect MapInWindow(desktop::MainWindow& win) { return QRect(win.map().mapTo(&win, QPoint(0, 0)), win.map().size()); }
   // The game, its map and the strip where `places` puts them, the strip in view.
   void ExpectPlaced(desktop::MainWindow& win, const desktop::StripPlaces& places) {
     EXPECT_EQ(win.stage().geometry(), places.game);

@@ -47,7 +47,8 @@ class RealScreen : public ::testing::TestWithParam<ScreenStart> {
     x.Xdotool({"getwindowgeometry", "--shell", id}, &out);
     const auto value = [&out](const std::string& key) {
       const auto at = out.find("\n" + key + "=");
-      return at == std::string::npos ? std::string() : out.substr(at + key.size() + 2, out.find('\n', at + 1) - at - key.size() - 2);
+      return at == std::string::npos ? std::string()
+                                     : out.substr(at + key.size() + 2, out.find('\n', at + 1) - at - key.size() - 2);
     };
     const std::string w = value("WIDTH"), h = value("HEIGHT");
     return w.empty() || h.empty() ? std::string() : w + "x" + h;
@@ -60,7 +61,8 @@ class RealScreen : public ::testing::TestWithParam<ScreenStart> {
 };
 
 TEST_P(RealScreen, AFirstStartFillsOnlyAHandheldsScreen) {
-  if (!test::XSession::Installed()) GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
+  if (!test::XSession::Installed())
+    GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
   if (!test::OnPath("openbox")) GTEST_SKIP() << "full screen needs a window manager (Debian package openbox)";
   const ScreenStart& s = GetParam();
   ASSERT_TRUE(x.Start(s.screen)) << "no Xvfb display could be started";

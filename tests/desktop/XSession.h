@@ -140,9 +140,9 @@ class XSession {
       if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
       int fds[2];
       if (pipe(fds) != 0) return false;
-      const pid_t pid = Spawn({"Xvfb", ":" + std::to_string(n), "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                               "-nolisten", "tcp"},
-                              {});
+      const pid_t pid = Spawn(
+          {"Xvfb", ":" + std::to_string(n), "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+          {});
       close(fds[1]);
       char buf[16] = {};
       const bool ready = read(fds[0], buf, sizeof buf - 1) > 0;  // nothing comes if it fails

@@ -143,16 +143,22 @@ int AdviserStrip::rows() const { return column_ ? std::max(1, textArea().height(
 QStringList AdviserStrip::lines() const {
   if (lines_.size() != 1 && !column_) return lines_;
   // Measured as at 1x, so that every zoom breaks the line at the same place.
+  const double width = textArea().width() / double(zoom_);
+  // Broken once for each text and room: a paint asks for the lines again for each one.
+  if (broken_.changes == changes_ && broken_.width == width && broken_.column == column_) return broken_.lines;
   QFont atOne = font();
   atOne.setPixelSize(kWindowFontPx);
   const QFontMetricsF fm(atOne);
-  const double width = textArea().width() / double(zoom_);
-  if (!column_) return Broken(lines_.front(), fm, width, 2);
   QStringList shown;
-  for (const QString& line : lines_) {
-    if (!shown.isEmpty()) shown << QString();
-    shown << Broken(line, fm, width, std::numeric_limits<int>::max());
+  if (!column_) {
+    shown = Broken(lines_.front(), fm, width, 2);
+  } else {
+    for (const QString& line : lines_) {
+      if (!shown.isEmpty()) shown << QString();
+      shown << Broken(line, fm, width, std::numeric_limits<int>::max());
+    }
   }
+  broken_ = {changes_, width, column_, shown};
   return shown;
 }
 

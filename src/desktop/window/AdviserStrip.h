@@ -57,6 +57,14 @@ class AdviserStrip : public QWidget {
   QStringList lines_;
   bool muted_ = false;
   bool column_ = false;
+  // The lines as last broken: for which advice (its count of changes), room and shape.
+  struct BrokenLines {
+    unsigned changes = ~0u;
+    double width = -1;
+    bool column = false;
+    QStringList lines;
+  };
+  mutable BrokenLines broken_;
   unsigned changes_ = 0;
   int zoom_ = 1;
 };

@@ -19,12 +19,15 @@ using namespace std::chrono_literals;
 struct ScreenStart {
   const char* name;
   const char* screen;
+  bool windowManager;
   int width, height;  // of the game's window, frame left out
 };
 
 const ScreenStart kScreens[] = {
-    {"Handheld", "1280x800x24", 1280, 800},
-    {"Desktop", "1920x1200x24", 966, 852},
+    {"Handheld", "1280x800x24", true, 1280, 800},
+    // A session of the game alone: no window manager makes the window the screen's size.
+    {"HandheldWithoutWindowManager", "1280x800x24", false, 1280, 800},
+    {"Desktop", "1920x1200x24", true, 966, 852},
 };
 
 void PrintTo(const ScreenStart& s, std::ostream* os) { *os << s.name; }
@@ -63,9 +66,9 @@ class RealScreen : public ::testing::TestWithParam<ScreenStart> {
 TEST_P(RealScreen, AFirstStartFillsOnlyAHandheldsScreen) {
   if (!test::XSession::Installed())
     GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
-  if (!test::OnPath("openbox")) GTEST_SKIP() << "full screen needs a window manager (Debian package openbox)";
   const ScreenStart& s = GetParam();
-  ASSERT_TRUE(x.Start(s.screen)) << "no Xvfb display could be started";
+  if (s.windowManager && !test::OnPath("openbox")) GTEST_SKIP() << "no window manager (Debian package openbox)";
+  ASSERT_TRUE(x.Start(s.screen, s.windowManager)) << "no Xvfb display could be started";
   ASSERT_TRUE(test::StartGame(x, "zolga-screen", home, game, lines)) << "the game could not be started";
   ASSERT_TRUE(lines->WaitFor([](const std::string& l) { return l.rfind("zolga: phase 0 ", 0) == 0; }, 60s))
       << lines->All();

@@ -133,8 +133,9 @@ class XSession {
   static bool Installed() { return OnPath("Xvfb") && OnPath("xdotool"); }
 
   // Xvfb on the first free number from one the process's id picks, ready once it says
-  // its number on -displayfd; its screen `screen` (width x height x depth).
-  bool Start(const std::string& screen = "1920x1200x24") {
+  // its number on -displayfd; its screen `screen` (width x height x depth), and openbox
+  // unless `windowManager` is false.
+  bool Start(const std::string& screen = "1920x1200x24", bool windowManager = true) {
     const int first = 300 + static_cast<int>(getpid() % 3000);
     for (int n = first; n < first + 50 && xvfb_ <= 0; ++n) {
       if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
@@ -155,7 +156,7 @@ class XSession {
       }
     }
     if (xvfb_ <= 0) return false;
-    if (OnPath("openbox")) {
+    if (windowManager && OnPath("openbox")) {
       windowManager_ = Spawn({"openbox"}, {"DISPLAY=" + display_});
       // Ready once it keeps the desktops: a window mapped before would race its start.
       const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);

@@ -76,6 +76,9 @@ void MainWindow::toggleFullScreen() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     applyZoom(largestZoom());
     showFullScreen();
+    // Without a window manager nothing else makes the window the screen's size.
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (s != nullptr) setGeometry(s->geometry());
   } else {
     fullScreen_ = false;
     showNormal();

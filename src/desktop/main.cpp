@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
 #endif
   game.load();
   if (platform.quitRequested()) return 0;
-  game.window().show();
+  game.window().showAtStart(StartsFullScreen(command.options.zoom, SavedZoom(), QGuiApplication::primaryScreen()));
   // The menu's "Handbook" starts the game with it open, as F1 would.
   if (command.options.handbook) game.window().runCommand(WindowCommand::Help);
   return app.exec();

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "StripColumn.h"
 #include "WindowFixture.h"
 
 namespace zolga {
@@ -170,6 +171,43 @@ TEST_P(StripAtZoom, TheMuteSignShowsAtTheStripsEndWhileTheSoundIsOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, StripAtZoom, ::testing::Values(1, 2, 3));
+
+// Beside the game at 2x on a 1280 x 800 screen: a column whose lines have 143 pixels at
+// 1x, eight characters of 16. Each line goes on to as many as it needs, at the same
+// breaks as under the game, but never just after an arrow nor beside a range's dash.
+TEST(StripColumn, EachLineIsBrokenToTheColumnsWidthAndTheMarksKeepTheirFigures) {
+  struct Case {
+    const char* text;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {"一二三四五六七八九十一二三四五六七八九十", {"一二三四五六七八", "九十一二三四五六", "七八九十"}},
+      // The full stop is narrower than a character: it still fits the first line.
+      {"一二三四五六七八。九十", {"一二三四五六七八。", "九十"}},
+      {"一二三四五132～151", {"一二三四五", "132～151"}},
+      {"the defender 132–151", {"the defender", "132–151"}},
+      {"training 30% → 30%", {"training 30%", "→ 30%"}},
+      // The two lines of the advice, an empty one between them.
+      {"一行目\n二行目", {"一行目", "", "二行目"}},
+  };
+  test::ColumnStrip c;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    c.strip->showAdvice(k.text);
+    QStringList expected;
+    for (const char* l : k.lines) expected << QString::fromUtf8(l);
+    EXPECT_EQ(c.strip->lines(), expected);
+    EXPECT_EQ(c.strip->lineFont().pixelSize(), 32);
+  }
+  // 772 high less the border and margins, 14 at each end: 20 lines of 36; the mute sign
+  // takes the last.
+  EXPECT_EQ(c.strip->rows(), 20);
+  c.strip->showMuted(true);
+  EXPECT_EQ(c.strip->rows(), 19);
+  const QRect sign = c.strip->muteSignRect();
+  EXPECT_EQ(sign, QRect(314 - 14 - 32, 772 - 14 - 32, 32, 32)) << "in the column's bottom corner";
+  EXPECT_LT(c.strip->textArea().bottom(), sign.top());
+}
 
 TEST_F(Strip, F4HidesTheStripLeavesTheGameWhereItIsAndTheChoiceOutlivesTheGame) {
   PickFirstScenario();

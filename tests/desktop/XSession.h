@@ -132,16 +132,16 @@ class XSession {
  public:
   static bool Installed() { return OnPath("Xvfb") && OnPath("xdotool"); }
 
-  // Xvfb on the first free number from one the process's id picks, ready once it says
-  // its number on -displayfd.
-  bool Start() {
+  // Xvfb on a display it picks itself, ready once it says
+  // its number on -displayfd; its screen `screen` (width x height x depth), and openbox
+  // unless `windowManager` is false.
+  bool Start(const std::string& screen = "1920x1200x24", bool windowManager = true) {
     // Xvfb picks a free display itself and writes its number once it is ready, so copies
     // started at the same moment by other tests never race for one.
     for (int attempt = 0; attempt < 5 && xvfb_ <= 0; ++attempt) {
       int fds[2];
       if (pipe(fds) != 0) return false;
-      const pid_t pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1200x24", "-nolisten", "tcp"},
-                              {});
+      const pid_t pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {});
       close(fds[1]);
       char buf[16] = {};
       const bool ready = read(fds[0], buf, sizeof buf - 1) > 0;  // nothing comes if it fails
@@ -154,7 +154,7 @@ class XSession {
       }
     }
     if (xvfb_ <= 0) return false;
-    if (OnPath("openbox")) {
+    if (windowManager && OnPath("openbox")) {
       windowManager_ = Spawn({"openbox"}, {"DISPLAY=" + display_});
       // Ready once it keeps the desktops: a window mapped before would race its start.
       const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);

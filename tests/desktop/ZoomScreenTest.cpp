@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 
+#include "FreshSettings.h"
 #include "HeldKeys.h"
 #include "WindowFixture.h"
 #include "app/Settings.h"
@@ -17,13 +17,7 @@ namespace {
 
 using test::WindowFixture;
 
-// A settings folder of the test's own, empty at its start, in place before the game
-// reads it.
-struct FreshSettings {
-  QTemporaryDir dir;
-  FreshSettings() { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
-  QString path() const { return dir.path() + QStringLiteral("/zolga/zolga.conf"); }
-};
+using test::FreshSettings;
 
 // The zoom a run opens at on `screen`, as main() asks for it.
 int Starting(std::optional<int> asked, const QScreen* screen, QSize window) {
@@ -164,6 +158,8 @@ TEST_F(BigScreen, TheZoomChosenSurvivesARestartAndTheCommandLineOneDoesNot) {
 TEST_F(BigScreen, AFirstStartOpensAt2xAndSoDoesASavedZoomThatIsNone) {
   for (const StripCase& c : kStripCases)
     EXPECT_EQ(Starting(std::nullopt, QGuiApplication::primaryScreen(), desktop::WindowAtOne(c.shown)), 2);
+  EXPECT_FALSE(desktop::StartsFullScreen(std::nullopt, std::nullopt, QGuiApplication::primaryScreen()))
+      << "in a window: full screen would show the game no larger";
   // Written by hand, or by a damaged earlier run.
   for (const char* saved : {"0", "-3", "two", ""}) {
     QSettings(path(), QSettings::IniFormat).setValue(QStringLiteral("window/zoom"), QString::fromLatin1(saved));

@@ -28,6 +28,11 @@ constexpr PixelRect kComOk = Twips(0, 5400, 7215, 375);
 // The adviser's strip, the window's own addition under the game's client area: two lines
 // of the window's type inside a sunken border. The window grows by it while it is shown.
 constexpr PixelRect kAdviserStrip = {0, kClientArea.h, kClientArea.w, 40};
+// Full screen on a screen too short for the strip under the game at 2x (a handheld's)
+// stands the strip beside the game instead, a column of the spare width: at least the
+// first width at 1x, so that a line holds a few words, and at most the second.
+constexpr int kStripColumnLeast = 120;
+constexpr int kStripColumnMost = 160;
 
 // Button i of a menu frame and its number label "i+1>".
 constexpr PixelRect MenuButton(int i) { return Twips(480, 240 + 600 * i, 1695, 495); }

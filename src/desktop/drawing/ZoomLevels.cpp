@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "drawing/FullScreen.h"
 #include "drawing/WindowLayout.h"
 
 namespace zolga::desktop {
@@ -28,6 +29,12 @@ int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScre
   const QSize game(kClientArea.w, kClientArea.h);
   const int wanted = asked ? *asked : saved.value_or(FirstStartZoom(game, window, area));
   return std::clamp(wanted, 1, LargestZoom(window, QSize(), area));
+}
+
+bool StartsFullScreen(std::optional<int> asked, std::optional<int> saved, const QScreen* screen) {
+  if (asked || saved) return false;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr && StripBesideOn(screen->geometry().size());
 }
 
 }  // namespace zolga::desktop

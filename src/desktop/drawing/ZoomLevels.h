@@ -20,5 +20,9 @@ int FirstStartZoom(QSize game, QSize window, QSize area);
 // on the command line, else the one saved by an earlier run, else the first start's;
 // never more than fits.
 int StartingZoom(std::optional<int> asked, std::optional<int> saved, const QScreen* screen, QSize window);
+// Whether a run opens in full screen: a first start (no zoom asked for or saved) on a
+// screen where the window fits only at 1x and full screen plays at 2x or more with the
+// strip beside the game.
+bool StartsFullScreen(std::optional<int> asked, std::optional<int> saved, const QScreen* screen);
 
 }  // namespace zolga::desktop

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
+#include <limits>
 
 #include "app/Settings.h"
 #include "drawing/Bevel.h"
@@ -43,6 +44,42 @@ void DrawMuteSign(QPainter& p, const QRect& square) {
   p.drawLine(QPointF(15, 5), QPointF(10, 11));
   p.restore();
 }
+
+// Where the advice's own marks forbid a break that the line rules allow: an arrow binds
+// what follows ("30% → 40%"), and a range's dash both its ends ("132～151", "132–151").
+bool MayBreak(const QString& before, const QString& after) {
+  const QChar ranges[] = {QChar(0xFF5E), QChar(0x301C), QChar(0x2013)};
+  for (const QChar range : ranges)
+    if (before.endsWith(range) || after.startsWith(range)) return false;
+  return !before.endsWith(QChar(0x2192));
+}
+
+// `line` broken where a line may break (between words, or between two Japanese
+// characters where no closing mark follows) into at most `most` lines, each as full as
+// `width` allows; the last takes what is left. A word wider than the room stands alone.
+QStringList Broken(QString line, const QFontMetricsF& fm, double width, int most) {
+  // The lines are chosen in the type of 1x; at another zoom the type's own rounding (and a
+  // sign taken from another face) may come out a fraction of a pixel wider, so each line
+  // keeps half a pixel of room.
+  width -= 0.5;
+  QStringList out;
+  while (out.size() + 1 < most && fm.horizontalAdvance(line) > width) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+    qsizetype best = -1;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
+      const QString before = line.left(at).trimmed();
+      if (!MayBreak(before, line.mid(at).trimmed())) continue;
+      const bool fits = fm.horizontalAdvance(before) <= width;
+      if (fits || best < 0) best = at;
+      if (!fits) break;
+    }
+    if (best <= 0) break;
+    out << line.left(best).trimmed();
+    line = line.mid(best).trimmed();
+  }
+  out << line;
+  return out;
+}
 }  // namespace
 
 bool AdviserStripShown() {
@@ -75,41 +112,58 @@ void AdviserStrip::showMuted(bool muted) {
   update();
 }
 
+void AdviserStrip::setColumn(bool column) {
+  if (column == column_) return;
+  column_ = column;
+  update();
+}
+
 QRect AdviserStrip::signPlace() const {
   const int side = kSignSide * zoom_;
   const int right = width() - (kInset + kSideMargin) * zoom_;
-  return {right - side, (height() - side) / 2, side, side};
+  // At the band's end, or in the column's bottom corner.
+  const int top = column_ ? height() - (kInset + kSideMargin) * zoom_ - side : (height() - side) / 2;
+  return {right - side, top, side, side};
 }
 
 QRect AdviserStrip::muteSignRect() const { return muted_ ? signPlace() : QRect(); }
 
 QRect AdviserStrip::textArea() const {
   const int inset = kInset * zoom_, side = kSideMargin * zoom_;
+  if (column_) {
+    QRect area = rect().adjusted(inset + side, inset + side, -inset - side, -inset - side);
+    // The lines end above the sign while it is shown.
+    if (muted_) area.setBottom(signPlace().top() - side - 1);
+    return area;
+  }
   QRect area = rect().adjusted(inset + side, inset, -inset - side, -inset);
   // The lines keep clear of the sign while it is shown.
   if (muted_) area.setRight(signPlace().left() - side - 1);
   return area;
 }
 
+int AdviserStrip::rows() const { return column_ ? std::max(1, textArea().height() / (kLinePitch * zoom_)) : 2; }
+
 QStringList AdviserStrip::lines() const {
-  if (lines_.size() != 1) return lines_;
+  if (lines_.size() != 1 && !column_) return lines_;
   // Measured as at 1x, so that every zoom breaks the line at the same place.
+  const double width = textArea().width() / double(zoom_);
+  // Broken once for each text and room: a paint asks for the lines again for each one.
+  if (broken_.changes == changes_ && broken_.width == width && broken_.column == column_) return broken_.lines;
   QFont atOne = font();
   atOne.setPixelSize(kWindowFontPx);
   const QFontMetricsF fm(atOne);
-  const double width = textArea().width() / double(zoom_);
-  const QString& line = lines_.front();
-  if (fm.horizontalAdvance(line) <= width) return lines_;
-  // The last place a line may break (between words, or between two Japanese characters
-  // where no closing mark follows) that leaves the first part whole in the room.
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
-  qsizetype best = -1;
-  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
-    if (fm.horizontalAdvance(line.left(at).trimmed()) > width) break;
-    best = at;
+  QStringList shown;
+  if (!column_) {
+    shown = Broken(lines_.front(), fm, width, 2);
+  } else {
+    for (const QString& line : lines_) {
+      if (!shown.isEmpty()) shown << QString();
+      shown << Broken(line, fm, width, std::numeric_limits<int>::max());
+    }
   }
-  if (best <= 0) return lines_;
-  return {line.left(best).trimmed(), line.mid(best).trimmed()};
+  broken_ = {changes_, width, column_, shown};
+  return shown;
 }
 
 QFont AdviserStrip::lineFont() const {
@@ -145,7 +199,7 @@ void AdviserStrip::paintEvent(QPaintEvent*) {
   p.setClipRect(area);
   double baseline = area.top() + fm.ascent();
   const QStringList shown = lines();
-  for (int i = 0; i < shown.size() && i < 2; ++i) {
+  for (int i = 0; i < shown.size() && i < rows(); ++i) {
     DrawSqueezed(p, QPointF(area.left(), baseline), shown[i], squeeze(i));
     baseline += kLinePitch * zoom_;
   }

@@ -2,7 +2,8 @@
 #pragma once
 // The adviser's strip under the game: the one or two lines the core words about what the
 // player can do now and what the button or country pointed at means, and a sign while
-// the sound is off. Drawn in the window's type, at N times its size at a zoom of N.
+// the sound is off. Drawn in the window's type, at N times its size at a zoom of N. Beside
+// the game (full screen on a short screen) it is a column, each line broken to its width.
 #include <QStringList>
 #include <QWidget>
 #include <string>
@@ -22,10 +23,16 @@ class AdviserStrip : public QWidget {
   // The lines, '\n' between them; the strip is touched only when they changed.
   void showAdvice(const std::string& text);
   void showMuted(bool muted);
+  // A column beside the game rather than a band under it.
+  void setColumn(bool column);
+  bool column() const { return column_; }
 
   // The lines as shown: a single line too wide for the strip goes on to the second,
-  // broken where a line may break, before any type is narrowed or made smaller.
+  // broken where a line may break, before any type is narrowed or made smaller. In a
+  // column every line goes on to as many as it needs, an empty line between the two.
   QStringList lines() const;
+  // How many lines the strip has room for.
+  int rows() const;
   bool muted() const { return muted_; }
   // How often the advice has changed the strip since it was made.
   unsigned adviceChanges() const { return changes_; }
@@ -49,6 +56,15 @@ class AdviserStrip : public QWidget {
   std::string text_;
   QStringList lines_;
   bool muted_ = false;
+  bool column_ = false;
+  // The lines as last broken: for which advice (its count of changes), room and shape.
+  struct BrokenLines {
+    unsigned changes = ~0u;
+    double width = -1;
+    bool column = false;
+    QStringList lines;
+  };
+  mutable BrokenLines broken_;
   unsigned changes_ = 0;
   int zoom_ = 1;
 };

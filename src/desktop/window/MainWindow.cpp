@@ -178,13 +178,12 @@ void MainWindow::placeHelp() {
   // Inside the game, a margin of the game left all round, so that it never covers more
   // than the game's own window.
   const int inset = kHandbookInset * layout_.zoom();
-  const QRect game(stage_->mapToGlobal(QPoint(0, 0)), insideAt(layout_.zoom()));
-  help_->fitInside(game.adjusted(inset, inset, -inset, -inset));
+  help_->fitInside(gameArea().adjusted(inset, inset, -inset, -inset));
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (!centredOnce_) {
+  if (!centredOnce_ && !fullScreen_) {
     // Centred again once shown, when the frame the window system adds is known.
     centredOnce_ = true;
     CentreOnScreen(this);

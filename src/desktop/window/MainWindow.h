@@ -3,7 +3,8 @@
 // frmMAIN: the game's one window. It holds no game state: it hands every input to the
 // core and mirrors the core's display state afterwards. It grows by whole steps of zoom
 // and can fill the screen, the game centred on black. The adviser's strip lies under
-// the game, and the window grows by it while it is shown.
+// the game, and the window grows by it while it is shown; full screen on a screen too
+// short for it there stands it beside the game.
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -69,6 +70,8 @@ class MainWindow : public QWidget {
   void runCommand(WindowCommand c);
   void toggleFullScreen();
   bool fullScreen() const { return fullScreen_; }
+  // The window shown for the first time, in full screen or as a window.
+  void showAtStart(bool fullScreen);
   // F4: the adviser's strip hidden or shown again, the choice kept in the settings.
   void toggleAdviserStrip();
   bool adviserStripShown() const { return stripShown_; }
@@ -109,6 +112,8 @@ class MainWindow : public QWidget {
   void applyZoom(int zoom);
   QSize insideAt(int zoom) const;
   void placeStage();
+  // The game and the strip together, on the screen.
+  QRect gameArea() const;
   void showHelp();
   void placeHelp();
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's size: whole steps of zoom about its centre, full screen with the game
-// centred on black, and the room the adviser's strip takes under the game.
+// centred on black, and the room the adviser's strip takes under the game or beside it.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolTip>
 
 #include "drawing/Fonts.h"
+#include "drawing/FullScreen.h"
 #include "drawing/Placing.h"
 #include "drawing/WindowLayout.h"
 #include "drawing/ZoomLevels.h"
@@ -18,7 +19,7 @@ QSize WindowAtOne(bool stripShown) { return {kClientArea.w, kClientArea.h + (str
 int MainWindow::largestZoom() const {
   const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (s == nullptr) return zoom();
-  if (fullScreen_) return LargestZoom(insideAt(1), QSize(), s->geometry().size());
+  if (fullScreen_) return FullScreenZoom(s->geometry().size(), stripShown_);
   const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
   return LargestZoom(insideAt(1), frame, s->availableGeometry().size());
 }
@@ -75,12 +76,21 @@ void MainWindow::toggleFullScreen() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     applyZoom(largestZoom());
     showFullScreen();
+    // Without a window manager nothing else makes the window the screen's size.
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (s != nullptr) setGeometry(s->geometry());
   } else {
     fullScreen_ = false;
     showNormal();
     // The strip may have been shown since, and the zoom no longer fit.
     applyZoom(std::min(windowedZoom_, largestZoom()));
-    move(windowedPos_);
+    if (centredOnce_) {
+      move(windowedPos_);
+    } else {
+      // Opened in full screen: the window has had no place of its own yet.
+      centredOnce_ = true;
+      CentreOnScreen(this);
+    }
   }
   update();
   events_.zoomChanged(layout_.zoom(), false);
@@ -88,15 +98,26 @@ void MainWindow::toggleFullScreen() {
 
 QSize MainWindow::insideAt(int zoom) const { return WindowAtOne(stripShown_) * zoom; }
 
+void MainWindow::showAtStart(bool fullScreen) {
+  if (fullScreen) toggleFullScreen();
+  show();
+}
+
 void MainWindow::placeStage() {
   const int z = layout_.zoom();
-  const QSize inside = insideAt(z);
-  const QPoint at =
-      fullScreen_ ? QPoint((width() - inside.width()) / 2, (height() - inside.height()) / 2) : QPoint(0, 0);
-  stage_->move(at);
-  strip_->setGeometry(
-      QRect(at + QPoint(kAdviserStrip.x, kAdviserStrip.y) * z, QSize(kAdviserStrip.w, kAdviserStrip.h) * z));
+  const StripPlaces places = fullScreen_ ? FullScreenPlaces(size(), stripShown_, z) : WindowPlaces(stripShown_, z);
+  stage_->move(places.game.topLeft());
+  if (stripShown_) {
+    strip_->setColumn(places.beside);
+    strip_->setGeometry(places.strip);
+  }
   strip_->setVisible(stripShown_);
+}
+
+QRect MainWindow::gameArea() const {
+  QRect area = stage_->geometry();
+  if (stripShown_) area |= strip_->geometry();
+  return {mapToGlobal(area.topLeft()), area.size()};
 }
 
 void MainWindow::toggleAdviserStrip() {

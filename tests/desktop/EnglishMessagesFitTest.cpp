@@ -75,7 +75,7 @@ TEST_P(EnglishMessagesAtZoom, EveryLineFitsThePanelClearOfTheOkButton) {
     const QString text = QString::fromStdString(s.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     SCOPED_TRACE(s.where + ": " + s.text);
     ASSERT_FALSE(text.isEmpty());
-    EXPECT_EQ(text.toStdString().find("\xE3\x81"), std::string::npos) << "Japanese left in the English game";
+    EXPECT_EQ(text.toStdString().find("\xE3\x81"), std::string::npos) << "Japanese left in the translated game";
     const int floor = s.okVisible ? std::min(okTop, inside.bottom() + 1) : inside.bottom() + 1;
     QImage above;
     int lineNo = 0;
@@ -184,7 +184,7 @@ bool PartMadeFrom(std::string_view text, std::string_view t) {
 const std::set<std::string> kAdvicePieces = {"%1$s%2$d", "%1$s%2$d（%3$s）", "易しい", "普通", "難しい", "%1$dか国"};
 
 TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
-  const auto entries = text::ReadMo(std::string(ZOLGA_LOCALE_DIR) + "/en/LC_MESSAGES/zolga.mo");
+  const auto entries = text::ReadMo(std::string(ZOLGA_LOCALE_DIR) + "/" + text::CurrentLanguage() + "/LC_MESSAGES/zolga.mo");
   ASSERT_TRUE(entries.has_value());
   std::vector<std::string> all = gathered_->others;
   for (const Shown& s : gathered_->panel) all.push_back(s.text);

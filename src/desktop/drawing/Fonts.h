@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's faces: IPA P Gothic for the window and IPA P Mincho for the message panel.
+// The game's faces, a gothic for the window and a mincho (or serif) for the message
+// panel, chosen for the script of the language in use: IPA P Gothic and IPA P Mincho for
+// Japanese and English, Noto Sans and Serif CJK SC, TC or KR for Chinese and Korean, Noto
+// Sans and Serif for German and French.
 // Sizes are the game's point sizes at 96 dots per inch, given in pixels so that the
 // layout does not move with the screen's reported resolution (high-DPI screens scale
 // the pixels, and the glyphs are rendered at the finer resolution).
 #include <QFont>
+#include <string>
 
 namespace zolga::desktop {
 
@@ -24,6 +28,10 @@ QFont MessageFont();
 // but by default only below 64 device pixels: the grown window's large type (the message
 // panel at 3x) would lose its bold.
 void KeepLargeTypeBold();
+
+// The families for a language code.
+const char* GothicFamily(const std::string& language);
+const char* MinchoFamily(const std::string& language);
 
 QFont GothicFont(int pixelSize, bool bold = false, bool italic = false);
 QFont MinchoFont(int pixelSize, bool bold = false);

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <string_view>
 
 #include "text/Language.h"
 #include "text/Translate.h"
@@ -12,34 +13,36 @@ namespace zolga::desktop {
 namespace {
 
 // Named explicitly: fontconfig would otherwise pick whichever CJK face it likes, and
-// with it the wrong regional forms of the characters the scripts share. The IPA faces
-// hold English's letters but not all of German's and French's („, ‹ ›, the thin blank),
-// so those are set in Noto's Latin faces. The Japanese face follows each as a fallback
-// for a stray glyph.
+// with it the wrong regional forms of the characters the scripts share. The Latin
+// languages keep the IPA faces the English layout was made in, whose letters include
+// German's and French's accents; the few marks they lack („, ‹ ›, the thin blank) come
+// from Noto's Latin faces behind them.
 struct Faces {
   text::Script script;
   const char* gothic;  // the window's
   const char* mincho;  // the message panel's
+  const char* gothicBehind;  // where a glyph the first lacks is taken from
+  const char* minchoBehind;
 };
 constexpr Faces kFaces[] = {
-    {text::Script::Japanese, "IPAPGothic", "IPAPMincho"},
-    {text::Script::SimplifiedChinese, "Noto Sans CJK SC", "Noto Serif CJK SC"},
-    {text::Script::TraditionalChinese, "Noto Sans CJK TC", "Noto Serif CJK TC"},
-    {text::Script::Korean, "Noto Sans CJK KR", "Noto Serif CJK KR"},
+    {text::Script::Japanese, "IPAPGothic", "IPAPMincho", "IPAPGothic", "IPAPMincho"},
+    {text::Script::Latin, "IPAPGothic", "IPAPMincho", "Noto Sans", "Noto Serif"},
+    {text::Script::SimplifiedChinese, "Noto Sans CJK SC", "Noto Serif CJK SC", "IPAPGothic", "IPAPMincho"},
+    {text::Script::TraditionalChinese, "Noto Sans CJK TC", "Noto Serif CJK TC", "IPAPGothic", "IPAPMincho"},
+    {text::Script::Korean, "Noto Sans CJK KR", "Noto Serif CJK KR", "IPAPGothic", "IPAPMincho"},
 };
-constexpr const char* kLatinGothic = "Noto Sans";
-constexpr const char* kLatinMincho = "Noto Serif";
 
-const Faces& FacesFor(text::Script script) {
+const Faces& FacesFor(const std::string& language) {
+  const text::Script script = text::ScriptOf(language);
   for (const Faces& f : kFaces)
     if (f.script == script) return f;
   return kFaces[0];
 }
 
-QFont Face(const char* family, const char* fallback, int pixelSize, bool bold, bool italic) {
+QFont Face(const char* family, const char* behind, int pixelSize, bool bold, bool italic) {
   QFont f(QString::fromUtf8(family));
   QStringList families{QString::fromUtf8(family)};
-  if (fallback != family) families << QString::fromUtf8(fallback);
+  if (std::string_view(behind) != family) families << QString::fromUtf8(behind);
   f.setFamilies(families);
   f.setPixelSize(pixelSize);
   f.setBold(bold);
@@ -49,34 +52,29 @@ QFont Face(const char* family, const char* fallback, int pixelSize, bool bold, b
 
 }  // namespace
 
-const char* GothicFamily(const std::string& language) {
-  // English keeps the IPA faces it was laid out in.
-  if (language == text::kEnglish) return kFaces[0].gothic;
-  const text::Script script = text::ScriptOf(language);
-  return script == text::Script::Latin ? kLatinGothic : FacesFor(script).gothic;
-}
-
-const char* MinchoFamily(const std::string& language) {
-  if (language == text::kEnglish) return kFaces[0].mincho;
-  const text::Script script = text::ScriptOf(language);
-  return script == text::Script::Latin ? kLatinMincho : FacesFor(script).mincho;
-}
+const char* GothicFamily(const std::string& language) { return FacesFor(language).gothic; }
+const char* MinchoFamily(const std::string& language) { return FacesFor(language).mincho; }
 
 void KeepLargeTypeBold() {
   qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
 
 QFont GothicFont(int pixelSize, bool bold, bool italic) {
-  return Face(GothicFamily(text::CurrentLanguage()), kFaces[0].gothic, pixelSize, bold, italic);
+  const Faces& f = FacesFor(text::CurrentLanguage());
+  return Face(f.gothic, f.gothicBehind, pixelSize, bold, italic);
 }
 
 QFont MinchoFont(int pixelSize, bool bold) {
-  return Face(MinchoFamily(text::CurrentLanguage()), kFaces[0].mincho, pixelSize, bold, false);
+  const Faces& f = FacesFor(text::CurrentLanguage());
+  return Face(f.mincho, f.minchoBehind, pixelSize, bold, false);
 }
 
 QFont MessageFont() {
-  const bool latin = text::ScriptOf(text::CurrentLanguage()) == text::Script::Latin;
-  return MinchoFont(latin ? kLatinMessageFontPx : kMessageFontPx, true);
+  switch (text::ScriptOf(text::CurrentLanguage())) {
+    case text::Script::Japanese: return MinchoFont(kMessageFontPx, true);
+    case text::Script::Latin: return MinchoFont(kLatinMessageFontPx, true);
+    default: return MinchoFont(kCjkMessageFontPx, true);
+  }
 }
 
 }  // namespace zolga::desktop

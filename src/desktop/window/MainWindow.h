@@ -4,6 +4,7 @@
 // core and mirrors the core's display state afterwards. It grows by whole steps of zoom
 // and can fill the screen, the game centred on black. The adviser's strip lies under
 // the game, and the window grows by it while it is shown.
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -76,6 +77,7 @@ class MainWindow : public QWidget {
   void forgetHeldKeys() { strokes_.forgetHeld(); }
   // The handbook while it is open, else nullptr.
   HandbookWindow* help() { return help_; }
+  QDialog* languageMenu() { return languageMenu_; }
 
   // The game's client area; in full screen it lies centred in the window.
   QWidget& stage() { return *stage_; }
@@ -106,6 +108,7 @@ class MainWindow : public QWidget {
   QSize insideAt(int zoom) const;
   void placeStage();
   void showHelp();
+  void showLanguageMenu();
   void placeHelp();
 
   WindowEvents& events_;
@@ -120,6 +123,7 @@ class MainWindow : public QWidget {
   std::array<MenuFrame*, kFrameCount> frames_{};
   std::unique_ptr<WindowCommands> commands_;
   QPointer<HandbookWindow> help_;
+  QPointer<QDialog> languageMenu_;
 
   ShownLabel year_, month_, mes_, mapNo_;
   bool okShown_ = false;

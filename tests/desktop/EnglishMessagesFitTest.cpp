@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "EnglishTexts.h"
+#include "window/LanguageMenu.h"
 #include "dialogs/ChronicleWindow.h"
 #include "dialogs/HandbookWindow.h"
 #include "dialogs/HistoryChart.h"
@@ -140,7 +141,8 @@ TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
 // in English too); the windows' titles, which the window system sets; the
 // warnings at start-up, shown in message boxes that size themselves, with what they say
 // of the lock file; the chronicle's word on a refused settings file, which wraps; and
-// the command line's texts, English ids printed to the terminal.
+// the command line's texts, English ids printed to the terminal; the language menu, a
+// dialog that lays itself out to its texts.
 bool DesktopText(const text::MoEntry& e) {
   std::set<std::string> kDesktop = {"ＯＫ",
                                     "全部",
@@ -155,7 +157,10 @@ bool DesktopText(const text::MoEntry& e) {
                                     "いいえ(&N)",
                                     desktop::kChronicleTitle,
                                     desktop::kChronicleClose,
-                                    "%1$s — %2$s"};
+                                    "%1$s — %2$s",
+                                    desktop::kLanguageMenuTitle,
+                                    desktop::kLanguageMenuAsk,
+                                    desktop::kLanguageMenuNote};
   // The standings' texts stand in widgets that size themselves to them.
   kDesktop.insert(std::begin(desktop::kStandingsHeadings), std::end(desktop::kStandingsHeadings));
   kDesktop.insert(std::begin(desktop::kHistoryFigureNames), std::end(desktop::kHistoryFigureNames));

@@ -31,10 +31,10 @@ std::vector<std::string> OfferedLanguages() {
 LanguageMenu::LanguageMenu(const std::vector<std::string>& available, const std::string& current, int zoom,
                            QWidget* parent)
     : QDialog(parent), note_(new QLabel(this)) {
-  setWindowTitle(QString::fromStdString(Tr("言語")));
+  setWindowTitle(QString::fromStdString(Tr(kLanguageMenuTitle)));
   setFont(GothicFont(kWindowFontPx * zoom));
   auto* column = new QVBoxLayout(this);
-  auto* ask = new QLabel(QString::fromStdString(Tr("ゲームの言語を選んでください（Language）")), this);
+  auto* ask = new QLabel(QString::fromStdString(Tr(kLanguageMenuAsk)), this);
   column->addWidget(ask);
   int number = 0;
   for (const text::KnownLanguage& l : text::kKnownLanguages) {
@@ -66,8 +66,7 @@ QPushButton* LanguageMenu::button(const std::string& code) const {
 void LanguageMenu::choose(const std::string& code, const char* name) {
   SaveLanguage(code);
   for (const auto& [c, b] : buttons_) b->setChecked(c == code);
-  // TRANSLATORS: %1$s is the chosen language's own name ("Deutsch", "한국어").
-  note_->setText(QString::fromStdString(Format(Tr("次に起動したときから%1$sで遊びます。"), {name})));
+  note_->setText(QString::fromStdString(Format(Tr(kLanguageMenuNote), {name})));
 }
 
 }  // namespace zolga::desktop

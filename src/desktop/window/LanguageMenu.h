@@ -11,7 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "text/Translate.h"
+
 namespace zolga::desktop {
+
+// The menu's texts: it lays itself out to them.
+inline constexpr const char* kLanguageMenuTitle = N_("言語");
+inline constexpr const char* kLanguageMenuAsk = N_("ゲームの言語を選んでください（Language）");
+// TRANSLATORS: %1$s is the chosen language's own name ("Deutsch", "한국어").
+inline constexpr const char* kLanguageMenuNote = N_("次に起動したときから%1$sで遊びます。");
 
 class LanguageMenu : public QDialog {
  public:

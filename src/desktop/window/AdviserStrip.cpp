@@ -91,6 +91,21 @@ QRect AdviserStrip::textArea() const {
   return area;
 }
 
+namespace {
+// Whether `c` is a letter or digit of a script written in words: Unicode's line breaking
+// lets Hangul break between any two syllables, as Chinese and Japanese do, but Korean
+// breaks only at its blanks.
+bool WordCharacter(QChar c) {
+  if (!c.isLetterOrNumber()) return false;
+  switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana: return false;
+    default: return true;
+  }
+}
+}  // namespace
+
 QStringList AdviserStrip::lines() const {
   if (lines_.size() != 1) return lines_;
   // Measured as at 1x, so that every zoom breaks the line at the same place.
@@ -100,12 +115,13 @@ QStringList AdviserStrip::lines() const {
   const double width = textArea().width() / double(zoom_);
   const QString& line = lines_.front();
   if (fm.horizontalAdvance(line) <= width) return lines_;
-  // The last place a line may break (between words, or between two Japanese characters
-  // where no closing mark follows) that leaves the first part whole in the room.
+  // The last place a line may break (between words, or between two Chinese or Japanese
+  // characters where no closing mark follows) that leaves the first part whole in the room.
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
   qsizetype best = -1;
   for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
     if (fm.horizontalAdvance(line.left(at).trimmed()) > width) break;
+    if (WordCharacter(line[at - 1]) && WordCharacter(line[at])) continue;  // inside a word
     best = at;
   }
   if (best <= 0) return lines_;

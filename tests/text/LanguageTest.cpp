@@ -18,15 +18,18 @@ struct Case {
 
 const std::vector<std::string> kCatalogs = {"en", "pt_BR"};
 
-class ResolveLanguageTest : public ::testing::TestWithParam<Case> {};
-
-TEST_P(ResolveLanguageTest, PicksTheFirstLanguageWithACatalog) {
-  const Case& c = GetParam();
-  const auto env = [&c](const char* name) -> const char* {
+// The environment of a row, as ResolveLanguage reads one.
+EnvReader EnvOf(const Case& c) {
+  return [&c](const char* name) -> const char* {
     const auto it = c.env.find(name);
     return it == c.env.end() ? nullptr : it->second.c_str();
   };
-  EXPECT_EQ(ResolveLanguage(env, kCatalogs), c.expected);
+}
+
+class ResolveLanguageTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ResolveLanguageTest, PicksTheFirstLanguageWithACatalog) {
+  EXPECT_EQ(ResolveLanguage(EnvOf(GetParam()), kCatalogs), GetParam().expected);
 }
 
 // The game's seven languages: Chinese goes by its script, the rest by the language.
@@ -35,12 +38,7 @@ const std::vector<std::string> kSeven = {"de", "en", "fr", "ko", "zh_CN", "zh_TW
 class SevenLanguagesTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SevenLanguagesTest, PicksTheCatalogOfTheScript) {
-  const Case& c = GetParam();
-  const auto env = [&c](const char* name) -> const char* {
-    const auto it = c.env.find(name);
-    return it == c.env.end() ? nullptr : it->second.c_str();
-  };
-  EXPECT_EQ(ResolveLanguage(env, kSeven), c.expected);
+  EXPECT_EQ(ResolveLanguage(EnvOf(GetParam()), kSeven), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

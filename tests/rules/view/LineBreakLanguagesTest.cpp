@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "rules/view/WrapCases.h"
 #include "view/LineBreak.h"
 
 namespace zolga {
@@ -12,22 +13,10 @@ namespace {
 
 // Every character one wide and no squeezing, so the widths can be counted by eye.
 std::string Wrap(const std::string& text, double width) {
-  std::string joined;
-  for (std::string_view line : WrapLine(text, LineRoom{width, 1.0}, [](std::string_view) { return 1.0; })) {
-    if (!joined.empty()) joined += '|';
-    joined += line;
-  }
-  return joined;
+  return Joined(text, LineRoom{width, 1.0}, [](std::string_view) { return 1.0; });
 }
 
-struct LanguageCase {
-  const char* name;
-  const char* text;
-  double width;
-  const char* lines;  // joined by '|'
-};
-
-void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+using LanguageCase = WrapCase;
 
 class ChineseBreaks : public ::testing::TestWithParam<LanguageCase> {};
 class KoreanBreaks : public ::testing::TestWithParam<LanguageCase> {};

@@ -23,8 +23,14 @@ class StripLines : public test::WindowFixture, public ::testing::WithParamInterf
 };
 std::vector<std::string>* StripLines::lines_ = nullptr;
 
-// The words of a text with its blanks taken out: a wrapped line drops the blank it broke at.
-QString Unblanked(QString s) { return s.remove(QLatin1Char(' ')); }
+// The words of a text with its blanks (the ideographic one too) taken out: a wrapped line
+// drops the blank it broke at.
+QString Unblanked(const QString& s) {
+  QString out;
+  for (const QChar c : s)
+    if (!c.isSpace()) out += c;
+  return out;
+}
 
 TEST_P(StripLines, EachFitsTheStripAtEveryZoom) {
   w.setZoom(GetParam());

@@ -25,6 +25,8 @@ inline constexpr int kLatinMessageFontPx = 25;
 // IPA faces' kana, and Hangul's syllables fill it whole, so at the Japanese size the
 // fifth line's ink passes the panel's foot and the lines touch.
 inline constexpr int kCjkMessageFontPx = 25;
+// ... and set at the Japanese pitch, clear of the line above.
+inline constexpr int kCjkMessagePitchPx = 27;
 
 // The message panel's type for the language in use.
 QFont MessageFont();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "drawing/FittedText.h"
 #include "drawing/Fonts.h"
 #include "text/Language.h"
 
@@ -58,6 +59,41 @@ TEST(Faces, ChineseAndKoreanDrawTheirRegionsForms) {
       EXPECT_NE(Drawn(QString::fromUtf8(fa), QString::fromUtf8(r.characters)),
                 Drawn(QString::fromUtf8(fb), QString::fromUtf8(r.characters)));
     }
+  }
+}
+
+}  // namespace
+}  // namespace zolga
+
+namespace zolga {
+namespace {
+
+// The date's label is as tall as the window's type: in a face whose line is taller than
+// that (Noto CJK's), the characters still show whole, neither end cut.
+TEST(Faces, ALabelAsTallAsItsTypeShowsItsCharactersWhole) {
+  for (const char* code : {"ja", "zh_CN", "zh_TW", "ko"}) {
+    SCOPED_TRACE(code);
+    QFont font(QString::fromUtf8(desktop::GothicFamily(code)));
+    font.setFamilies({QString::fromUtf8(desktop::GothicFamily(code))});
+    font.setPixelSize(desktop::kWindowFontPx);
+    desktop::FittedLabel label(nullptr);
+    label.setFont(font);
+    label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label.setText(QStringLiteral("年國월"));
+    label.setGeometry(0, 0, 120, desktop::kWindowFontPx);
+    const QImage img = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGray(img.pixel(x, y)) < 128) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(bottom, 0) << "nothing drawn";
+    // The ink of the three characters, as the face gives it, all inside the label.
+    const int inkHeight = static_cast<int>(QFontMetricsF(font).tightBoundingRect(label.text()).height());
+    // (Within 2 pixels: the faint rows at the ink's edges are not counted dark.)
+    EXPECT_GE(bottom - top + 1, inkHeight - 2) << "cut at an end";
   }
 }
 

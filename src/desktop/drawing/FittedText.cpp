@@ -35,16 +35,16 @@ void FittedLabel::paintEvent(QPaintEvent*) {
   if (alignment() & Qt::AlignHCenter) x += (area.width() - drawn) / 2;
   else if (alignment() & Qt::AlignRight) x += area.width() - drawn;
   double y = area.top() + fm.ascent();
-  if (fm.ascent() + fm.descent() > area.height() + 0.5) {
-    // A face whose line is taller than the label (Noto CJK's, with room above and below
-    // its characters): the ink is centred in the label, so that none of it is cut.
-    const QRectF ink = fm.tightBoundingRect(text());
+  if (alignment() & Qt::AlignVCenter) y += (area.height() - fm.height()) / 2;
+  else if (alignment() & Qt::AlignBottom) y += area.height() - fm.height();
+  // A face whose line is taller than the label (Noto CJK's, with room above and below its
+  // characters) would have their ink cut by more than the pixel or two the game's own
+  // layout allows for its headings: it is centred in the label instead.
+  constexpr double kCutAllowed = 2.0;
+  const QRectF ink = fm.tightBoundingRect(text());
+  if (!ink.isEmpty() &&
+      (y + ink.top() < area.top() - kCutAllowed || y + ink.bottom() > area.bottom() + 1.0 + kCutAllowed))
     y = area.top() + (area.height() - ink.height()) / 2 - ink.top();
-  } else if (alignment() & Qt::AlignVCenter) {
-    y += (area.height() - fm.height()) / 2;
-  } else if (alignment() & Qt::AlignBottom) {
-    y += area.height() - fm.height();
-  }
   p.setFont(font());
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
   DrawSqueezed(p, QPointF(x, y), text(), squeeze);

@@ -18,19 +18,14 @@ std::string Wrap(const std::string& text, double width) {
 
 using LanguageCase = WrapCase;
 
-class ChineseBreaks : public ::testing::TestWithParam<LanguageCase> {};
-class KoreanBreaks : public ::testing::TestWithParam<LanguageCase> {};
-class GermanBreaks : public ::testing::TestWithParam<LanguageCase> {};
-class FrenchBreaks : public ::testing::TestWithParam<LanguageCase> {};
+// One table for each language, each its own instantiation.
+class LanguageBreaks : public ::testing::TestWithParam<LanguageCase> {};
 
-TEST_P(ChineseBreaks, KeepTheRules) { EXPECT_EQ(Wrap(GetParam().text, GetParam().width), GetParam().lines); }
-TEST_P(KoreanBreaks, KeepTheRules) { EXPECT_EQ(Wrap(GetParam().text, GetParam().width), GetParam().lines); }
-TEST_P(GermanBreaks, KeepTheRules) { EXPECT_EQ(Wrap(GetParam().text, GetParam().width), GetParam().lines); }
-TEST_P(FrenchBreaks, KeepTheRules) { EXPECT_EQ(Wrap(GetParam().text, GetParam().width), GetParam().lines); }
+TEST_P(LanguageBreaks, KeepTheRules) { EXPECT_EQ(Wrap(GetParam().text, GetParam().width), GetParam().lines); }
 
 // Simplified and Traditional alike; ten characters to a line.
 INSTANTIATE_TEST_SUITE_P(
-    Lines, ChineseBreaks,
+    Chinese, LanguageBreaks,
     ::testing::Values(
         LanguageCase{"CommaNeverStartsALine", "甲乙丙丁戊己庚辛壬癸，子丑寅卯", 10, "甲乙丙丁戊己庚辛壬|癸，子丑寅卯"},
         LanguageCase{"FullStopNeverStartsALine", "甲乙丙丁戊己庚辛壬癸。子丑寅卯", 10, "甲乙丙丁戊己庚辛壬|癸。子丑寅卯"},
@@ -55,14 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Korean breaks only at its blanks; a word of syllables, digits included, stays whole.
 INSTANTIATE_TEST_SUITE_P(
-    Lines, KoreanBreaks,
+    Korean, LanguageBreaks,
     ::testing::Values(LanguageCase{"BreaksAtBlanksOnly", "보급로를 끊었다 군사들이", 7, "보급로를|끊었다|군사들이"},
                       LanguageCase{"FillsTheLineUpToABlank", "국왕이 침공을 시작했습니다", 8, "국왕이 침공을|시작했습니다"},
                       LanguageCase{"ANumberStaysWithItsCounter", "병사가 모두 3000명입니다", 9, "병사가 모두|3000명입니다"},
                       LanguageCase{"FullStopNeverStartsALine", "가나다라 마바사아.", 8, "가나다라|마바사아."}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, GermanBreaks,
+    German, LanguageBreaks,
     ::testing::Values(LanguageCase{"AWordWithUmlautsStaysWhole", "Zur Größe hin", 7, "Zur|Größe|hin"},
                       LanguageCase{"NoLineStartsWithAHyphen", "Ein Nord-Ostwind", 8, "Ein|Nord-|Ostwind"},
                       LanguageCase{"BreaksAfterAHyphen", "Ein Nord-Ostwind", 9, "Ein Nord-|Ostwind"},
@@ -70,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"ANumberKeepsItsGroupMark", "aaa 12.000", 7, "aaa|12.000"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, FrenchBreaks,
+    French, LanguageBreaks,
     ::testing::Values(LanguageCase{"AnAccentedWordStaysWhole", "Ah l'armée vient", 9, "Ah|l'armée|vient"},
                       LanguageCase{"TheApostropheJoinsItsWord", "Oui aujourd'hui ici", 12, "Oui|aujourd'hui|ici"},
                       LanguageCase{"GuillemetsKeepTheirBlanks", "Il crie « Halte »", 9, "Il crie|« Halte »"},

@@ -7,7 +7,9 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsdl2-mixer-dev libfluidsynth-dev libpulse-dev libxcb1-dev timgm6mb-soundfont
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  # The faces the game names: IPA for Japanese and English, Noto CJK for Chinese and
+  # Korean, Noto Sans and Serif for German and French.
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fonts-noto-core
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev file
   # The handbook's HTML is made from its Markdown at build time.

@@ -2,6 +2,7 @@
 #include "text/Language.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace zolga::text {
@@ -24,6 +25,21 @@ std::string Find(std::string_view code, const std::vector<std::string>& availabl
   return {};
 }
 
+// Locales that read another territory's catalog, as their script is written there.
+struct SameScript {
+  std::string_view locale;
+  std::string_view catalog;
+};
+constexpr std::array<SameScript, 7> kSameScript = {{
+    {"zh", "zh_CN"},
+    {"zh_SG", "zh_CN"},
+    {"zh_Hans", "zh_CN"},
+    {"zh_HK", "zh_TW"},
+    {"zh_MO", "zh_TW"},
+    {"zh_Hant", "zh_TW"},
+    {"zh_Hant_TW", "zh_TW"},
+}};
+
 std::vector<std::string_view> Split(std::string_view list) {
   std::vector<std::string_view> out;
   while (!list.empty()) {
@@ -37,6 +53,18 @@ std::vector<std::string_view> Split(std::string_view list) {
 
 }  // namespace
 
+Script ScriptOf(std::string_view code) {
+  for (const KnownLanguage& l : kKnownLanguages)
+    if (code == l.code) return l.script;
+  return Script::Latin;
+}
+
+std::vector<std::string> KnownLanguageCodes() {
+  std::vector<std::string> out;
+  for (const KnownLanguage& l : kKnownLanguages) out.emplace_back(l.code);
+  return out;
+}
+
 bool IsCLocale(std::string_view name) {
   const std::string_view base = WithoutCodeset(name);
   return base == "C" || base == "POSIX";
@@ -47,6 +75,8 @@ std::string CatalogFor(std::string_view name, const std::vector<std::string>& av
   const std::string_view full = WithoutCodeset(name);
   // A catalog for the territory ("pt_BR") first, then for the language alone ("pt").
   if (std::string found = Find(full, available); !found.empty()) return found;
+  for (const SameScript& s : kSameScript)
+    if (SameCode(full, s.locale)) return Find(s.catalog, available);
   return Find(full.substr(0, full.find('_')), available);
 }
 

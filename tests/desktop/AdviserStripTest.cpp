@@ -85,6 +85,9 @@ TEST_P(StripAtZoom, AWideLineAloneGoesOnToTheSecondLineInTheWindowsType) {
       // No line begins with a closing mark: the break comes a character earlier.
       {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九。十一二三四五六",
        "一二三四五六七八九十一二三四五六七八九十一二三四五六七八", "九。十一二三四五六"},
+      // Korean breaks at its blanks only, never between two syllables of a word.
+      {"가나다라마바사아자차카 가나다라마바사아자차카 가나다라마바사아자차카", "가나다라마바사아자차카 가나다라마바사아자차카",
+       "가나다라마바사아자차카"},
       // English breaks between words, where the face's widths put the break.
       {"Hard: the computers plan with care, and their kings are the strongest of all", nullptr, nullptr},
   };

@@ -98,6 +98,10 @@ std::vector<std::string> GatherEnglishAdvice() {
     ResetToTitle(w.g);
     w.g.ui.frame(fraMODE).buttons[kContinueButton].visible = true;  // as with an autosave
     lines.Point(w.g, fraMODE, 3);
+    // The title's own second line (the language key) once the month's income, which the
+    // worst case leaves on the strip, has given way to the player's act.
+    RefreshAdvice(w.g, true);
+    lines.Point(w.g, fraMODE, 1);
     ClickButton(w.g, fraMODE, 1);
     lines.Take(w.g);
   });

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "EnglishTexts.h"
+#include "window/LanguageMenu.h"
 #include "dialogs/ChronicleWindow.h"
 #include "dialogs/HandbookWindow.h"
 #include "dialogs/HistoryChart.h"
@@ -77,7 +78,7 @@ TEST_P(EnglishMessagesAtZoom, EveryLineFitsThePanelClearOfTheOkButton) {
     const QString text = QString::fromStdString(s.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     SCOPED_TRACE(s.where + ": " + s.text);
     ASSERT_FALSE(text.isEmpty());
-    EXPECT_EQ(text.toStdString().find("\xE3\x81"), std::string::npos) << "Japanese left in the English game";
+    EXPECT_EQ(text.toStdString().find("\xE3\x81"), std::string::npos) << "Japanese left in the translated game";
     const int floor = s.okVisible ? std::min(okTop, inside.bottom() + 1) : inside.bottom() + 1;
     QImage above;
     int lineNo = 0;
@@ -142,7 +143,8 @@ TEST(MadeFrom, MatchesTheTextsOfATemplateAndNoOthers) {
 // in English too); the windows' titles, which the window system sets; the
 // warnings at start-up, shown in message boxes that size themselves, with what they say
 // of the lock file; the chronicle's word on a refused settings file, which wraps; and
-// the command line's texts, English ids printed to the terminal.
+// the command line's texts, English ids printed to the terminal; the language menu, a
+// dialog that lays itself out to its texts.
 bool DesktopText(const text::MoEntry& e) {
   std::set<std::string> kDesktop = {"ＯＫ",
                                     "全部",
@@ -157,7 +159,10 @@ bool DesktopText(const text::MoEntry& e) {
                                     "いいえ(&N)",
                                     desktop::kChronicleTitle,
                                     desktop::kChronicleClose,
-                                    "%1$s — %2$s"};
+                                    "%1$s — %2$s",
+                                    desktop::kLanguageMenuTitle,
+                                    desktop::kLanguageMenuAsk,
+                                    desktop::kLanguageMenuNote};
   // The standings' texts stand in widgets that size themselves to them.
   kDesktop.insert(std::begin(desktop::kStandingsHeadings), std::end(desktop::kStandingsHeadings));
   kDesktop.insert(std::begin(desktop::kHistoryFigureNames), std::end(desktop::kHistoryFigureNames));
@@ -190,7 +195,7 @@ bool PartMadeFrom(std::string_view text, std::string_view t) {
 const std::set<std::string> kAdvicePieces = {"%1$s%2$d", "%1$s%2$d（%3$s）", "易しい", "普通", "難しい", "%1$dか国"};
 
 TEST_F(EnglishMessages, EveryCatalogEntryIsMetByTheGatheredTexts) {
-  const auto entries = text::ReadMo(std::string(ZOLGA_LOCALE_DIR) + "/en/LC_MESSAGES/zolga.mo");
+  const auto entries = text::ReadMo(std::string(ZOLGA_LOCALE_DIR) + "/" + text::CurrentLanguage() + "/LC_MESSAGES/zolga.mo");
   ASSERT_TRUE(entries.has_value());
   std::vector<std::string> all = gathered_->others;
   for (const Shown& s : gathered_->panel) all.push_back(s.text);

@@ -2,6 +2,7 @@
 #pragma once
 // The handbook's pages as the tests read them: a page's text, and the numbers it marks
 // with <!--#name--> so that a test can hold them against the rules.
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -14,7 +15,15 @@
 
 namespace zolga::desktop {
 
-inline const QStringList kHandbookLanguages = {QStringLiteral("ja"), QStringLiteral("en")};
+// Every language folder of the handbook, Japanese first: the others are held against it.
+inline QStringList HandbookLanguages() {
+  QStringList out = QDir(QStringLiteral(ZOLGA_HANDBOOK_DIR)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  out.removeAll(QStringLiteral("images"));
+  out.removeAll(QStringLiteral("ja"));
+  out.prepend(QStringLiteral("ja"));
+  return out;
+}
+inline const QStringList kHandbookLanguages = HandbookLanguages();
 
 inline QString HandbookPage(const QString& language, const char* page) {
   QFile f(QStringLiteral(ZOLGA_HANDBOOK_DIR "/%1/%2.md").arg(language, QLatin1String(page)));

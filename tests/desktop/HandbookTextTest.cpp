@@ -89,18 +89,23 @@ QStringList HeadingLevels(const QString& md) {
   return levels;
 }
 
-TEST(HandbookText, EveryPageExistsInBothLanguagesWithTheSameHeadingsAndMarks) {
+TEST(HandbookText, EveryPageExistsInEveryLanguageWithTheSameHeadingsAndMarks) {
+  ASSERT_GE(kLanguages.size(), 2) << "the Japanese and the English handbook at least";
   for (const char* page : kHandbookPages) {
     const QString ja = Page(QStringLiteral("ja"), page);
-    const QString en = Page(QStringLiteral("en"), page);
     ASSERT_FALSE(ja.isEmpty()) << page;
-    ASSERT_FALSE(en.isEmpty()) << page;
-    EXPECT_EQ(HeadingLevels(ja), HeadingLevels(en)) << page;
     EXPECT_EQ(HeadingLevels(ja).value(0), QStringLiteral("#")) << page << " opens with its title";
-    QStringList jaKeys, enKeys;
+    QStringList jaKeys;
     for (const Mark& m : MarksOf(ja)) jaKeys << m.key;
-    for (const Mark& m : MarksOf(en)) enKeys << m.key;
-    EXPECT_EQ(jaKeys, enKeys) << page << ": the same rules' numbers in the same order";
+    for (const QString& language : kLanguages) {
+      SCOPED_TRACE(language.toStdString() + "/" + page);
+      const QString other = Page(language, page);
+      ASSERT_FALSE(other.isEmpty());
+      EXPECT_EQ(HeadingLevels(ja), HeadingLevels(other));
+      QStringList keys;
+      for (const Mark& m : MarksOf(other)) keys << m.key;
+      EXPECT_EQ(jaKeys, keys) << "the same rules' numbers in the same order";
+    }
   }
   // No page in a language's folder that the contents do not list.
   for (const QString& language : kLanguages) {
@@ -211,7 +216,8 @@ TEST(HandbookText, EveryListedKeyIsOneTheGameAnswers) {
     EXPECT_GT(listed, 20) << language.toStdString() << ": the controls page lists the keys in code spans";
     // And the other way round: every window command and every aid has its key listed.
     for (const WindowCommand c : {WindowCommand::ZoomIn, WindowCommand::ZoomOut, WindowCommand::ZoomReset,
-                                  WindowCommand::FullScreen, WindowCommand::Help, WindowCommand::AdviserStrip})
+                                  WindowCommand::FullScreen, WindowCommand::Help, WindowCommand::AdviserStrip,
+                                  WindowCommand::Language})
       EXPECT_TRUE(commands.count(c)) << language.toStdString() << ": a window command's key is missing";
     for (const AidKey a : {AidKey::Chronicle, AidKey::Standings, AidKey::NewGame})
       EXPECT_TRUE(aids.count(a)) << language.toStdString() << ": an aid's key is missing";

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include "HandbookMarks.h"
 #include "WindowFixture.h"
 #include "dialogs/HandbookBrowser.h"
 #include "dialogs/HandbookWindow.h"
@@ -143,7 +144,7 @@ TEST_P(Handbook, TableCellsBreakBetweenWords) {
   ASSERT_NE(help, nullptr);
   const auto letter = [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x3000; };
   int wrapped = 0;  // cell lines that end where another follows
-  for (const char* language : {"en", "ja"})
+  for (const QString& language : desktop::kHandbookLanguages)
     for (const char* page : desktop::kHandbookPages) {
       help->browser().setSource(QUrl(QStringLiteral("qrc:/handbook/%1/%2.md").arg(language, page)));
       QTextDocument& doc = *help->browser().document();
@@ -159,7 +160,7 @@ TEST_P(Handbook, TableCellsBreakBetweenWords) {
             if (end <= 0 || end >= text.size()) continue;
             ++wrapped;
             EXPECT_FALSE(letter(text[end - 1]) && letter(text[end]))
-                << language << "/" << page << " at " << width << ": " << text.left(end).toStdString() << " / "
+                << language.toStdString() << "/" << page << " at " << width << ": " << text.left(end).toStdString() << " / "
                 << text.mid(end).toStdString();
           }
         }

@@ -36,6 +36,15 @@ TEST(Options, GoodValuesAreStoredInEitherSpelling) {
   EXPECT_EQ(d.options.zoom, 1);
   EXPECT_FALSE(d.options.mute);
   EXPECT_EQ(d.options.lang, "ja");
+
+  // Every language of the menu, under the long name and the short one.
+  for (const char* code : {"ja", "en", "zh_CN", "zh_TW", "ko", "de", "fr"}) {
+    for (const char* name : {"--language", "--lang"}) {
+      const CommandLine e = ParseCommandLine({name, code});
+      ASSERT_FALSE(e.exitCode) << name << ' ' << code << ": " << e.err;
+      EXPECT_EQ(e.options.lang, code);
+    }
+  }
 }
 
 struct Refusal {
@@ -52,9 +61,12 @@ TEST(Options, ABadOptionOrValueEndsWithOneLineAndExitTwo) {
       {{"--zoom", " 2"}, "' 2'"},
       {{"--zoom="}, "''"},
       {{"--zoom"}, "--zoom needs a value"},
-      {{"--lang", "fr"}, "'fr'"},
+      {{"--lang", "it"}, "'it'"},
       {{"--lang", "JA"}, "'JA'"},
+      {{"--language", "zh"}, "'zh'"},
+      {{"--language", "de_DE.UTF-8"}, "'de_DE.UTF-8'"},
       {{"--lang"}, "--lang needs a value"},
+      {{"--language"}, "--language needs a value"},
       {{"--mute=yes"}, "--mute takes no value"},
       {{"--fullscreen"}, "'--fullscreen'"},
       {{"-v"}, "'-v'"},
@@ -88,7 +100,7 @@ TEST(Options, VersionAndHelpPrintAndEndWithZero) {
     EXPECT_EQ(h.exitCode, 0);
     EXPECT_EQ(h.err, "");
     EXPECT_EQ(h.out.rfind("Usage: zolga", 0), 0u) << h.out;
-    for (const char* line : {"--zoom N ", "--mute ", "--lang LANG ", "--help ", "--version "})
+    for (const char* line : {"--zoom N ", "--mute ", "--language CODE ", "--help ", "--version "})
       EXPECT_NE(h.out.find(std::string("\n  ") + line), std::string::npos) << line;
   }
 }

@@ -188,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(Zooms, TextsFit, ::testing::Values(1, 2, 3));
 // cut text would show no stroke down near its end.
 TEST(NarrowingLabels, DrawTheWholeTextNarrower) {
   const QString text = QStringLiteral("一一一一一一一一一｜");
-  const QFont font = desktop::GothicFont(desktop::kWindowFontPx);
+  // In the Japanese face whatever the language: the label's narrowing does not hang on
+  // the face, and this one's strokes are told apart at this size.
+  QFont font = desktop::GothicFont(desktop::kWindowFontPx);
+  font.setFamilies({QStringLiteral("IPAPGothic")});
   const int natural = QFontMetrics(font).horizontalAdvance(text);
   desktop::FittedLabel plain(nullptr);
   desktop::BevelLabel bevelled(Qt::white, nullptr);

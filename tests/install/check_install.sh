@@ -30,15 +30,24 @@ for size in 32 48 64 128 256; do
 done
 zcat "$prefix/share/man/man6/zolga.6.gz" | grep -q '^\.SH FILES' || fail "the man page has no FILES section"
 [ -f "$prefix/share/locale/en/LC_MESSAGES/zolga.mo" ] || fail "no English catalog under share/locale"
+# Every catalog the build made is installed.
+for mo in "$build"/game/locale/*/LC_MESSAGES/zolga.mo; do
+  lang="$(basename "$(dirname "$(dirname "$mo")")")"
+  cmp -s "$mo" "$prefix/share/locale/$lang/LC_MESSAGES/zolga.mo" || fail "the $lang catalog is not installed"
+done
 grep -q '^Name\[en\]=' "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry has no English name"
 grep -q '<lang>en</lang>' "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not offer English"
 
 echo "== the handbook as HTML"
 handbook="$prefix/share/doc/zolga/handbook"
 [ -f "$handbook/index.html" ] || fail "no handbook at $handbook/index.html"
-for lang in ja en; do
+# Every language the handbook is written in, each linked from the index.
+for dir in "$build"/packaging/handbook/*/; do
+  lang="$(basename "$dir")"
   [ "$(ls "$handbook/$lang"/*.html | wc -l)" -ge 10 ] || fail "the $lang handbook has too few pages"
+  grep -q "href=\"$lang/index.html\"" "$handbook/index.html" || fail "the index does not link the $lang handbook"
 done
+for lang in ja en; do [ -d "$handbook/$lang" ] || fail "no $lang handbook"; done
 # Every page's links and pictures lead to files of the installed handbook.
 for page in "$handbook"/index.html "$handbook"/*/*.html; do
   for target in $(grep -o -E '(href|src)="[^"#:]+' "$page" | sed -E 's/^(href|src)="//'); do

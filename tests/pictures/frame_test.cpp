@@ -97,7 +97,10 @@ TEST_P(FramePicture, TheLabelsAreInkAndStripOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, FramePicture,
                          ::testing::Values("ruler_frame.png", "battle_frame.png", "ruler_frame_en.png",
-                                           "battle_frame_en.png"));
+                                           "battle_frame_en.png", "ruler_frame_zh_CN.png", "battle_frame_zh_CN.png",
+                                           "ruler_frame_zh_TW.png", "battle_frame_zh_TW.png", "ruler_frame_ko.png",
+                                           "battle_frame_ko.png", "ruler_frame_de.png", "battle_frame_de.png",
+                                           "ruler_frame_fr.png", "battle_frame_fr.png"));
 
 int differingLabelPixels(const char* a, const char* b) {
   const QImage first = loadAsset(a);
@@ -117,8 +120,25 @@ TEST(FramePictures, EveryFrameCarriesItsOwnLabels) {
       {"ruler_frame_en.png", "battle_frame_en.png"},
       {"ruler_frame.png", "ruler_frame_en.png"},
       {"battle_frame.png", "battle_frame_en.png"},
+      // Each further language's two frames differ, and neither is the English one.
+      {"ruler_frame_zh_CN.png", "battle_frame_zh_CN.png"},
+      {"ruler_frame_zh_TW.png", "battle_frame_zh_TW.png"},
+      {"ruler_frame_ko.png", "battle_frame_ko.png"},
+      {"ruler_frame_de.png", "battle_frame_de.png"},
+      {"ruler_frame_fr.png", "battle_frame_fr.png"},
+      {"ruler_frame_zh_CN.png", "ruler_frame_en.png"},
+      {"ruler_frame_ko.png", "ruler_frame_en.png"},
+      {"ruler_frame_de.png", "ruler_frame_en.png"},
+      {"ruler_frame_fr.png", "ruler_frame_en.png"},
+      {"battle_frame_zh_TW.png", "battle_frame_en.png"},
+      {"battle_frame_ko.png", "battle_frame_en.png"},
+      {"battle_frame_de.png", "battle_frame_en.png"},
+      {"battle_frame_fr.png", "battle_frame_en.png"},
   };
   for (const auto& [a, b] : pairs) EXPECT_GT(differingLabelPixels(a, b), 40) << a << " and " << b;
+  // The Traditional king (國王) is not the Simplified one (国王): one character apart,
+  // the high king (大王) the same.
+  EXPECT_GT(differingLabelPixels("ruler_frame_zh_CN.png", "ruler_frame_zh_TW.png"), 10);
 }
 
 }  // namespace

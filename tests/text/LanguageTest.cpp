@@ -18,16 +18,46 @@ struct Case {
 
 const std::vector<std::string> kCatalogs = {"en", "pt_BR"};
 
-class ResolveLanguageTest : public ::testing::TestWithParam<Case> {};
-
-TEST_P(ResolveLanguageTest, PicksTheFirstLanguageWithACatalog) {
-  const Case& c = GetParam();
-  const auto env = [&c](const char* name) -> const char* {
+// The environment of a row, as ResolveLanguage reads one.
+EnvReader EnvOf(const Case& c) {
+  return [&c](const char* name) -> const char* {
     const auto it = c.env.find(name);
     return it == c.env.end() ? nullptr : it->second.c_str();
   };
-  EXPECT_EQ(ResolveLanguage(env, kCatalogs), c.expected);
 }
+
+class ResolveLanguageTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ResolveLanguageTest, PicksTheFirstLanguageWithACatalog) {
+  EXPECT_EQ(ResolveLanguage(EnvOf(GetParam()), kCatalogs), GetParam().expected);
+}
+
+// The game's seven languages: Chinese goes by its script, the rest by the language.
+const std::vector<std::string> kSeven = {"de", "en", "fr", "ko", "zh_CN", "zh_TW"};
+
+class SevenLanguagesTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SevenLanguagesTest, PicksTheCatalogOfTheScript) {
+  EXPECT_EQ(ResolveLanguage(EnvOf(GetParam()), kSeven), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, SevenLanguagesTest,
+    ::testing::Values(Case{"mainland", {{"LANG", "zh_CN.UTF-8"}}, "zh_CN"},
+                      Case{"taiwan", {{"LANG", "zh_TW.UTF-8"}}, "zh_TW"},
+                      Case{"hong_kong_reads_traditional", {{"LANG", "zh_HK.UTF-8"}}, "zh_TW"},
+                      Case{"macau_reads_traditional", {{"LC_ALL", "zh_MO.UTF-8"}}, "zh_TW"},
+                      Case{"singapore_reads_simplified", {{"LC_MESSAGES", "zh_SG.UTF-8"}}, "zh_CN"},
+                      Case{"bare_chinese_reads_simplified", {{"LANGUAGE", "zh"}}, "zh_CN"},
+                      Case{"script_named_traditional", {{"LANGUAGE", "zh_Hant"}}, "zh_TW"},
+                      Case{"script_named_simplified", {{"LANGUAGE", "zh_Hans:en"}}, "zh_CN"},
+                      Case{"korean", {{"LANG", "ko_KR.UTF-8"}}, "ko"},
+                      Case{"german_of_austria", {{"LANG", "de_AT.UTF-8"}}, "de"},
+                      Case{"french_of_canada", {{"LC_ALL", "fr_CA.UTF-8"}}, "fr"},
+                      Case{"first_known_of_the_list", {{"LANGUAGE", "it:fr:de"}}, "fr"},
+                      Case{"lc_all_over_lang", {{"LC_ALL", "ko_KR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "ko"},
+                      Case{"unknown_falls_to_japanese", {{"LANG", "it_IT.UTF-8"}}, "ja"}),
+    [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, ResolveLanguageTest,

@@ -13,7 +13,9 @@ QImage drawMap();
 QImage drawFaceSheet();
 
 // The 130 x 80 frame with two face panels over labelled strips.
-QImage drawFrame(const QString& leftLabel, const QString& rightLabel);
+// `family`: the face of the labels' language, as the game names it for that script.
+QImage drawFrame(const QString& leftLabel, const QString& rightLabel,
+                 const QString& family = QStringLiteral("IPAPGothic"));
 
 // The game's emblem at `size` x `size`; at 32 in the sixteen game colours only.
 QImage drawIcon(int size);

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "IndexedPng.h"
@@ -16,6 +18,24 @@ namespace {
 struct Output {
   const char* file;
   std::function<QImage()> draw;
+};
+
+// The frames' words in each further language, as its translators' house terms have them
+// (po/GLOSSARY.md), and the face its script is drawn in.
+struct FrameWords {
+  const char* language;
+  const char* family;
+  const char* highKing;
+  const char* king;
+  const char* attacker;
+  const char* defender;
+};
+constexpr FrameWords kFrameWords[] = {
+    {"zh_CN", "Noto Sans CJK SC", "大王", "国王", "攻方", "守方"},
+    {"zh_TW", "Noto Sans CJK TC", "大王", "國王", "攻方", "守方"},
+    {"ko", "Noto Sans CJK KR", "대왕", "국왕", "공격측", "수비측"},
+    {"de", "IPAPGothic", "Hochkönig", "König", "Angreifer", "Verteidiger"},
+    {"fr", "IPAPGothic", "Haut-Roi", "Roi", "Attaquant", "Défenseur"},
 };
 
 }  // namespace
@@ -34,7 +54,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 1;
   }
-  const std::vector<Output> outputs = {
+  std::vector<Output> outputs = {
       {"map.png", pictures::drawMap},
       {"faces.png", pictures::drawFaceSheet},
       {"ruler_frame.png", [] { return pictures::drawFrame(QStringLiteral("大王"), QStringLiteral("国王")); }},
@@ -51,6 +71,20 @@ int main(int argc, char** argv) {
       {"icon_128.png", [] { return pictures::drawIcon(128); }},
       {"icon_256.png", [] { return pictures::drawIcon(256); }},
   };
+  std::vector<std::string> names;  // the file names, alive while the outputs are
+  names.reserve(2 * std::size(kFrameWords));
+  for (const FrameWords& w : kFrameWords) {
+    const QString family = QString::fromUtf8(w.family);
+    names.push_back(std::string("ruler_frame_") + w.language + ".png");
+    outputs.push_back({names.back().c_str(), [w, family] {
+                         return pictures::drawFrame(QString::fromUtf8(w.highKing), QString::fromUtf8(w.king), family);
+                       }});
+    names.push_back(std::string("battle_frame_") + w.language + ".png");
+    outputs.push_back({names.back().c_str(), [w, family] {
+                         return pictures::drawFrame(QString::fromUtf8(w.attacker), QString::fromUtf8(w.defender),
+                                                    family);
+                       }});
+  }
   for (const Output& out : outputs) {
     const QString path = dir.filePath(QString::fromLatin1(out.file));
     if (!pictures::savePng(out.draw(), path)) {

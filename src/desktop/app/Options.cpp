@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/Format.h"
+#include "text/Language.h"
 #include "text/Translate.h"
 
 #ifndef ZOLGA_VERSION
@@ -42,10 +43,14 @@ bool ApplyZoom(Parsed& p, std::string_view value) {
   return true;
 }
 
+// One of the game's language codes, exactly as the help lists them.
 bool ApplyLang(Parsed& p, std::string_view value) {
-  if (value != "ja" && value != "en") return false;
-  p.options.lang = std::string(value);
-  return true;
+  for (const text::KnownLanguage& l : text::kKnownLanguages) {
+    if (value != l.code) continue;
+    p.options.lang = std::string(value);
+    return true;
+  }
+  return false;
 }
 
 constexpr std::array kOptions{
@@ -56,7 +61,10 @@ constexpr std::array kOptions{
                  p.options.mute = true;
                  return true;
                }},
-    OptionRow{"--lang", "LANG", N_("play in Japanese (ja) or English (en)"), N_("ja or en"), ApplyLang},
+    OptionRow{"--language", "CODE", N_("play in this language, for this run only (ja, en, zh_CN, zh_TW, ko, de, fr)"),
+              N_("ja, en, zh_CN, zh_TW, ko, de or fr"), ApplyLang},
+    // The short name of earlier versions, kept for the scripts that use it.
+    OptionRow{"--lang", "CODE", "", N_("ja, en, zh_CN, zh_TW, ko, de or fr"), ApplyLang},
     OptionRow{"--handbook", "", N_("open the handbook as the game starts"), "",
                [](Parsed& p, std::string_view) {
                  p.options.handbook = true;
@@ -99,6 +107,7 @@ std::string HelpText() {
   std::size_t width = 0;
   for (const OptionRow& o : kOptions) width = std::max(width, o.name.size() + 1 + o.value.size());
   for (const OptionRow& o : kOptions) {
+    if (*o.help == '\0') continue;
     std::string left = std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
     left.resize(width, ' ');
     text += "  " + left + "  " + Tr(o.help) + "\n";

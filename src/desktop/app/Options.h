@@ -15,7 +15,7 @@ inline constexpr int kMaxZoom = 8;
 struct Options {
   std::optional<int> zoom;         // --zoom N, 1 to 8, for this run only
   bool mute = false;               // --mute, for this run only
-  std::optional<std::string> lang; // --lang ja|en
+  std::optional<std::string> lang; // --language (or --lang) CODE
   bool handbook = false;           // --handbook: F1's handbook open from the start
 };
 

@@ -55,6 +55,8 @@ void SaveMuted(bool muted) { WriteSetting(kMutedKey, muted); }
 
 std::string SavedLanguage() { return ReadSetting(kLanguageKey).toString().toStdString(); }
 
+void SaveLanguage(const std::string& code) { WriteSetting(kLanguageKey, QString::fromStdString(code)); }
+
 std::string SettingsRefusal() {
   const std::string path = SettingsPath();
   if (!Refused(path)) return {};

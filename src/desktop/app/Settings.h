@@ -24,6 +24,7 @@ void SaveZoom(int zoom);
 bool SavedMuted();
 void SaveMuted(bool muted);
 std::string SavedLanguage();  // empty when none was chosen
+void SaveLanguage(const std::string& code);
 
 // When the settings file is refused, the word for the chronicle that says so; else empty.
 std::string SettingsRefusal();

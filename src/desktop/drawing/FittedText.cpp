@@ -37,6 +37,14 @@ void FittedLabel::paintEvent(QPaintEvent*) {
   double y = area.top() + fm.ascent();
   if (alignment() & Qt::AlignVCenter) y += (area.height() - fm.height()) / 2;
   else if (alignment() & Qt::AlignBottom) y += area.height() - fm.height();
+  // A face whose line is taller than the label (Noto CJK's, with room above and below its
+  // characters) would have their ink cut by more than the pixel or two the game's own
+  // layout allows for its headings: it is centred in the label instead.
+  constexpr double kCutAllowed = 2.0;
+  const QRectF ink = fm.tightBoundingRect(text());
+  if (!ink.isEmpty() &&
+      (y + ink.top() < area.top() - kCutAllowed || y + ink.bottom() > area.bottom() + 1.0 + kCutAllowed))
+    y = area.top() + (area.height() - ink.height()) / 2 - ink.top();
   p.setFont(font());
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
   DrawSqueezed(p, QPointF(x, y), text(), squeeze);

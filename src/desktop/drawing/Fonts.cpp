@@ -3,30 +3,78 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <string_view>
 
+#include "text/Language.h"
 #include "text/Translate.h"
 
 namespace zolga::desktop {
 
 namespace {
-// Named explicitly: fontconfig would otherwise pick whichever CJK face it likes.
-QFont Face(const char* family, int pixelSize, bool bold, bool italic) {
-  QFont f(QString::fromLatin1(family));
-  f.setFamilies(QStringList{QString::fromLatin1(family)});
+
+// Named explicitly: fontconfig would otherwise pick whichever CJK face it likes, and
+// with it the wrong regional forms of the characters the scripts share. The Latin
+// languages keep the IPA faces the English layout was made in, whose letters include
+// German's and French's accents; the few marks they lack („, ‹ ›, the thin blank) come
+// from Noto's Latin faces behind them.
+struct Faces {
+  text::Script script;
+  const char* gothic;  // the window's
+  const char* mincho;  // the message panel's
+  const char* gothicBehind;  // where a glyph the first lacks is taken from
+  const char* minchoBehind;
+};
+constexpr Faces kFaces[] = {
+    {text::Script::Japanese, "IPAPGothic", "IPAPMincho", "IPAPGothic", "IPAPMincho"},
+    {text::Script::Latin, "IPAPGothic", "IPAPMincho", "Noto Sans", "Noto Serif"},
+    {text::Script::SimplifiedChinese, "Noto Sans CJK SC", "Noto Serif CJK SC", "IPAPGothic", "IPAPMincho"},
+    {text::Script::TraditionalChinese, "Noto Sans CJK TC", "Noto Serif CJK TC", "IPAPGothic", "IPAPMincho"},
+    {text::Script::Korean, "Noto Sans CJK KR", "Noto Serif CJK KR", "IPAPGothic", "IPAPMincho"},
+};
+
+const Faces& FacesFor(const std::string& language) {
+  const text::Script script = text::ScriptOf(language);
+  for (const Faces& f : kFaces)
+    if (f.script == script) return f;
+  return kFaces[0];
+}
+
+QFont Face(const char* family, const char* behind, int pixelSize, bool bold, bool italic) {
+  QFont f(QString::fromUtf8(family));
+  QStringList families{QString::fromUtf8(family)};
+  if (std::string_view(behind) != family) families << QString::fromUtf8(behind);
+  f.setFamilies(families);
   f.setPixelSize(pixelSize);
   f.setBold(bold);
   f.setItalic(italic);
   return f;
 }
+
 }  // namespace
+
+const char* GothicFamily(const std::string& language) { return FacesFor(language).gothic; }
+const char* MinchoFamily(const std::string& language) { return FacesFor(language).mincho; }
 
 void KeepLargeTypeBold() {
   qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
 
-QFont GothicFont(int pixelSize, bool bold, bool italic) { return Face("IPAPGothic", pixelSize, bold, italic); }
-QFont MinchoFont(int pixelSize, bool bold) { return Face("IPAPMincho", pixelSize, bold, false); }
+QFont GothicFont(int pixelSize, bool bold, bool italic) {
+  const Faces& f = FacesFor(text::CurrentLanguage());
+  return Face(f.gothic, f.gothicBehind, pixelSize, bold, italic);
+}
 
-QFont MessageFont() { return MinchoFont(text::SpeaksJapanese() ? kMessageFontPx : kLatinMessageFontPx, true); }
+QFont MinchoFont(int pixelSize, bool bold) {
+  const Faces& f = FacesFor(text::CurrentLanguage());
+  return Face(f.mincho, f.minchoBehind, pixelSize, bold, false);
+}
+
+QFont MessageFont() {
+  switch (text::ScriptOf(text::CurrentLanguage())) {
+    case text::Script::Japanese: return MinchoFont(kMessageFontPx, true);
+    case text::Script::Latin: return MinchoFont(kLatinMessageFontPx, true);
+    default: return MinchoFont(kCjkMessageFontPx, true);
+  }
+}
 
 }  // namespace zolga::desktop

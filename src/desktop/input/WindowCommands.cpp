@@ -16,6 +16,7 @@ WindowCommand WindowCommandOf(const QKeyEvent& e) {
     case Qt::Key_F1: return WindowCommand::Help;
     case Qt::Key_F4: return mods == Qt::NoModifier ? WindowCommand::AdviserStrip : WindowCommand::None;
     case Qt::Key_F5: return mods == Qt::NoModifier ? WindowCommand::ForceMarks : WindowCommand::None;
+    case Qt::Key_F6: return mods == Qt::NoModifier ? WindowCommand::Language : WindowCommand::None;
     case Qt::Key_F11: return WindowCommand::FullScreen;
     case Qt::Key_Plus: return ctrl || keypad ? WindowCommand::ZoomIn : WindowCommand::None;
     case Qt::Key_Equal: return ctrl ? WindowCommand::ZoomIn : WindowCommand::None;

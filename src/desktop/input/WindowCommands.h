@@ -13,11 +13,11 @@ class QKeyEvent;
 
 namespace zolga::desktop {
 
-enum class WindowCommand { None, ZoomIn, ZoomOut, ZoomReset, FullScreen, AdviserStrip, ForceMarks, Help };
+enum class WindowCommand { None, ZoomIn, ZoomOut, ZoomReset, FullScreen, AdviserStrip, ForceMarks, Help, Language };
 
 // Ctrl++, Ctrl+= and keypad + zoom in; Ctrl+- and keypad - zoom out; Ctrl+0 goes back
 // to 1x; F11 toggles full screen; F4 hides or shows the adviser's strip; F5 the forces'
-// marks; F1 opens the help.
+// marks; F1 opens the help; F6 the language menu.
 WindowCommand WindowCommandOf(const QKeyEvent& e);
 
 class WindowCommands : public QObject {

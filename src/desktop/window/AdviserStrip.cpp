@@ -47,6 +47,19 @@ void DrawMuteSign(QPainter& p, const QRect& square) {
 
 // Where the advice's own marks forbid a break that the line rules allow: an arrow binds
 // what follows ("30% → 40%"), and a range's dash both its ends ("132～151", "132–151").
+// Whether `c` is a letter or digit of a script written in words: Unicode's line breaking
+// lets Hangul break between any two syllables, as Chinese and Japanese do, but Korean
+// breaks only at its blanks.
+bool WordCharacter(QChar c) {
+  if (!c.isLetterOrNumber()) return false;
+  switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana: return false;
+    default: return true;
+  }
+}
+
 bool MayBreak(const QString& before, const QString& after) {
   const QChar ranges[] = {QChar(0xFF5E), QChar(0x301C), QChar(0x2013)};
   for (const QChar range : ranges)
@@ -67,6 +80,7 @@ QStringList Broken(QString line, const QFontMetricsF& fm, double width, int most
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
     qsizetype best = -1;
     for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
+      if (WordCharacter(line[at - 1]) && WordCharacter(line[at])) continue;  // inside a word
       const QString before = line.left(at).trimmed();
       if (!MayBreak(before, line.mid(at).trimmed())) continue;
       const bool fits = fm.horizontalAdvance(before) <= width;

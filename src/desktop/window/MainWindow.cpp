@@ -14,6 +14,7 @@
 #include "drawing/WindowLayout.h"
 #include "drawing/WindowTitles.h"
 #include "text/Translate.h"
+#include "window/LanguageMenu.h"
 
 namespace zolga::desktop {
 
@@ -172,6 +173,16 @@ void MainWindow::showHelp() {
   placeHelp();
   help_->show();
   help_->activateWindow();
+}
+
+void MainWindow::showLanguageMenu() {
+  // Over whatever modal dialog is open, as the help is.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (languageMenu_) languageMenu_->close();
+  languageMenu_ = new LanguageMenu(OfferedLanguages(), text::CurrentLanguage(), layout_.zoom(),
+                                   modal != nullptr ? modal : this);
+  languageMenu_->setAttribute(Qt::WA_DeleteOnClose);
+  languageMenu_->open();
 }
 
 void MainWindow::placeHelp() {

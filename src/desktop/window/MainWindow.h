@@ -5,6 +5,7 @@
 // and can fill the screen, the game centred on black. The adviser's strip lies under
 // the game, and the window grows by it while it is shown; full screen on a screen too
 // short for it there stands it beside the game.
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -81,6 +82,7 @@ class MainWindow : public QWidget {
   void forgetHeldKeys() { strokes_.forgetHeld(); }
   // The handbook while it is open, else nullptr.
   HandbookWindow* help() { return help_; }
+  QDialog* languageMenu() { return languageMenu_; }
 
   // The game's client area; in full screen it lies centred in the window.
   QWidget& stage() { return *stage_; }
@@ -115,6 +117,7 @@ class MainWindow : public QWidget {
   // The game and the strip together, on the screen.
   QRect gameArea() const;
   void showHelp();
+  void showLanguageMenu();
   void placeHelp();
 
   WindowEvents& events_;
@@ -129,6 +132,7 @@ class MainWindow : public QWidget {
   std::array<MenuFrame*, kFrameCount> frames_{};
   std::unique_ptr<WindowCommands> commands_;
   QPointer<HandbookWindow> help_;
+  QPointer<QDialog> languageMenu_;
 
   ShownLabel year_, month_, mes_, mapNo_;
   bool okShown_ = false;

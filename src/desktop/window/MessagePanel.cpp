@@ -7,6 +7,8 @@
 
 #include "drawing/Bevel.h"
 #include "drawing/FittedText.h"
+#include "drawing/Fonts.h"
+#include "text/Language.h"
 #include "text/Translate.h"
 #include "view/LineBreak.h"
 
@@ -39,10 +41,29 @@ PanelLine Fitted(const QString& text, const QFontMetricsF& fm, double width, dou
   return {text, lead * squeeze, baseline, squeeze};
 }
 
+// The top of the ideographic em box, as a share of the type's size: the CJK faces set
+// their characters in a box from 0.88 above the baseline to 0.12 below it.
+constexpr double kIdeographicTop = 0.88;
+
+// The lines' pitch as a share of the type's size: Chinese and Korean are set a little
+// wider apart (Fonts.h), as Hangul's syllables fill the em box whole and would touch the
+// line above.
+double PitchShare() {
+  const text::Script script = text::ScriptOf(text::CurrentLanguage());
+  if (script == text::Script::Japanese || script == text::Script::Latin) return 1.0;
+  return static_cast<double>(kCjkMessagePitchPx) / kCjkMessageFontPx;
+}
+
 // Where the first line's baseline lies. The Japanese lines keep the game's layout, the
-// type's ascent; Latin quote marks and accents stand taller than that.
-double FirstBaseline(const QFontMetricsF& fm) {
+// type's ascent; Chinese and Korean theirs, their em box's top (Noto CJK's ascent leaves
+// room for marks above it the panel does not need); Latin quote marks and accents stand
+// taller than that.
+double FirstBaseline(const QFont& font, const QFontMetricsF& fm) {
   if (text::SpeaksJapanese()) return fm.ascent();
+  const text::Script script = text::ScriptOf(text::CurrentLanguage());
+  // Bold Hangul and the brackets stand a little above the box.
+  if (script != text::Script::Latin)
+    return std::max(font.pixelSize() * kIdeographicTop, -fm.tightBoundingRect(QStringLiteral("국國圖(（「")).top());
   return std::max(fm.ascent(), -fm.tightBoundingRect(QStringLiteral("“‘(ÁÉ|")).top());
 }
 }  // namespace
@@ -52,8 +73,8 @@ std::vector<PanelLine> LayOutMessage(const QString& text, const QFont& font, dou
   const QFontMetricsF fm(font);
   // Lines follow each other at the size of the type, as the game's layout expects: four
   // lines stay clear of the OK button that covers the panel's foot.
-  const double pitch = font.pixelSize() > 0 ? font.pixelSize() : fm.height();
-  double baseline = FirstBaseline(fm);
+  const double pitch = font.pixelSize() > 0 ? font.pixelSize() * PitchShare() : fm.height();
+  double baseline = FirstBaseline(font, fm);
   for (const QString& line : text.split(QLatin1Char('\n'))) {
     for (QString piece : Wrapped(line, fm, width)) {
       if (piece.size() < line.size())

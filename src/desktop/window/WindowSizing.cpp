@@ -58,6 +58,7 @@ void MainWindow::runCommand(WindowCommand c) {
     case WindowCommand::ZoomReset: zoom = 1; break;
     case WindowCommand::FullScreen: toggleFullScreen(); return;
     case WindowCommand::Help: showHelp(); return;
+    case WindowCommand::Language: showLanguageMenu(); return;
     case WindowCommand::AdviserStrip: toggleAdviserStrip(); return;
     case WindowCommand::ForceMarks: picMAIN_->toggleMarks(); return;
     case WindowCommand::None: return;

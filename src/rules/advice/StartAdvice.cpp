@@ -142,7 +142,9 @@ std::string StartAdvice(const Game& g) {
   if (mode >= kOlderAutosaveButton && mode < kOlderAutosaveButton + kOlderAutosaveButtons)
     return OlderAutosaveLine(g, mode);
   if (mode >= 0) return ModeLine(mode);
-  return Lines(ModeLine(0), ModeLine(1));
+  // The language menu's key, named also in English for a player who cannot read the
+  // language the game came up in; the load line is told at its button.
+  return Lines(ModeLine(0), Tr("F6：ゲームの言語を選びます（Language）"));
 }
 
 }  // namespace zolga

@@ -10,11 +10,23 @@ namespace zolga {
 namespace {
 // Each set is a run of whole UTF-8 characters, so finding one character in it can only
 // match that same character.
-constexpr std::string_view kClosing = "、。，．・：；？！」』）】〕〉》］｝＞’”…‥―),.!?:;]}>%％";
+constexpr std::string_view kClosing = "、。，．・：；？！」』）】〕〉》］｝＞〗〙’”…‥―),.!?:;]}>%％»›";
 constexpr std::string_view kSmallKanaAndMarks = "ーゝゞヽヾ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
-constexpr std::string_view kOpening = "「『（【〔〈《［｛＜‘“([{<";
+constexpr std::string_view kOpening = "「『（【〔〈《［｛＜〖〘‘“„‚([{<«‹";
 constexpr std::string_view kPhraseEnd = "、。，．！？」』）】!?　";
 constexpr std::string_view kBlanks = " 　";
+// Blanks that join: French sets one before ; : ! ? » and after «, and between a
+// number's groups of digits.
+constexpr std::string_view kJoiningBlanks = "\u00A0\u202F\u2060";
+// Marks that join the letters or digits on both sides: a word's apostrophe (l'armée,
+// l’armée) and a number's group mark (1,000 1.000 1'000).
+constexpr std::string_view kInsideWord = "'’";
+constexpr std::string_view kInsideNumber = ",.'’\u00A0\u202F";
+// Quote marks cling to the word they open or close, whichever side it lies: German
+// closes with “, which English opens with.
+constexpr std::string_view kQuotes = "“”‘’„‚«»‹›\"";
+// Doubled marks that are one sign: the Chinese dash —— and ellipsis …….
+constexpr std::string_view kDoubled = "—…";
 
 // What a break costs: lines come first, then these. Without a dictionary the phrases are
 // told by the kind of character: a phrase ends with its kana ending or particle, so a
@@ -31,6 +43,8 @@ constexpr double kAfterNo = 0.75;  // の binds two nouns into one phrase more o
 constexpr double kPhraseBoundary = 0.25;
 constexpr double kSqueezed = 0.25;
 
+// Latin stands for every letter or digit of a script written in words: the accented Latin
+// of German and French, and Hangul, whose words Korean sets between blanks.
 enum class Kind { Hiragana, Katakana, Kanji, Latin, Other };
 
 char32_t CodePoint(std::string_view ch) {
@@ -50,7 +64,9 @@ Kind KindOf(std::string_view ch) {
   if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == 0x3005) return Kind::Kanji;
   const bool ascii = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
   const bool wide = (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
-  return ascii || wide ? Kind::Latin : Kind::Other;
+  const bool accented = c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7;
+  const bool hangul = (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+  return ascii || wide || accented || hangul ? Kind::Latin : Kind::Other;
 }
 
 bool In(std::string_view set, std::string_view ch) { return !ch.empty() && set.find(ch) != std::string_view::npos; }
@@ -66,7 +82,9 @@ bool IsDigit(std::string_view ch) {
 }
 
 // The counters and units that stay on the line of the number before them.
-constexpr std::array<std::string_view, 9> kCounters = {"人", "％", "%", "日", "ケ月", "ヶ月", "番国", "年", "月"};
+// Japanese first, then the Chinese ones the Japanese list lacks.
+constexpr std::array<std::string_view, 20> kCounters = {"人", "％", "%", "日", "ケ月", "ヶ月", "番国", "年", "月", "个",
+                                                        "個", "国", "國", "名", "位", "天", "次", "回", "倍", "号"};
 
 // together[j]: a break before character j would part what must stay on one line: the
 // characters of a number or of a word in Latin letters (a minus sign counts as the
@@ -76,8 +94,19 @@ std::vector<bool> HeldTogether(const std::vector<std::string_view>& ch, std::str
   std::vector<bool> together(n + 1, false);
   for (std::size_t j = 1; j < n; ++j) {
     const std::string_view before = ch[j - 1], after = ch[j];
-    if ((KindOf(before) == Kind::Latin && KindOf(after) == Kind::Latin) || (before == "-" && IsDigit(after)))
+    const bool word = KindOf(before) == Kind::Latin && KindOf(after) == Kind::Latin;
+    // A hyphen stays with the word before it; the line may break after it.
+    const bool hyphen = after == "-" && KindOf(before) == Kind::Latin;
+    const bool doubled = before == after && In(kDoubled, before);
+    const bool quoted = (In(kQuotes, before) && KindOf(after) == Kind::Latin) ||
+                        (In(kQuotes, after) && KindOf(before) == Kind::Latin);
+    if (word || hyphen || doubled || quoted || (before == "-" && IsDigit(after)) || In(kJoiningBlanks, before) ||
+        In(kJoiningBlanks, after))
       together[j] = true;
+    // A mark inside a word or a number joins both its neighbours.
+    if (j + 1 < n && ((In(kInsideWord, after) && KindOf(before) == Kind::Latin && KindOf(ch[j + 1]) == Kind::Latin) ||
+                      (In(kInsideNumber, after) && IsDigit(before) && IsDigit(ch[j + 1]))))
+      together[j] = together[j + 1] = true;
     if (!IsDigit(before)) continue;
     const std::string_view rest = utf8.substr(static_cast<std::size_t>(after.data() - utf8.data()));
     for (std::string_view counter : kCounters) {
@@ -102,6 +131,8 @@ double BreakCost(const std::vector<std::string_view>& ch, std::size_t j) {
   const std::string_view before = ch[j - 1], after = ch[j];
   const Kind b = KindOf(before), a = KindOf(after);
   if (NoLineStartsWith(after) || In(kOpening, before)) return kAgainstTheRules;
+  // « mot » keeps its blanks: none after an opening mark ends a line.
+  if (IsBlank(before) && j >= 2 && In(kOpening, ch[j - 2])) return kAgainstTheRules;
   if (before == " " && IsDigitOrSign(after)) {
     // The blank of the number form is the number's sign position: it stays with the
     // digits, and they with the word they count unless a phrase ends before the blank.

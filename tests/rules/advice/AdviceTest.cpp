@@ -28,10 +28,10 @@ struct NewGame : ::testing::Test {
   }
 };
 
-TEST_F(NewGame, TheTitleTellsBothModes) {
+TEST_F(NewGame, TheTitleTellsTheNewGameAndTheLanguageKey) {
   EXPECT_EQ(
       g.ui.aids.advice,
-      "はじめから：シナリオと英雄を選んで新しいゲームを始めます\nデータロード：ファイルに記録したゲームを続けます");
+      "はじめから：シナリオと英雄を選んで新しいゲームを始めます\nF6：ゲームの言語を選びます（Language）");
 }
 
 TEST_F(NewGame, EachModeButtonIsTold) {

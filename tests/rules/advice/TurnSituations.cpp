@@ -24,7 +24,7 @@ const std::string kNotNeighbour = "番国は隣国ではありません（隣国
 std::vector<Situation> StartAndTurnSituations() {
   return {
       {"the title", [](Position& f) { f.Title(); },
-       "はじめから：シナリオと英雄を選んで新しいゲームを始めます\nデータロード：ファイルに記録したゲームを続けます"},
+       "はじめから：シナリオと英雄を選んで新しいゲームを始めます\nF6：ゲームの言語を選びます（Language）"},
       {"the load menu",
        [](Position& f) {
          f.Title();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "rules/view/WrapCases.h"
+
 namespace zolga {
 namespace {
 
@@ -12,23 +14,7 @@ namespace {
 // and blanks half as wide.
 double Advance(std::string_view ch) { return ch.size() == 1 ? 0.5 : 1.0; }
 
-std::string Wrap(const std::string& text, double width) {
-  std::string joined;
-  for (std::string_view line : WrapLine(text, LineRoom{width, 0.8}, Advance)) {
-    if (!joined.empty()) joined += '|';
-    joined += line;
-  }
-  return joined;
-}
-
-struct WrapCase {
-  const char* name;
-  const char* text;
-  double width;
-  const char* lines;  // joined by '|'
-};
-
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+std::string Wrap(const std::string& text, double width) { return Joined(text, LineRoom{width, 0.8}, Advance); }
 
 class WrapLineTest : public ::testing::TestWithParam<WrapCase> {};
 

@@ -2,7 +2,9 @@
 #include "drawing/Fonts.h"
 
 #include <QByteArray>
+#include <QFontMetricsF>
 #include <QStringList>
+#include <algorithm>
 #include <string_view>
 
 #include "text/Language.h"
@@ -57,6 +59,12 @@ const char* MinchoFamily(const std::string& language) { return FacesFor(language
 
 void KeepLargeTypeBold() {
   qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+}
+
+double LineAscent(const QFont& type) {
+  constexpr double kJapaneseAscent = 0.88;
+  const double ascent = QFontMetricsF(type).ascent();
+  return type.pixelSize() > 0 ? std::min(ascent, kJapaneseAscent * type.pixelSize()) : ascent;
 }
 
 QFont GothicFont(int pixelSize, bool bold, bool italic) {

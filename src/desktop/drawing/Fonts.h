@@ -41,6 +41,11 @@ const char* GothicFamily(const std::string& language);
 const char* MinchoFamily(const std::string& language);
 
 QFont GothicFont(int pixelSize, bool bold = false, bool italic = false);
+
+// How far above its baseline a line of `type` stands in the game's layout: the face's own
+// ascent, but no more than the Japanese faces' (0.88 of the type's size). Noto CJK keeps
+// more room above its characters, which would push a line down into the one below.
+double LineAscent(const QFont& type);
 QFont MinchoFont(int pixelSize, bool bold = false);
 
 }  // namespace zolga::desktop

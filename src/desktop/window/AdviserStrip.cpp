@@ -211,7 +211,7 @@ void AdviserStrip::paintEvent(QPaintEvent*) {
   p.setFont(type);
   p.setPen(palette().color(QPalette::WindowText));
   p.setClipRect(area);
-  double baseline = area.top() + fm.ascent();
+  double baseline = area.top() + LineAscent(type);
   const QStringList shown = lines();
   for (int i = 0; i < shown.size() && i < rows(); ++i) {
     DrawSqueezed(p, QPointF(area.left(), baseline), shown[i], squeeze(i));

@@ -137,7 +137,7 @@ void MenuFrame::paintEvent(QPaintEvent*) {
   const QRect textRect(kCaptionLeft * z, 0, textWidth + 4 * z, fm.height());
   p.fillRect(textRect, palette().window());
   p.setPen(palette().windowText().color());
-  p.drawText(textRect.adjusted(2 * z, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
+  p.drawText(QPointF(textRect.left() + 2 * z, LineAscent(font())), caption_);
 }
 
 }  // namespace zolga::desktop

@@ -28,6 +28,7 @@
 #include "model/World.h"
 #include "router/Input.h"
 #include "support/TestGame.h"
+#include "text/Language.h"
 #include "text/Translate.h"
 #include "view/Dialogs.h"
 #include "PictureCompare.h"
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
     return Compare(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   }
   if (argc != 3 && argc != 2) {
-    std::fprintf(stderr, "usage: handbook_pictures <folder> [ja|en]\n       handbook_pictures --compare <fresh> <committed>\n");
+    std::fprintf(stderr, "usage: handbook_pictures <folder> [language]\n       handbook_pictures --compare <fresh> <committed>\n");
     return 2;
   }
   // The type drawn the same on every machine: hinting and antialiasing pinned, and no
@@ -215,10 +216,12 @@ int main(int argc, char** argv) {
   QApplication::setFont(GothicFont(kWindowFontPx));
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
-  // The language is chosen once a run: a run without one draws both, each in a run of its own.
+  // The language is chosen once a run: a run without one draws every language the game
+  // knows, each in a run of its own, so that every handbook shows its own words.
   if (argc == 3) return Draw(argv[2], folder) ? 0 : 1;
-  for (const char* language : {text::kJapanese, text::kEnglish}) {
-    const int status = QProcess::execute(QCoreApplication::applicationFilePath(), {folder, QLatin1String(language)});
+  for (const text::KnownLanguage& language : text::kKnownLanguages) {
+    const int status =
+        QProcess::execute(QCoreApplication::applicationFilePath(), {folder, QString::fromLatin1(language.code)});
     if (status != 0) return 1;
   }
   return 0;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X window played by a pad alone: SDL's virtual pad, attached
-// inside the program through its pad script (ZOLGA_PAD_SCRIPT), from the title through a
-// load, an invasion (its target picked with the d-pad) and its battle to a conquest, then
-// a save; the same game typed at the keyboard on the same seed saves the same bytes.
+// inside the program through its pad script (ZOLGA_PAD_SCRIPT). From the title, a new game
+// with a hero picked on the map, an invasion and its battle, to a save; and a slot loaded,
+// an invasion to a conquest and a save. The same games typed at the keyboard on the same
+// seed save the same bytes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,9 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
-#include <vector>
 
+#include "ConquestSlot.h"
 #include "WaitFor.h"
 #include "XSession.h"
 #include "base/Display.h"
@@ -28,47 +28,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr auto kLimit = 60s;
-
-// A figure as every save writes it: a blank where the sign would be.
-std::string Num(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
-
-// The slot loaded: force 0 (hero 1) at country 1's turn in the first month of 1560, the
-// computers at their lowest level. Country 1 (5000 soldiers trained to 100) borders
-// country 2, held by one soldier with nothing to hire more, so that the battle is won on
-// its first day whatever the day's random term draws.
-std::string CraftedSlot() {
-  const auto line = [](const std::vector<long long>& fields) {
-    std::string l;
-    for (long long v : fields) l += (l.empty() ? "" : ",") + Num(v);
-    return l + "\r\n";
-  };
-  std::string text = line({0, 1560, 0, 0, 0});
-  for (int i = 0; i < 20; ++i) {
-    if (i == 0) {
-      text += line({0, 1000, 20000, 50, 50, 5000, 100, 1, 0});
-    } else if (i == 1) {
-      text += line({1, 0, 0, 0, 0, 1, 0, 0, 0});
-    } else {
-      const int king = i == 5 ? 2 : i == 10 ? 3 : i == 15 ? 4 : 0;
-      text += line({i < 7 ? 1 : i < 14 ? 2 : 3, 500, 500, 20, 20, 800, 20, king, 0});
-    }
-  }
-  for (int h = 0; h < 19; ++h) text += Num(0) + " \r\n";
-  return text;
-}
-
-// Field `field` (from 0) of line `row` (from 0) of a slot's text.
-long long Field(const std::string& slot, int row, int field) {
-  std::istringstream in(slot);
-  std::string l;
-  for (int r = 0; r <= row; ++r)
-    if (!std::getline(in, l)) return -1;
-  std::istringstream fields(l);
-  std::string f;
-  for (int k = 0; k <= field; ++k)
-    if (!std::getline(fields, f, ',')) return -1;
-  return std::stoll(f);
-}
 
 struct State {
   int phase = -1, picked = -1, target = -1, ok = 0, frame = -1, button = -1, focus = -1;
@@ -86,7 +45,8 @@ constexpr int kA = 0, kDown = 12, kRight = 14;
 
 class Player {
  public:
-  Player(test::XSession& x, Way way) : x_(x), way_(way) {}
+  // With `loaded`, the crafted slot lies in slot 1 before the game starts.
+  Player(test::XSession& x, Way way, bool loaded) : x_(x), way_(way), loaded_(loaded) {}
   ~Player() {
     if (pad_ >= 0) close(pad_);
     if (game > 0) test::Stop(game);
@@ -102,10 +62,11 @@ class Player {
       if (mkfifo(fifo_.c_str(), 0600) != 0) return false;
       env.push_back("ZOLGA_PAD_SCRIPT=" + fifo_.string());
     }
-    const auto slot = [](const fs::path& h) {
+    const auto slot = [this](const fs::path& h) {
+      if (!loaded_) return true;
       fs::create_directories(h / "data" / "zolga");
       std::ofstream out(h / "data" / "zolga" / "SaveData1.Dat", std::ios::binary);
-      out << CraftedSlot();
+      out << test::CraftedSlot();
       return static_cast<bool>(out.flush());
     };
     if (!test::StartGame(x_, "zolga-pad", home, game, lines, env, slot)) return false;
@@ -209,14 +170,50 @@ class Player {
 
   test::XSession& x_;
   Way way_;
+  bool loaded_;
   fs::path fifo_;
   int pad_ = -1;
 };
 
+// Country 2's force (country 1 moves first and has no enemy beside it: it waits); then
+// country 2 invades country 4, down and to its right, and the battle is fought to its end.
+std::string PlayANewGameToASave(Player& p, std::string& where) {
+  const auto step = [&](const char* name, bool done) {
+    if (!done) where = std::string(name) + " (phase " + std::to_string(p.now.phase) + ")\n" + p.lines->All();
+    return done;
+  };
+  if (!step("new game", p.menu(fraMODE, 0) && p.menu(fraSENA, 0) && p.phase(phase::PickForce) &&
+                            p.until([](const State& s) { return s.focus >= 0; }) &&
+                            p.pick(1, "tap " + std::to_string(kRight)) && p.phase(phase::AnswerForce) &&
+                            p.menu(fraKAHI, 0) && p.menu(fraLV, 1) && p.phase(phase::Command)))
+    return {};
+  if (!step("wait", p.menu(fraKUNI, 3) && p.phase(phase::NextTurn) && p.phase(phase::Command))) return {};
+  if (!step("invasion", p.menu(fraKUNI, 1) && p.menu(fraGUNZI, 0) && p.menu(fraKAHI, 0) &&
+                            p.phase(phase::InvadePick) && p.pick(3, "stick 30000 15000") &&
+                            p.phase(phase::InvadeConfirm) && p.menu(fraKAHI, 0)))
+    return {};
+  // The battle: OK to each of its words, 戦闘しろ to each order asked, until the turn's menu.
+  for (int steps = 0; p.now.phase != phase::Command; ++steps) {
+    if (p.now.ok == 1) {
+      p.ok();
+    } else if ((p.now.phase == phase::AttackerOrder || p.now.phase == phase::DefenderOrder) &&
+               !step("order", p.menu(fraIKUSA, 0))) {
+      return {};
+    }
+    if (!step("battle", steps < 400 && p.next())) return {};
+  }
+  if (!step("save", p.menu(fraKUNI, 4) &&
+                        p.menu(fraFILE, 0) && p.answerBox()))
+    return {};
+  std::string saved;
+  step("saved", test::WaitFor([&] { return !(saved = p.slot(1)).empty(); }, kLimit));
+  return saved;
+}
+
 // Slot 1 loaded at the title; country 1 invades country 2, to its right on the map, and the
 // battle is fought to its end; country 2, taken, plays its turn for the player, and the
 // game is saved to slot 2.
-std::string PlayToASave(Player& p, std::string& where) {
+std::string PlayToAConquestAndASave(Player& p, std::string& where) {
   const auto step = [&](const char* name, bool done) {
     if (!done) where = std::string(name) + " (phase " + std::to_string(p.now.phase) + ")\n" + p.lines->All();
     return done;
@@ -242,30 +239,39 @@ std::string PlayToASave(Player& p, std::string& where) {
   return saved;
 }
 
-TEST(RealWindowPad, APadAlonePlaysToASaveThatMatchesTheKeyboards) {
+// The same game played by the keyboard, then by the pad, each in an X session of its own:
+// their saves.
+void PlayBothWays(bool loaded, std::string (*play)(Player&, std::string&), std::string& byKeys, std::string& byPad) {
+  std::string where;
+  for (Way way : {Way::Keys, Way::Pad}) {
+    test::XSession x;
+    ASSERT_TRUE(x.Start());
+    Player p(x, way, loaded);
+    ASSERT_TRUE(p.start());
+    std::string& saved = way == Way::Keys ? byKeys : byPad;
+    saved = play(p, where);
+    ASSERT_FALSE(saved.empty()) << (way == Way::Keys ? "the keyboard's" : "the pad's") << " game stopped at " << where;
+  }
+}
+
+TEST(RealWindowPad, APadAlonePlaysANewGameToASaveThatMatchesTheKeyboards) {
   if (!test::XSession::Installed()) GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
-  std::string byKeys, byPad, where;
-  {
-    test::XSession x;
-    ASSERT_TRUE(x.Start());
-    Player keys(x, Way::Keys);
-    ASSERT_TRUE(keys.start());
-    byKeys = PlayToASave(keys, where);
-    ASSERT_FALSE(byKeys.empty()) << "the keyboard's game stopped at " << where;
-  }
-  {
-    test::XSession x;
-    ASSERT_TRUE(x.Start());
-    Player pad(x, Way::Pad);
-    ASSERT_TRUE(pad.start());
-    byPad = PlayToASave(pad, where);
-    ASSERT_FALSE(byPad.empty()) << "the pad's game stopped at " << where;
-  }
-  // Country 2 (line 3 of the slot, its owner first) taken by the player's force 0, and its
-  // one soldier gone; country 1 still the player's.
-  EXPECT_EQ(Field(byPad, 0, 0), 0) << byPad;
-  EXPECT_EQ(Field(byPad, 2, 0), 0) << "country 2 was not conquered:\n" << byPad;
-  EXPECT_EQ(Field(byPad, 1, 0), 0) << byPad;
+  std::string byKeys, byPad;
+  PlayBothWays(false, PlayANewGameToASave, byKeys, byPad);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(byPad == byKeys) << "the pad's save differs from the keyboard's";
+}
+
+TEST(RealWindowPad, APadAlonePlaysToAConquestAndASaveThatMatchesTheKeyboards) {
+  if (!test::XSession::Installed()) GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
+  std::string byKeys, byPad;
+  PlayBothWays(true, PlayToAConquestAndASave, byKeys, byPad);
+  if (HasFatalFailure()) return;
+  // Country 2 (line 3 of the slot, its owner first) taken by the player's force 0; country
+  // 1 still the player's.
+  EXPECT_EQ(test::Field(byPad, 0, 0), 0) << byPad;
+  EXPECT_EQ(test::Field(byPad, 2, 0), 0) << "country 2 was not conquered:\n" << byPad;
+  EXPECT_EQ(test::Field(byPad, 1, 0), 0) << byPad;
   EXPECT_TRUE(byPad == byKeys) << "the pad's save differs from the keyboard's:\n" << byPad << "\n" << byKeys;
 }
 

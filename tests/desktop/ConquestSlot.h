@@ -9,16 +9,16 @@
 namespace zolga::test {
 
 // A figure as every save writes it: a blank where the sign would be.
-std::string Num(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+inline std::string SlotFigure(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
 
 // The slot loaded: force 0 (hero 1) at country 1's turn in the first month of 1560, the
 // computers at their lowest level. Country 1 (5000 soldiers trained to 100) borders
 // country 2, held by one soldier with nothing to hire more, so that the battle is won on
 // its first day whatever the day's random term draws.
-std::string CraftedSlot() {
+inline std::string CraftedSlot() {
   const auto line = [](const std::vector<long long>& fields) {
     std::string l;
-    for (long long v : fields) l += (l.empty() ? "" : ",") + Num(v);
+    for (long long v : fields) l += (l.empty() ? "" : ",") + SlotFigure(v);
     return l + "\r\n";
   };
   std::string text = line({0, 1560, 0, 0, 0});
@@ -32,12 +32,12 @@ std::string CraftedSlot() {
       text += line({i < 7 ? 1 : i < 14 ? 2 : 3, 500, 500, 20, 20, 800, 20, king, 0});
     }
   }
-  for (int h = 0; h < 19; ++h) text += Num(0) + " \r\n";
+  for (int h = 0; h < 19; ++h) text += SlotFigure(0) + " \r\n";
   return text;
 }
 
 // Field `field` (from 0) of line `row` (from 0) of a slot's text.
-long long Field(const std::string& slot, int row, int field) {
+inline long long Field(const std::string& slot, int row, int field) {
   std::istringstream in(slot);
   std::string l;
   for (int r = 0; r <= row; ++r)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <memory>
 
 #include "ConquestSlot.h"
@@ -175,54 +176,38 @@ class Player {
   int pad_ = -1;
 };
 
+// A step of play: false, with where it stopped, when it did not go through.
+using Step = std::function<bool(const char*, bool)>;
+
 // Country 2's force (country 1 moves first and has no enemy beside it: it waits); then
-// country 2 invades country 4, down and to its right, and the battle is fought to its end.
-std::string PlayANewGameToASave(Player& p, std::string& where) {
-  const auto step = [&](const char* name, bool done) {
-    if (!done) where = std::string(name) + " (phase " + std::to_string(p.now.phase) + ")\n" + p.lines->All();
-    return done;
-  };
-  if (!step("new game", p.menu(fraMODE, 0) && p.menu(fraSENA, 0) && p.phase(phase::PickForce) &&
-                            p.until([](const State& s) { return s.focus >= 0; }) &&
-                            p.pick(1, "tap " + std::to_string(kRight)) && p.phase(phase::AnswerForce) &&
-                            p.menu(fraKAHI, 0) && p.menu(fraLV, 1) && p.phase(phase::Command)))
-    return {};
-  if (!step("wait", p.menu(fraKUNI, 3) && p.phase(phase::NextTurn) && p.phase(phase::Command))) return {};
-  if (!step("invasion", p.menu(fraKUNI, 1) && p.menu(fraGUNZI, 0) && p.menu(fraKAHI, 0) &&
-                            p.phase(phase::InvadePick) && p.pick(3, "stick 30000 15000") &&
-                            p.phase(phase::InvadeConfirm) && p.menu(fraKAHI, 0)))
-    return {};
-  // The battle: OK to each of its words, 戦闘しろ to each order asked, until the turn's menu.
-  for (int steps = 0; p.now.phase != phase::Command; ++steps) {
-    if (p.now.ok == 1) {
-      p.ok();
-    } else if ((p.now.phase == phase::AttackerOrder || p.now.phase == phase::DefenderOrder) &&
-               !step("order", p.menu(fraIKUSA, 0))) {
-      return {};
-    }
-    if (!step("battle", steps < 400 && p.next())) return {};
-  }
-  if (!step("save", p.menu(fraKUNI, 4) &&
-                        p.menu(fraFILE, 0) && p.answerBox()))
-    return {};
-  std::string saved;
-  step("saved", test::WaitFor([&] { return !(saved = p.slot(1)).empty(); }, kLimit));
-  return saved;
+// country 2 invades country 4, down and to its right.
+bool NewGameToAnInvasion(Player& p, const Step& step) {
+  return step("new game", p.menu(fraMODE, 0) && p.menu(fraSENA, 0) && p.phase(phase::PickForce) &&
+                              p.until([](const State& s) { return s.focus >= 0; }) &&
+                              p.pick(1, "tap " + std::to_string(kRight)) && p.phase(phase::AnswerForce) &&
+                              p.menu(fraKAHI, 0) && p.menu(fraLV, 1) && p.phase(phase::Command)) &&
+         step("wait", p.menu(fraKUNI, 3) && p.phase(phase::NextTurn) && p.phase(phase::Command)) &&
+         step("invasion", p.menu(fraKUNI, 1) && p.menu(fraGUNZI, 0) && p.menu(fraKAHI, 0) &&
+                              p.phase(phase::InvadePick) && p.pick(3, "stick 30000 15000") &&
+                              p.phase(phase::InvadeConfirm) && p.menu(fraKAHI, 0));
 }
 
-// Slot 1 loaded at the title; country 1 invades country 2, to its right on the map, and the
-// battle is fought to its end; country 2, taken, plays its turn for the player, and the
-// game is saved to slot 2.
-std::string PlayToAConquestAndASave(Player& p, std::string& where) {
-  const auto step = [&](const char* name, bool done) {
+// Slot 1 loaded at the title; country 1 invades country 2, to its right on the map. Won,
+// country 2 plays its turn for the player before the save.
+bool LoadToAnInvasion(Player& p, const Step& step) {
+  return step("load", p.menu(fraMODE, 1) && p.menu(fraFILE, 0) && p.phase(phase::Command)) &&
+         step("invasion", p.menu(fraKUNI, 1) && p.menu(fraGUNZI, 0) && p.menu(fraKAHI, 0) &&
+                              p.phase(phase::InvadePick) && p.pick(1, "tap " + std::to_string(kRight)) &&
+                              p.phase(phase::InvadeConfirm) && p.menu(fraKAHI, 0));
+}
+
+// `opening`, then the battle fought to its end, then a save to slot `slot`: its bytes.
+std::string PlayToASave(Player& p, std::string& where, bool (*opening)(Player&, const Step&), int slot) {
+  const Step step = [&](const char* name, bool done) {
     if (!done) where = std::string(name) + " (phase " + std::to_string(p.now.phase) + ")\n" + p.lines->All();
     return done;
   };
-  if (!step("load", p.menu(fraMODE, 1) && p.menu(fraFILE, 0) && p.phase(phase::Command))) return {};
-  if (!step("invasion", p.menu(fraKUNI, 1) && p.menu(fraGUNZI, 0) && p.menu(fraKAHI, 0) &&
-                            p.phase(phase::InvadePick) && p.pick(1, "tap " + std::to_string(kRight)) &&
-                            p.phase(phase::InvadeConfirm) && p.menu(fraKAHI, 0)))
-    return {};
+  if (!opening(p, step)) return {};
   // The battle: OK to each of its words, 戦闘しろ to each order asked, until a turn's menu.
   for (int steps = 0; p.now.phase != phase::Command; ++steps) {
     if (p.now.ok == 1) {
@@ -233,15 +218,16 @@ std::string PlayToAConquestAndASave(Player& p, std::string& where) {
     }
     if (!step("battle", steps < 400 && p.next())) return {};
   }
-  if (!step("save", p.menu(fraKUNI, 4) && p.menu(fraFILE, 1) && p.answerBox())) return {};
+  if (!step("save", p.menu(fraKUNI, 4) && p.menu(fraFILE, slot - 1) && p.answerBox())) return {};
   std::string saved;
-  step("saved", test::WaitFor([&] { return !(saved = p.slot(2)).empty(); }, kLimit));
+  step("saved", test::WaitFor([&] { return !(saved = p.slot(slot)).empty(); }, kLimit));
   return saved;
 }
 
 // The same game played by the keyboard, then by the pad, each in an X session of its own:
 // their saves.
-void PlayBothWays(bool loaded, std::string (*play)(Player&, std::string&), std::string& byKeys, std::string& byPad) {
+void PlayBothWays(bool loaded, bool (*opening)(Player&, const Step&), int slot, std::string& byKeys,
+                  std::string& byPad) {
   std::string where;
   for (Way way : {Way::Keys, Way::Pad}) {
     test::XSession x;
@@ -249,7 +235,7 @@ void PlayBothWays(bool loaded, std::string (*play)(Player&, std::string&), std::
     Player p(x, way, loaded);
     ASSERT_TRUE(p.start());
     std::string& saved = way == Way::Keys ? byKeys : byPad;
-    saved = play(p, where);
+    saved = PlayToASave(p, where, opening, slot);
     ASSERT_FALSE(saved.empty()) << (way == Way::Keys ? "the keyboard's" : "the pad's") << " game stopped at " << where;
   }
 }
@@ -257,7 +243,7 @@ void PlayBothWays(bool loaded, std::string (*play)(Player&, std::string&), std::
 TEST(RealWindowPad, APadAlonePlaysANewGameToASaveThatMatchesTheKeyboards) {
   if (!test::XSession::Installed()) GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
   std::string byKeys, byPad;
-  PlayBothWays(false, PlayANewGameToASave, byKeys, byPad);
+  PlayBothWays(false, NewGameToAnInvasion, 1, byKeys, byPad);
   if (HasFatalFailure()) return;
   EXPECT_TRUE(byPad == byKeys) << "the pad's save differs from the keyboard's";
 }
@@ -265,7 +251,7 @@ TEST(RealWindowPad, APadAlonePlaysANewGameToASaveThatMatchesTheKeyboards) {
 TEST(RealWindowPad, APadAlonePlaysToAConquestAndASaveThatMatchesTheKeyboards) {
   if (!test::XSession::Installed()) GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
   std::string byKeys, byPad;
-  PlayBothWays(true, PlayToAConquestAndASave, byKeys, byPad);
+  PlayBothWays(true, LoadToAnInvasion, 2, byKeys, byPad);
   if (HasFatalFailure()) return;
   // Country 2 (line 3 of the slot, its owner first) taken by the player's force 0; country
   // 1 still the player's.

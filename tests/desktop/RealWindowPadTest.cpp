@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X window played by a pad alone: SDL's virtual pad, attached
-// inside the program through its pad script (ZOLGA_PAD_SCRIPT), from the title through a
-// hero picked on the map, an invasion (its target picked with the stick) and its battle,
-// to a save; the same game typed at the keyboard on the same seed saves the same bytes.
+// inside the program through its pad script (ZOLGA_PAD_SCRIPT). From the title, a new game
+// with a hero picked on the map, an invasion and its battle, to a save; and a slot loaded,
+// an invasion to a conquest and a save. The same games typed at the keyboard on the same
+// seed save the same bytes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,8 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <memory>
 
+#include "ConquestSlot.h"
 #include "WaitFor.h"
 #include "XSession.h"
 #include "base/Display.h"
@@ -43,7 +46,8 @@ constexpr int kA = 0, kDown = 12, kRight = 14;
 
 class Player {
  public:
-  Player(test::XSession& x, Way way) : x_(x), way_(way) {}
+  // With `loaded`, the crafted slot lies in slot 1 before the game starts.
+  Player(test::XSession& x, Way way, bool loaded) : x_(x), way_(way), loaded_(loaded) {}
   ~Player() {
     if (pad_ >= 0) close(pad_);
     if (game > 0) test::Stop(game);
@@ -59,7 +63,14 @@ class Player {
       if (mkfifo(fifo_.c_str(), 0600) != 0) return false;
       env.push_back("ZOLGA_PAD_SCRIPT=" + fifo_.string());
     }
-    if (!test::StartGame(x_, "zolga-pad", home, game, lines, env)) return false;
+    const auto slot = [this](const fs::path& h) {
+      if (!loaded_) return true;
+      fs::create_directories(h / "data" / "zolga");
+      std::ofstream out(h / "data" / "zolga" / "SaveData1.Dat", std::ios::binary);
+      out << test::CraftedSlot();
+      return static_cast<bool>(out.flush());
+    };
+    if (!test::StartGame(x_, "zolga-pad", home, game, lines, env, slot)) return false;
     if (!phase(phase::Title)) return false;
     if (way_ == Way::Keys) return keyboard();
     if (way_ == Way::Pad) {
@@ -160,28 +171,44 @@ class Player {
 
   test::XSession& x_;
   Way way_;
+  bool loaded_;
   fs::path fifo_;
   int pad_ = -1;
 };
 
+// A step of play: false, with where it stopped, when it did not go through.
+using Step = std::function<bool(const char*, bool)>;
+
 // Country 2's force (country 1 moves first and has no enemy beside it: it waits); then
-// country 2 invades country 4, down and to its right, and the battle is fought to its end.
-std::string PlayToASave(Player& p, std::string& where) {
-  const auto step = [&](const char* name, bool done) {
+// country 2 invades country 4, down and to its right.
+bool NewGameToAnInvasion(Player& p, const Step& step) {
+  return step("new game", p.menu(fraMODE, 0) && p.menu(fraSENA, 0) && p.phase(phase::PickForce) &&
+                              p.until([](const State& s) { return s.focus >= 0; }) &&
+                              p.pick(1, "tap " + std::to_string(kRight)) && p.phase(phase::AnswerForce) &&
+                              p.menu(fraKAHI, 0) && p.menu(fraLV, 1) && p.phase(phase::Command)) &&
+         step("wait", p.menu(fraKUNI, 3) && p.phase(phase::NextTurn) && p.phase(phase::Command)) &&
+         step("invasion", p.menu(fraKUNI, 1) && p.menu(fraGUNZI, 0) && p.menu(fraKAHI, 0) &&
+                              p.phase(phase::InvadePick) && p.pick(3, "stick 30000 15000") &&
+                              p.phase(phase::InvadeConfirm) && p.menu(fraKAHI, 0));
+}
+
+// Slot 1 loaded at the title; country 1 invades country 2, to its right on the map. Won,
+// country 2 plays its turn for the player before the save.
+bool LoadToAnInvasion(Player& p, const Step& step) {
+  return step("load", p.menu(fraMODE, 1) && p.menu(fraFILE, 0) && p.phase(phase::Command)) &&
+         step("invasion", p.menu(fraKUNI, 1) && p.menu(fraGUNZI, 0) && p.menu(fraKAHI, 0) &&
+                              p.phase(phase::InvadePick) && p.pick(1, "tap " + std::to_string(kRight)) &&
+                              p.phase(phase::InvadeConfirm) && p.menu(fraKAHI, 0));
+}
+
+// `opening`, then the battle fought to its end, then a save to slot `slot`: its bytes.
+std::string PlayToASave(Player& p, std::string& where, bool (*opening)(Player&, const Step&), int slot) {
+  const Step step = [&](const char* name, bool done) {
     if (!done) where = std::string(name) + " (phase " + std::to_string(p.now.phase) + ")\n" + p.lines->All();
     return done;
   };
-  if (!step("new game", p.menu(fraMODE, 0) && p.menu(fraSENA, 0) && p.phase(phase::PickForce) &&
-                            p.until([](const State& s) { return s.focus >= 0; }) &&
-                            p.pick(1, "tap " + std::to_string(kRight)) && p.phase(phase::AnswerForce) &&
-                            p.menu(fraKAHI, 0) && p.menu(fraLV, 1) && p.phase(phase::Command)))
-    return {};
-  if (!step("wait", p.menu(fraKUNI, 3) && p.phase(phase::NextTurn) && p.phase(phase::Command))) return {};
-  if (!step("invasion", p.menu(fraKUNI, 1) && p.menu(fraGUNZI, 0) && p.menu(fraKAHI, 0) &&
-                            p.phase(phase::InvadePick) && p.pick(3, "stick 30000 15000") &&
-                            p.phase(phase::InvadeConfirm) && p.menu(fraKAHI, 0)))
-    return {};
-  // The battle: OK to each of its words, 戦闘しろ to each order asked, until the turn's menu.
+  if (!opening(p, step)) return {};
+  // The battle: OK to each of its words, 戦闘しろ to each order asked, until a turn's menu.
   for (int steps = 0; p.now.phase != phase::Command; ++steps) {
     if (p.now.ok == 1) {
       p.ok();
@@ -191,34 +218,47 @@ std::string PlayToASave(Player& p, std::string& where) {
     }
     if (!step("battle", steps < 400 && p.next())) return {};
   }
-  if (!step("save", p.menu(fraKUNI, 4) &&
-                        p.menu(fraFILE, 0) && p.answerBox()))
-    return {};
+  if (!step("save", p.menu(fraKUNI, 4) && p.menu(fraFILE, slot - 1) && p.answerBox())) return {};
   std::string saved;
-  step("saved", test::WaitFor([&] { return !(saved = p.slot(1)).empty(); }, kLimit));
+  step("saved", test::WaitFor([&] { return !(saved = p.slot(slot)).empty(); }, kLimit));
   return saved;
 }
 
-TEST(RealWindowPad, APadAlonePlaysToASaveThatMatchesTheKeyboards) {
+// The same game played by the keyboard, then by the pad, each in an X session of its own:
+// their saves.
+void PlayBothWays(bool loaded, bool (*opening)(Player&, const Step&), int slot, std::string& byKeys,
+                  std::string& byPad) {
+  std::string where;
+  for (Way way : {Way::Keys, Way::Pad}) {
+    test::XSession x;
+    ASSERT_TRUE(x.Start());
+    Player p(x, way, loaded);
+    ASSERT_TRUE(p.start());
+    std::string& saved = way == Way::Keys ? byKeys : byPad;
+    saved = PlayToASave(p, where, opening, slot);
+    ASSERT_FALSE(saved.empty()) << (way == Way::Keys ? "the keyboard's" : "the pad's") << " game stopped at " << where;
+  }
+}
+
+TEST(RealWindowPad, APadAlonePlaysANewGameToASaveThatMatchesTheKeyboards) {
   if (!test::XSession::Installed()) GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
-  std::string byKeys, byPad, where;
-  {
-    test::XSession x;
-    ASSERT_TRUE(x.Start());
-    Player keys(x, Way::Keys);
-    ASSERT_TRUE(keys.start());
-    byKeys = PlayToASave(keys, where);
-    ASSERT_FALSE(byKeys.empty()) << "the keyboard's game stopped at " << where;
-  }
-  {
-    test::XSession x;
-    ASSERT_TRUE(x.Start());
-    Player pad(x, Way::Pad);
-    ASSERT_TRUE(pad.start());
-    byPad = PlayToASave(pad, where);
-    ASSERT_FALSE(byPad.empty()) << "the pad's game stopped at " << where;
-  }
+  std::string byKeys, byPad;
+  PlayBothWays(false, NewGameToAnInvasion, 1, byKeys, byPad);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(byPad == byKeys) << "the pad's save differs from the keyboard's";
+}
+
+TEST(RealWindowPad, APadAlonePlaysToAConquestAndASaveThatMatchesTheKeyboards) {
+  if (!test::XSession::Installed()) GTEST_SKIP() << "Xvfb and xdotool are not installed (Debian packages xvfb, xdotool)";
+  std::string byKeys, byPad;
+  PlayBothWays(true, LoadToAnInvasion, 2, byKeys, byPad);
+  if (HasFatalFailure()) return;
+  // Country 2 (line 3 of the slot, its owner first) taken by the player's force 0; country
+  // 1 still the player's.
+  EXPECT_EQ(test::Field(byPad, 0, 0), 0) << byPad;
+  EXPECT_EQ(test::Field(byPad, 2, 0), 0) << "country 2 was not conquered:\n" << byPad;
+  EXPECT_EQ(test::Field(byPad, 1, 0), 0) << byPad;
+  EXPECT_TRUE(byPad == byKeys) << "the pad's save differs from the keyboard's:\n" << byPad << "\n" << byKeys;
 }
 
 }  // namespace

@@ -206,16 +206,19 @@ inline bool HoldsKeyboard(const XSession& x, pid_t pid, std::string& windows, st
 #ifdef ZOLGA_EXECUTABLE
 // The game started on `x` as a player starts it, with folders of its own in a new folder
 // `home` (named from `prefix`: config, data, cache and a private runtime folder), the
-// phase it tells on standard error (ZOLGA_TRACE) gathered in `lines`. False when it could
-// not be started.
+// phase it tells on standard error (ZOLGA_TRACE) gathered in `lines`; `before` may lay
+// files into `home` before the game starts (a slot to load). False when it could not be
+// started.
 inline bool StartGame(const XSession& x, const std::string& prefix, std::filesystem::path& home, pid_t& game,
-                      std::unique_ptr<Lines>& lines, const std::vector<std::string>& extra = {}) {
+                      std::unique_ptr<Lines>& lines, const std::vector<std::string>& extra = {},
+                      const std::function<bool(const std::filesystem::path&)>& before = {}) {
   std::string folder = "/tmp/" + prefix + "-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) return false;
   home = folder;
   for (const char* sub : {"config", "data", "cache", "runtime"}) std::filesystem::create_directory(home / sub);
   std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::replace);
+  if (before && !before(home)) return false;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
   std::vector<std::string> env = extra;

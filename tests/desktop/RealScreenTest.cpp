@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "WaitFor.h"
 #include "XSession.h"
@@ -40,21 +42,26 @@ class RealScreen : public ::testing::TestWithParam<ScreenStart> {
     lines.reset();
     if (!home.empty()) std::filesystem::remove_all(home);
   }
-  // The size of the program's visible window, "WIDTHxHEIGHT", or empty.
-  std::string WindowSize() {
-    std::string id;
-    x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game)}, &id);
-    id = id.substr(0, id.find('\n'));
-    if (id.empty()) return {};
-    std::string out = "\n";
-    x.Xdotool({"getwindowgeometry", "--shell", id}, &out);
-    const auto value = [&out](const std::string& key) {
-      const auto at = out.find("\n" + key + "=");
-      return at == std::string::npos ? std::string()
-                                     : out.substr(at + key.size() + 2, out.find('\n', at + 1) - at - key.size() - 2);
-    };
-    const std::string w = value("WIDTH"), h = value("HEIGHT");
-    return w.empty() || h.empty() ? std::string() : w + "x" + h;
+  // The sizes of the program's visible windows, "WIDTHxHEIGHT" each, a blank between them:
+  // the window system may show the program a window of its own for a moment as well.
+  std::string WindowSizes() {
+    std::string ids;
+    x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(game)}, &ids);
+    std::string sizes;
+    std::istringstream list(ids);
+    for (std::string id; std::getline(list, id);) {
+      if (id.empty()) continue;
+      std::string out = "\n";
+      x.Xdotool({"getwindowgeometry", "--shell", id}, &out);
+      const auto value = [&out](const std::string& key) {
+        const auto at = out.find("\n" + key + "=");
+        return at == std::string::npos ? std::string()
+                                       : out.substr(at + key.size() + 2, out.find('\n', at + 1) - at - key.size() - 2);
+      };
+      const std::string w = value("WIDTH"), h = value("HEIGHT");
+      if (!w.empty() && !h.empty()) sizes += (sizes.empty() ? "" : " ") + w + "x" + h;
+    }
+    return sizes;
   }
 
   test::XSession x;
@@ -74,7 +81,8 @@ TEST_P(RealScreen, AFirstStartFillsOnlyAHandheldsScreen) {
       << lines->All();
   const std::string wanted = std::to_string(s.width) + "x" + std::to_string(s.height);
   std::string shown;
-  EXPECT_TRUE(test::WaitFor([&] { return (shown = WindowSize()) == wanted; }, 60s)) << "the window is " << shown;
+  const auto holds = [&wanted](const std::string& sizes) { return (" " + sizes + " ").find(" " + wanted + " ") != std::string::npos; };
+  EXPECT_TRUE(test::WaitFor([&] { return holds(shown = WindowSizes()); }, 60s)) << "the windows are " << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealScreen, ::testing::ValuesIn(kScreens),

@@ -20,7 +20,7 @@
 #include "dialogs/HistoryChart.h"
 #include "dialogs/QuantityDialogWindow.h"
 #include "dialogs/StandingsWindow.h"
-#include "router/PhaseTable.h"
+#include "router/MapFocus.h"
 #include "router/TurnMarker.h"
 #include "speech/CountrySpeech.h"
 #include "speech/DialogSpeech.h"
@@ -38,8 +38,6 @@ constexpr int kAfterWindowNamedMs = 700;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString AdviceWords(const std::string& advice) { return Q(SpokenAdvice(advice)); }
-
-bool Picking(const Game& g) { return PhaseRowOf(g.s.phase).leftClick != nullptr && !g.ui.okVisible; }
 
 bool BattleShown(const Game& g) {
   return g.s.phase >= phase::BattleDeclared && g.s.phase <= phase::Settlement && !g.ui.aids.mapShown;
@@ -64,7 +62,7 @@ access::MapFacts MapFactsOf(const Game& g, MapWidget& map, std::function<void(in
   };
   f.selected = [&g](int i) { return MarkedCountry(g) == i; };
   f.focused = [&g] { return g.ui.aids.mapFocus; };
-  f.picking = [&g] { return Picking(g); };
+  f.picking = [&g] { return WaitsForPick(g); };
   f.pick = std::move(pick);
   return f;
 }

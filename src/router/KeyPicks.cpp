@@ -3,8 +3,8 @@
 
 #include "base/Game.h"
 #include "router/Input.h"
+#include "router/MapFocus.h"
 #include "router/MapPointer.h"
-#include "router/PhaseTable.h"
 
 namespace zolga {
 
@@ -14,15 +14,6 @@ int Digit(int keyCode) {
   if (keyCode >= kKeyDigit0 && keyCode <= kKeyDigit9) return keyCode - kKeyDigit0;
   if (keyCode >= kKeyPad0 && keyCode <= kKeyPad9) return keyCode - kKeyPad0;
   return -1;
-}
-
-// Digits pick only where the mouse could: no menu takes them, and no OK waits first.
-bool Picking(const Game& g) {
-  // The phases in which a left click on the map picks a country.
-  if (PhaseRowOf(g.s.phase).leftClick == nullptr || g.ui.okVisible) return false;
-  for (const Frame& f : g.ui.frames)
-    if (f.visible) return false;
-  return true;
 }
 
 // The pointer over the middle of country n's marker, as the mouse would put it there.
@@ -59,7 +50,8 @@ bool PickKey(Game& g, int keyCode) {
     MapMouseDown(g, false, 0, 0);
     return true;
   }
-  if (!Picking(g)) return false;
+  // Digits pick only where the mouse could: no menu takes them, and no OK waits first.
+  if (!WaitsForPick(g)) return false;
   const bool pending = typed.digit >= 0 && typed.phase == g.s.phase;
   if (keyCode == kKeyEnter) {
     if (!pending) return false;

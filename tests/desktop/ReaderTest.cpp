@@ -7,73 +7,19 @@
 #include <QMessageBox>
 #include <vector>
 
-#include <QTabWidget>
-#include <QTableView>
-#include <QTableWidget>
-
-#include "WindowFixture.h"
-#include "dialogs/ChronicleWindow.h"
-#include "dialogs/HistoryChart.h"
-#include "dialogs/StandingsWindow.h"
+#include "ReaderFixture.h"
 #include "access/Notice.h"
 #include "speech/CountrySpeech.h"
-#include "speech/HistorySpeech.h"
 
 namespace zolga {
 namespace {
 
-using test::WindowFixture;
-
-struct Heard {
-  QAccessible::Event type;
-  QAccessible::Role role;
-  QString name;
-  QVariant value;
-};
-
-std::vector<Heard>& Log() {
-  static std::vector<Heard> log;
-  return log;
-}
-
-void Record(QAccessibleEvent* e) {
-  QAccessibleInterface* i = e->accessibleInterface();
-  if (i == nullptr) return;
-  Heard h{e->type(), i->role(), i->text(QAccessible::Name), {}};
-  if (e->type() == QAccessible::ValueChanged) h.value = static_cast<QAccessibleValueChangeEvent*>(e)->value();
-  Log().push_back(h);
-}
-
-// The words of every notification shown since the log was last cleared.
-QStringList Spoken() {
-  QStringList words;
-  for (const Heard& h : Log())
-    if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) words << h.name;
-  return words;
-}
-
-QAccessibleInterface* Of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
-
-class Reader : public WindowFixture {
- protected:
-  static void SetUpTestSuite() {
-    // Qt's bridge finds the accessibility bus a moment after the application starts.
-    test::RunUntil([] { return QAccessible::isActive(); });
-    QAccessible::installUpdateHandler(Record);
-  }
-  void SetUp() override {
-    ASSERT_TRUE(QAccessible::isActive());
-    Log().clear();
-    WindowFixture::SetUp();
-  }
-  // The user's first turn, the game's window holding the keyboard.
-  void FirstTurnWithTheKeyboard() {
-    StartNewGame();
-    ASSERT_TRUE(WaitForPhase(phase::Command));
-    w.activateWindow();
-    ASSERT_TRUE(test::RunUntil([&] { return w.isActiveWindow(); }));
-  }
-};
+using test::Heard;
+using test::Log;
+using test::Of;
+using test::Reader;
+using test::Spoken;
+using test::Told;
 
 TEST_F(Reader, TheWindowIsAFrameItsMenusGroupsAndItsButtonsCarryTheirNumbers) {
   EXPECT_EQ(Of(&w)->role(), QAccessible::Window);
@@ -224,104 +170,6 @@ TEST_F(Reader, ASlidersValueIsTheAmountAndEachChangeIsSpoken) {
   // Told alone, or with what came just before it.
   EXPECT_TRUE(test::RunUntil([] { return !Spoken().filter("食糧10（最大2500）").isEmpty(); }))
       << Spoken().join(" | ").toStdString();
-}
-
-// The names of the focus events of the map's countries since the log was cleared.
-QStringList FocusedCountries() {
-  QStringList names;
-  for (const Heard& h : Log())
-    if (h.type == QAccessible::Focus && h.role == QAccessible::ListItem) names << h.name;
-  return names;
-}
-
-// Whether the last focus event told of an object of this role and name: a reader speaks
-// the last one.
-bool Told(QAccessible::Role role, const QString& name) {
-  for (auto h = Log().rbegin(); h != Log().rend(); ++h)
-    if (h->type == QAccessible::Focus) return h->role == role && h->name == name;
-  return false;
-}
-
-QString Told(const GameState& s, int country) { return QString::fromStdString(DescribeCountry(s, country, true)); }
-
-TEST_F(Reader, EachMoveOfTheMapsFocusIsToldOnItsCountry) {
-  w.activateWindow();
-  ASSERT_TRUE(test::RunUntil([&] { return w.isActiveWindow(); }));
-  Log().clear();
-  PickFirstScenario();
-  ASSERT_EQ(g().s.phase, phase::PickForce);
-  ASSERT_TRUE(test::RunUntil([&] { return w.map().hasFocus(); }));
-  // The map takes the keyboard on country 1; Tab goes to 2, Shift+Tab back.
-  EXPECT_EQ(FocusedCountries(), QStringList{Told(g().s, 0)});
-  QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
-  QTest::keyClick(w.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedCountries(), (QStringList{Told(g().s, 0), Told(g().s, 1), Told(g().s, 0)}));
-  // The interface that has the focus says so, and it is the map's child.
-  QAccessibleInterface* map = Of(&w.map());
-  EXPECT_EQ(map->focusChild(), map->child(0));
-  EXPECT_TRUE(map->child(0)->state().focused);
-  EXPECT_FALSE(map->child(1)->state().focused);
-  // A refresh with the focus where it was tells nothing again.
-  Log().clear();
-  game.refresh();
-  EXPECT_TRUE(FocusedCountries().isEmpty());
-}
-
-TEST_F(Reader, TheStandingsTakeTheKeyboardOnARowReadWhole) {
-  ASSERT_NO_FATAL_FAILURE(FirstTurnWithTheKeyboard());
-  Key(Qt::Key_F3);
-  desktop::StandingsWindow& standings = game.standings();
-  ASSERT_TRUE(test::RunUntil([&] { return standings.isActiveWindow(); })) << "F3 left the keyboard with the game";
-  QTableView& table = standings.countries();
-  EXPECT_TRUE(table.hasFocus());
-  QAccessibleInterface* cell = Of(&table)->focusChild();
-  ASSERT_NE(cell, nullptr);
-  const QString row = cell->text(QAccessible::Name);
-  // The first country's row: its number, force, king and figures.
-  const Country& first = g().s.country(0);
-  for (const QString& part : {QStringLiteral("国：1"), QString::fromUtf8("金：") + QString::number(first.gold),
-                              QString::fromUtf8("兵士：") + QString::number(first.soldiers)})
-    EXPECT_TRUE(row.contains(part)) << row.toStdString() << " lacks " << part.toStdString();
-  // And the reader was told of that cell last, after the table itself.
-  EXPECT_TRUE(test::RunUntil([&] { return Told(QAccessible::Cell, row); })) << "the row the focus landed on went untold";
-  // Tab leaves the table rather than going from cell to cell, and Ctrl+Tab turns the page
-  // to the chart.
-  QTest::keyClick(standings.windowHandle(), Qt::Key_Tab);
-  EXPECT_NE(QApplication::focusWidget(), &table);
-  QTest::keyClick(standings.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(standings.pages().currentIndex(), 1);
-  // Esc gives the keyboard back to the game.
-  QTest::keyClick(standings.windowHandle(), Qt::Key_Escape);
-  EXPECT_FALSE(standings.isVisible());
-}
-
-TEST_F(Reader, TheChartIsToldInTheCoresWords) {
-  StartNewGame();
-  ASSERT_TRUE(WaitForPhase(phase::Command));
-  Key(Qt::Key_F3);
-  desktop::StandingsWindow& standings = game.standings();
-  standings.pages().setCurrentIndex(1);
-  QAccessibleInterface* chart = Of(&standings.chart());
-  ASSERT_NE(chart, nullptr);
-  EXPECT_EQ(chart->role(), QAccessible::Chart);
-  ASSERT_FALSE(g().history.months().empty());
-  EXPECT_EQ(chart->text(QAccessible::Description).toStdString(), DescribeHistory(g().history, g().s));
-  EXPECT_NE(chart->text(QAccessible::Description).indexOf("勢力："), -1);
-}
-
-TEST_F(Reader, TheChronicleTakesTheKeyboardOnItsNewestEntry) {
-  ASSERT_NO_FATAL_FAILURE(FirstTurnWithTheKeyboard());
-  Key(Qt::Key_F2);
-  desktop::ChronicleWindow& chronicle = game.chronicle();
-  ASSERT_TRUE(test::RunUntil([&] { return chronicle.isActiveWindow(); })) << "F2 left the keyboard with the game";
-  ASSERT_GT(chronicle.rows(), 0);
-  EXPECT_TRUE(chronicle.list().hasFocus());
-  EXPECT_EQ(chronicle.list().currentRow(), chronicle.rows() - 1);
-  QAccessibleInterface* cell = Of(&chronicle.list())->focusChild();
-  ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->text(QAccessible::Name), chronicle.textAt(chronicle.rows() - 1));
-  EXPECT_TRUE(test::RunUntil([&] { return Told(QAccessible::Cell, chronicle.textAt(chronicle.rows() - 1)); }))
-      << "the entry the focus landed on went untold";
 }
 
 }  // namespace

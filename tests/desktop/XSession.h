@@ -156,11 +156,16 @@ class XSession {
     if (xvfb_ <= 0) return false;
     if (windowManager && OnPath("openbox")) {
       windowManager_ = Spawn({"openbox"}, {"DISPLAY=" + display_});
-      // Ready once it keeps the desktops: a window mapped before would race its start.
+      // Ready once it keeps the desktops: a window mapped before would race its start. A
+      // window manager that gave up at its start (as one may on a loaded machine) is
+      // started again.
       const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-      while (Xdotool({"get_desktop"}) != 0)
+      while (Xdotool({"get_desktop"}) != 0) {
         if (std::chrono::steady_clock::now() > end) return false;
-        else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (windowManager_ > 0 && waitpid(windowManager_, nullptr, WNOHANG) == windowManager_)
+          windowManager_ = Spawn({"openbox"}, {"DISPLAY=" + display_});
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
     }
     return true;
   }

@@ -188,7 +188,9 @@ TEST(StripColumn, EachLineIsBrokenToTheColumnsWidthAndTheMarksKeepTheirFigures) 
       // The full stop is narrower than a character: it still fits the first line.
       {"一二三四五六七八。九十", {"一二三四五六七八。", "九十"}},
       {"一二三四五132～151", {"一二三四五", "132～151"}},
-      {"the defender 132–151", {"the defender", "132–151"}},
+      // A figure keeps its label, and a line breaks at a blank rather than inside a word.
+      {"the defender 132–151", {"the", "defender 132–151"}},
+      {"治安45％　训练30％", {"治安45％", "训练30％"}},
       {"training 30% → 30%", {"training 30%", "→ 30%"}},
       // The two lines of the advice, an empty one between them.
       {"一行目\n二行目", {"一行目", "", "二行目"}},

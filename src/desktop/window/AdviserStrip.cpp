@@ -3,7 +3,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextBoundaryFinder>
 #include <limits>
 
 #include "app/Settings.h"
@@ -11,6 +10,7 @@
 #include "drawing/FittedText.h"
 #include "drawing/Fonts.h"
 #include "drawing/ZoomLayout.h"
+#include "view/LineBreak.h"
 
 namespace zolga::desktop {
 
@@ -45,53 +45,25 @@ void DrawMuteSign(QPainter& p, const QRect& square) {
   p.restore();
 }
 
-// Where the advice's own marks forbid a break that the line rules allow: an arrow binds
-// what follows ("30% → 40%"), and a range's dash both its ends ("132～151", "132–151").
-// Whether `c` is a letter or digit of a script written in words: Unicode's line breaking
-// lets Hangul break between any two syllables, as Chinese and Japanese do, but Korean
-// breaks only at its blanks.
-bool WordCharacter(QChar c) {
-  if (!c.isLetterOrNumber()) return false;
-  switch (c.script()) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana: return false;
-    default: return true;
-  }
-}
-
-bool MayBreak(const QString& before, const QString& after) {
-  const QChar ranges[] = {QChar(0xFF5E), QChar(0x301C), QChar(0x2013)};
-  for (const QChar range : ranges)
-    if (before.endsWith(range) || after.startsWith(range)) return false;
-  return !before.endsWith(QChar(0x2192));
-}
-
-// `line` broken where a line may break (between words, or between two Japanese
-// characters where no closing mark follows) into at most `most` lines, each as full as
-// `width` allows; the last takes what is left. A word wider than the room stands alone.
-QStringList Broken(QString line, const QFontMetricsF& fm, double width, int most) {
+// `line` broken by the game's line rules into at most `most` lines, none wider than
+// `width` where the rules allow; the last takes what is left, for the type to shrink to.
+QStringList Broken(const QString& line, const QFontMetricsF& fm, double width, int most) {
   // The lines are chosen in the type of 1x; at another zoom the type's own rounding (and a
   // sign taken from another face) may come out a fraction of a pixel wider, so each line
   // keeps half a pixel of room.
-  width -= 0.5;
+  const QByteArray utf8 = line.toUtf8();
+  const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  const auto advance = [&fm](std::string_view ch) {
+    return fm.horizontalAdvance(QString::fromUtf8(ch.data(), static_cast<qsizetype>(ch.size())));
+  };
+  const std::vector<std::string_view> pieces = WrapLine(text, LineRoom{width - 0.5, 1.0}, advance);
   QStringList out;
-  while (out.size() + 1 < most && fm.horizontalAdvance(line) > width) {
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
-    qsizetype best = -1;
-    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
-      if (WordCharacter(line[at - 1]) && WordCharacter(line[at])) continue;  // inside a word
-      const QString before = line.left(at).trimmed();
-      if (!MayBreak(before, line.mid(at).trimmed())) continue;
-      const bool fits = fm.horizontalAdvance(before) <= width;
-      if (fits || best < 0) best = at;
-      if (!fits) break;
-    }
-    if (best <= 0) break;
-    out << line.left(best).trimmed();
-    line = line.mid(best).trimmed();
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const std::string_view piece =
+        out.size() + 1 < most ? pieces[i] : text.substr(static_cast<std::size_t>(pieces[i].data() - text.data()));
+    out << QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())).trimmed();
+    if (out.size() == most) break;
   }
-  out << line;
   return out;
 }
 }  // namespace

@@ -22,6 +22,10 @@ constexpr std::string_view kJoiningBlanks = "\u00A0\u202F\u2060";
 // l’armée) and a number's group mark (1,000 1.000 1'000).
 constexpr std::string_view kInsideWord = "'’";
 constexpr std::string_view kInsideNumber = ",.'’\u00A0\u202F";
+// A range's dash binds the figures on both sides (65～74, 132–151); an arrow binds the
+// figure it leads to (30% → 40%).
+constexpr std::string_view kRanges = "～〜–";
+constexpr std::string_view kArrow = "→";
 // Quote marks cling to the word they open or close, whichever side it lies: German
 // closes with “, which English opens with.
 constexpr std::string_view kQuotes = "“”‘’„‚«»‹›\"";
@@ -100,8 +104,10 @@ std::vector<bool> HeldTogether(const std::vector<std::string_view>& ch, std::str
     const bool doubled = before == after && In(kDoubled, before);
     const bool quoted = (In(kQuotes, before) && KindOf(after) == Kind::Latin) ||
                         (In(kQuotes, after) && KindOf(before) == Kind::Latin);
-    if (word || hyphen || doubled || quoted || (before == "-" && IsDigit(after)) || In(kJoiningBlanks, before) ||
-        In(kJoiningBlanks, after))
+    const bool range = (In(kRanges, after) && IsDigit(before)) || (In(kRanges, before) && IsDigit(after));
+    const bool arrow = before == kArrow || (IsBlank(before) && j >= 2 && ch[j - 2] == kArrow);
+    if (word || hyphen || doubled || quoted || range || arrow || (before == "-" && IsDigit(after)) ||
+        In(kJoiningBlanks, before) || In(kJoiningBlanks, after))
       together[j] = true;
     // A mark inside a word or a number joins both its neighbours.
     if (j + 1 < n && ((In(kInsideWord, after) && KindOf(before) == Kind::Latin && KindOf(ch[j + 1]) == Kind::Latin) ||

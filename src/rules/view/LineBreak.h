@@ -5,8 +5,9 @@
 // ends with an opening bracket, a break after 、 or 。 is preferred to one inside a
 // phrase, and no line is left holding a lone character. The fewest lines win first: a
 // line may be drawn a little narrower rather than wrapped. Before even that, numbers and
-// words in Latin letters stay whole and a number keeps the counter after it (人, ％, 日,
-// ケ月, 番国, 年, 月); only one wider than a line is broken. Widths come from the caller,
+// words in Latin letters stay whole, a number keeps the counter after it (人, ％, 日,
+// ケ月, 番国, 年, 月), a range's dash its figures and an arrow the figure it leads to;
+// only one wider than a line is broken. Widths come from the caller,
 // so no font is needed here.
 #include <functional>
 #include <string_view>

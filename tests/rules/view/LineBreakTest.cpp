@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"TheHireResultKeepsTheTotalWithItsCounter",
                  "兵士 9999人を新たに雇い合計 9999人になりましたが、訓練度は 65％に下がりました", 18,
                  "兵士 9999人を新たに雇い合計 9999人になりまし|たが、訓練度は 65％に下がりました"},
+        // The cheapest breaks would be just after the range's dash and the arrow.
+        WrapCase{"ARangeKeepsBothFigures", "あいうえおかきく132～151けこさしすせそたち", 10,
+                 "あいうえおかきく132～151|けこさしすせそたち"},
+        WrapCase{"AnArrowKeepsTheFigureItLeadsTo", "あいうえおかきく30% → 40%けこさしすせそた", 10,
+                 "あいうえおかきく30%|→ 40%けこさしすせそた"},
         WrapCase{"Empty", "", 10, ""}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -89,7 +89,9 @@ QVariant StandingsModel::data(const QModelIndex& index, int role) const {
       if (force) return LeaderName(s_, static_cast<int>(v));
       if (king) return QString::fromUtf8(ShortHeroName(s_, static_cast<int>(v)));
       if (column == Col(StandingsColumn::Truce) && v == 0) return QString();
-      return Percent(column) ? QStringLiteral("%1%").arg(v) : QString::number(v);
+      // TRANSLATORS: a percentage in the standings' table: development, public order or training.
+      if (Percent(column)) return QString::fromStdString(FormatPlain(TrC("standings", "%1$d%%"), {v}));
+      return QString::number(v);
     case Qt::DecorationRole: return force ? QVariant(ForceColour(static_cast<int>(v))) : QVariant();
     case Qt::TextAlignmentRole:
       return force || king ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -128,6 +128,9 @@ TEST_P(StripAtZoom, ALineTooWideIsNarrowedAndAMuchWiderOneSetInTheSmallerType) {
       {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九\n短い行", 16},
       {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一\n短い行", 16},
       {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六\n短い行", 13},
+      // 70 alone: too many for two rows of 16, so both rows are broken in 13, 36 and 34.
+      {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"
+       "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -130,41 +130,46 @@ QRect AdviserStrip::textArea() const {
 
 int AdviserStrip::rows() const { return column_ ? std::max(1, textArea().height() / (kLinePitch * zoom_)) : 2; }
 
-QStringList AdviserStrip::lines() const {
-  if (lines_.size() != 1 && !column_) return lines_;
+QStringList AdviserStrip::lines() const { return laid().lines; }
+
+const AdviserStrip::BrokenLines& AdviserStrip::laid() const {
   // Measured as at 1x, so that every zoom breaks the line at the same place.
   const double width = textArea().width() / double(zoom_);
   // Broken once for each text and room: a paint asks for the lines again for each one.
-  if (broken_.changes == changes_ && broken_.width == width && broken_.column == column_) return broken_.lines;
-  QFont atOne = font();
-  atOne.setPixelSize(kWindowFontPx);
-  const QFontMetricsF fm(atOne);
-  QStringList shown;
-  if (!column_) {
-    shown = Broken(lines_.front(), fm, width, 2);
-  } else {
+  if (broken_.changes == changes_ && broken_.width == width && broken_.column == column_) return broken_;
+  const auto broken = [&](int px) {
+    QFont atOne = font();
+    atOne.setPixelSize(px);
+    const QFontMetricsF fm(atOne);
+    if (lines_.size() != 1 && !column_) return lines_;
+    if (!column_) return Broken(lines_.front(), fm, width, 2);
+    QStringList shown;
     for (const QString& line : lines_) {
       if (!shown.isEmpty()) shown << QString();
       shown << Broken(line, fm, width, std::numeric_limits<int>::max());
     }
-  }
-  broken_ = {changes_, width, column_, shown};
-  return shown;
+    return shown;
+  };
+  const auto tooWide = [&](const QStringList& shown) {
+    QFont atOne = font();
+    atOne.setPixelSize(kWindowFontPx);
+    const QFontMetricsF fm(atOne);
+    for (const QString& line : shown)
+      if (FitSqueeze(fm.horizontalAdvance(line), width) < kMinSqueeze) return true;
+    return false;
+  };
+  // Chosen as at 1x, so that every zoom sets the same lines in the same type; a line set
+  // in the smaller type is broken in that type, so that its first row is full.
+  broken_ = {changes_, width, column_, broken(kWindowFontPx), false};
+  if (tooWide(broken_.lines)) broken_ = {changes_, width, column_, broken(kScenarioFontPx), true};
+  return broken_;
 }
 
 QFont AdviserStrip::lineFont() const {
-  // Chosen as at 1x, so that every zoom sets the same lines in the same type.
-  QFont atOne = font();
-  atOne.setPixelSize(kWindowFontPx);
-  const QFontMetricsF fm(atOne);
-  const double width = textArea().width() / double(zoom_);
-  for (const QString& line : lines())
-    if (FitSqueeze(fm.horizontalAdvance(line), width) < kMinSqueeze) {
-      QFont smaller = font();
-      smaller.setPixelSize(kScenarioFontPx * zoom_);
-      return smaller;
-    }
-  return font();
+  if (!laid().smaller) return font();
+  QFont smaller = font();
+  smaller.setPixelSize(kScenarioFontPx * zoom_);
+  return smaller;
 }
 
 double AdviserStrip::squeeze(int i) const {

@@ -63,7 +63,9 @@ class AdviserStrip : public QWidget {
     double width = -1;
     bool column = false;
     QStringList lines;
+    bool smaller = false;  // set in the scenario buttons' type
   };
+  const BrokenLines& laid() const;
   mutable BrokenLines broken_;
   unsigned changes_ = 0;
   int zoom_ = 1;

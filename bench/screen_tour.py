@@ -231,7 +231,8 @@ def a_month():
     press("Return", phase=4)
     screen("waited", "4", phase=4)
     before = now()
-    press("4", phase=3)
+    # The computers' turns go by on their own: the first picture that holds still.
+    press("4")
     shot("computer-turn", before)
     # Country 15 invades country 4: fought off day by day.
     before = now()

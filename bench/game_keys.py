@@ -72,6 +72,23 @@ def key(name, hold=0.08):
         subprocess.run(["xdotool", "keyup", p], check=True)
 
 
+def follow(path, on_line, lock):
+    """Calls on_line(time, line) for each line the file gains, under `lock`; runs forever."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        rest = ""
+        while True:
+            chunk = f.read()
+            if not chunk:
+                time.sleep(0.02)
+                continue
+            rest += chunk
+            *lines, rest = rest.split("\n")
+            now = time.monotonic()
+            with lock:
+                for line in lines:
+                    on_line(now, line)
+
+
 class Trace:
     """The game's trace file followed in a thread: each phase line and each message shown,
     with the time it came."""
@@ -81,22 +98,7 @@ class Trace:
         self.shown = []
         self.boxes = 0
         self.lock = threading.Lock()
-        threading.Thread(target=self._follow, args=(path,), daemon=True).start()
-
-    def _follow(self, path):
-        with open(path, encoding="utf-8", errors="replace") as f:
-            rest = ""
-            while True:
-                chunk = f.read()
-                if not chunk:
-                    time.sleep(0.02)
-                    continue
-                rest += chunk
-                *lines, rest = rest.split("\n")
-                now = time.monotonic()
-                with self.lock:
-                    for line in lines:
-                        self._take(now, line)
+        threading.Thread(target=follow, args=(path, self._take, self.lock), daemon=True).start()
 
     def _take(self, now, line):
         if line.startswith("zolga: message "):

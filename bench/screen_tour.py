@@ -62,9 +62,13 @@ def shot(name, before, deadline=20.0):
         print(f"screen {count:02d}-{name} did not come (phase {trace.phase()})", file=sys.stderr)
         missed.append(name)
         return False
+    save(picture, name)
+    return True
+
+
+def save(picture, name):
     subprocess.run(["convert", "png:-", "-trim", "+repage", os.path.join(out, f"{count:02d}-{name}.png")],
                    input=picture, check=True)
-    return True
 
 
 def now():
@@ -231,20 +235,18 @@ def a_month():
     press("Return", phase=4)
     screen("waited", "4", phase=4)
     before = now()
-    # The computers' turns go by on their own: the first picture that holds still.
+    # The computers' turns go by on their own, their "N番国戦略中" too briefly for a picture:
+    # the computer's turn shown is country 15's, which invades country 4 and waits for OK.
     press("4")
-    shot("computer-turn", before)
     # Country 15 invades country 4: fought off day by day.
-    before = now()
     press(phase=19, deadline=120)
     shot("invaded", before)
     screen("defence-orders", "Return", phase=21)
     screen("defence-strike", "3")
     while trace.phase() == 21:
+        before = now()
         press("3")
-        trace.wait_phase(21, 30, 99, deadline=20)
-        time.sleep(0.3)
-    before = now()
+        held_picture(before, 20.0)
     if trace.wait_phase(30, 99, deadline=30) is not None:
         shot("defence-end", before)
 

@@ -78,16 +78,22 @@ QStringList Broken(QString line, const QFontMetricsF& fm, double width, int most
   QStringList out;
   while (out.size() + 1 < most && fm.horizontalAdvance(line) > width) {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
-    qsizetype best = -1;
+    qsizetype best = -1, atBlank = -1;
     for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < line.size(); at = breaks.toNextBoundary()) {
       if (WordCharacter(line[at - 1]) && WordCharacter(line[at])) continue;  // inside a word
       const QString before = line.left(at).trimmed();
       if (!MayBreak(before, line.mid(at).trimmed())) continue;
       const bool fits = fm.horizontalAdvance(before) <= width;
       if (fits || best < 0) best = at;
+      if (fits && line[at - 1].isSpace()) atBlank = at;
       if (!fits) break;
     }
     if (best <= 0) break;
+    // Before the last line, a blank that leaves the rest room on it: a row of items
+    // ("開発50％　治安50％") breaks between them, not between a name and its figure.
+    if (atBlank > 0 && atBlank != best && out.size() + 2 == most &&
+        fm.horizontalAdvance(line.mid(atBlank).trimmed()) <= width)
+      best = atBlank;
     out << line.left(best).trimmed();
     line = line.mid(best).trimmed();
   }

@@ -12,48 +12,17 @@ every command of the three menus and their dialogs, a refused pick, an invasion 
 conquers, a computer's invasion fought off day by day, and the next month's first prompt.
 """
 import re
-import subprocess
 import sys
 import threading
 import time
 import unicodedata
 
-
-def number(v):
-    return f" {v}" if v >= 0 else str(v)
-
-
-def slot_text():
-    """Force 0 at country 1's turn, in the first month of 1560, computers at the lowest level.
-    Countries 1 to 7 are the player's: country 4 holds only 100 soldiers under a nameless
-    king, and country 5 has 5000 trained to 100. Country 8 beside it holds one soldier;
-    country 15, with food for an invasion, has country 4 as its weakest neighbour. Every
-    other computer has neither gold nor food, so it only trains."""
-    kings = {0: 1, 1: 5, 2: 6, 4: 8, 5: 9, 9: 2, 12: 3, 17: 4}
-    rows = []
-    for i in range(20):
-        if i < 7:
-            row = [0, 5000, 30000, 50, 50, 2000, 60]
-            if i == 3:
-                row[5] = 100
-            if i == 4:
-                row[5], row[6] = 5000, 100
-        elif i == 7:
-            row = [1, 0, 0, 0, 0, 1, 0]
-        elif i == 14:
-            row = [2, 0, 99999, 30, 30, 3000, 30]
-        else:
-            row = [1 if i < 11 else 2 if i < 16 else 3, 0, 0, 20, 20, 2000, 20]
-        rows.append(row + [kings.get(i, 0), 0])
-    lines = [",".join(number(v) for v in (0, 1560, 0, 0, 0))]
-    lines += [",".join(number(v) for v in row) for row in rows]
-    lines += [number(0) + " " for _ in range(19)]
-    return "".join(line + "\r\n" for line in lines)
+from game_keys import follow, key as typed, month_slot
 
 
 if sys.argv[1] == "--slot":
     with open(sys.argv[2], "w", encoding="ascii", newline="") as f:
-        f.write(slot_text())
+        f.write(month_slot())
     sys.exit(0)
 
 out, lang = sys.argv[1], sys.argv[2]
@@ -64,22 +33,6 @@ shown = []   # (time, text) of each message the game showed
 spoken = []  # (time, text) of each utterance
 phases = []  # (time, phase)
 lock = threading.Lock()
-
-
-def follow(path, on_line):
-    with open(path, encoding="utf-8", errors="replace") as f:
-        rest = ""
-        while True:
-            chunk = f.read()
-            if not chunk:
-                time.sleep(0.02)
-                continue
-            rest += chunk
-            *lines, rest = rest.split("\n")
-            now = time.monotonic()
-            with lock:
-                for line in lines:
-                    on_line(now, line)
 
 
 def on_trace(now, line):
@@ -98,7 +51,7 @@ def on_spoken(now, line):
 
 
 for path, fn in ((out + "/trace.txt", on_trace), (out + "/spoken.txt", on_spoken)):
-    threading.Thread(target=follow, args=(path, fn), daemon=True).start()
+    threading.Thread(target=follow, args=(path, fn, lock), daemon=True).start()
 
 
 def phase():
@@ -128,9 +81,7 @@ def settle(quiet=0.8, most=5.0):
 
 def key(name, then_settle=True):
     """A key as a finger types it: down, a moment, up."""
-    subprocess.run(["xdotool", "keydown", name], check=True)
-    time.sleep(0.08)
-    subprocess.run(["xdotool", "keyup", name], check=True)
+    typed(name)
     if then_settle:
         settle()
 

@@ -32,6 +32,8 @@ void QtMessageBox::show(const std::string& text) {
   // The caption is the game's name, as on its dialogs.
   QMessageBox box(QMessageBox::NoIcon, GameTitle(), QString::fromStdString(text), QMessageBox::Ok,
                   parent_ ? parent_() : nullptr);
+  // In the game's words, as its own OK: Qt's word comes from Qt's catalogs, never loaded.
+  box.button(QMessageBox::Ok)->setText(QString::fromUtf8(Tr("ＯＫ")));
   run(box);
 }
 

@@ -85,6 +85,10 @@ TEST_P(StripAtZoom, AWideLineAloneGoesOnToTheSecondLineInTheWindowsType) {
       // No line begins with a closing mark: the break comes a character earlier.
       {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九。十一二三四五六",
        "一二三四五六七八九十一二三四五六七八九十一二三四五六七八", "九。十一二三四五六"},
+      // A country's state, a figure wider than usual: the break comes between its items,
+      // never between a name and its figure.
+      {"1番国　金5001　食糧29990　兵士2000人　開発50％　治安50％　訓練60％",
+       "1番国　金5001　食糧29990　兵士2000人　開発50％", "治安50％　訓練60％"},
       // Korean breaks at its blanks only, never between two syllables of a word.
       {"가나다라마바사아자차카 가나다라마바사아자차카 가나다라마바사아자차카", "가나다라마바사아자차카 가나다라마바사아자차카",
        "가나다라마바사아자차카"},

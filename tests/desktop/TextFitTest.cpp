@@ -165,6 +165,16 @@ TEST_P(TextsFit, InTheDialogsAtTheirLargestAmounts) {
         EXPECT_GE(inkRight, label.width() - 4 * z()) << label.text().toStdString();
       }
       EXPECT_LT(inkRight, label.width()) << label.text().toStdString();
+      // The slider starts a pixel inside the label and 全部: nothing of theirs is hidden by it.
+      const QImage whole = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      for (QWidget* part : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&d.allButton(r))}) {
+        const QImage alone = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int hidden = 0;
+        for (int y = 0; y < alone.height(); ++y)
+          for (int x = 0; x < alone.width(); ++x)
+            if (qGray(alone.pixel(x, y)) < 128 && qGray(whole.pixel(part->pos() + QPoint(x, y))) >= 128) ++hidden;
+        EXPECT_EQ(hidden, 0) << "ink of " << part->metaObject()->className() << " hidden at " << z() << "x";
+      }
     }
     Close(d);
   }

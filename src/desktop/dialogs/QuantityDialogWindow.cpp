@@ -112,6 +112,10 @@ QuantityDialogWindow::QuantityDialogWindow(Game& g, DialogId d, std::function<vo
     layout_.place(row.all, rl.all);
     row.slider = new StepSlider(this);
     layout_.place(row.slider, rl.slider);
+    // The label and "全部" reach a pixel into the slider's top: they are drawn over it, so
+    // that a tall face's descenders and the button's lower edge stay whole.
+    row.label->raise();
+    row.all->raise();
     connect(row.slider, &QScrollBar::valueChanged, this, [this, i](int v) {
       SetSliderValue(g_, id_, i, v);
       afterEvent_();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/FittedText.h"
 
+#include "drawing/Fonts.h"
+
 #include <QPainter>
 
 namespace zolga::desktop {
@@ -10,11 +12,31 @@ double FitSqueeze(double natural, double width) {
   return std::max(0.0, width) / natural;
 }
 
+bool IsQuoteMark(QChar c) {
+  return c == QChar(0x2018) || c == QChar(0x2019) || c == QChar(0x201C) || c == QChar(0x201D);
+}
+
 void DrawSqueezed(QPainter& p, QPointF origin, const QString& line, double squeeze) {
   p.save();
   p.translate(origin);
   if (squeeze < 1.0) p.scale(squeeze, 1.0);
-  p.drawText(QPointF(0, 0), line);
+  const QFont type = p.font();
+  const QFont marks = QuoteMarksFont(type);
+  if (marks == type) {
+    p.drawText(QPointF(0, 0), line);
+  } else {
+    // Run by run, each in its type. The line was measured in `type`, whose marks are the
+    // wider: it comes out a little shorter, never longer.
+    double x = 0;
+    for (qsizetype start = 0, end = 0; start < line.size(); start = end) {
+      const bool mark = IsQuoteMark(line[start]);
+      while (end < line.size() && IsQuoteMark(line[end]) == mark) ++end;
+      const QString run = line.mid(start, end - start);
+      p.setFont(mark ? marks : type);
+      p.drawText(QPointF(x, 0), run);
+      x += QFontMetricsF(p.font()).horizontalAdvance(run);
+    }
+  }
   p.restore();
 }
 

@@ -16,9 +16,10 @@ namespace {
 
 // Named explicitly: fontconfig would otherwise pick whichever CJK face it likes, and
 // with it the wrong regional forms of the characters the scripts share. The Latin
-// languages keep the IPA faces the English layout was made in, whose letters include
-// German's and French's accents; the few marks they lack („, ‹ ›, the thin blank) come
-// from Noto's Latin faces behind them.
+// languages' message panel keeps the IPA mincho the English layout was made in, whose
+// letters include German's and French's accents and fit the panel's pitch; the few marks
+// it lacks („, ‹ ›, the thin blank) come from Noto Serif behind it. The window's type is
+// Noto Sans: IPA draws the quote marks ‘ ’ “ ” wide, with a gap after ("d’ abord").
 struct Faces {
   text::Script script;
   const char* gothic;  // the window's
@@ -28,7 +29,7 @@ struct Faces {
 };
 constexpr Faces kFaces[] = {
     {text::Script::Japanese, "IPAPGothic", "IPAPMincho", "IPAPGothic", "IPAPMincho"},
-    {text::Script::Latin, "IPAPGothic", "IPAPMincho", "Noto Sans", "Noto Serif"},
+    {text::Script::Latin, "Noto Sans", "IPAPMincho", "IPAPGothic", "Noto Serif"},
     {text::Script::SimplifiedChinese, "Noto Sans CJK SC", "Noto Serif CJK SC", "IPAPGothic", "IPAPMincho"},
     {text::Script::TraditionalChinese, "Noto Sans CJK TC", "Noto Serif CJK TC", "IPAPGothic", "IPAPMincho"},
     {text::Script::Korean, "Noto Sans CJK KR", "Noto Serif CJK KR", "IPAPGothic", "IPAPMincho"},
@@ -75,6 +76,14 @@ QFont GothicFont(int pixelSize, bool bold, bool italic) {
 QFont MinchoFont(int pixelSize, bool bold) {
   const Faces& f = FacesFor(text::CurrentLanguage());
   return Face(f.mincho, f.minchoBehind, pixelSize, bold, false);
+}
+
+QFont QuoteMarksFont(const QFont& type) {
+  const Faces& f = FacesFor(text::CurrentLanguage());
+  if (f.script != text::Script::Latin || type.families().value(0) != QLatin1String(f.mincho)) return type;
+  QFont marks = type;
+  marks.setFamilies({QString::fromUtf8(f.minchoBehind)});
+  return marks;
 }
 
 QFont MessageFont() {

@@ -2,9 +2,8 @@
 #pragma once
 // The game's faces, a gothic for the window and a mincho (or serif) for the message
 // panel, chosen for the script of the language in use: IPA P Gothic and IPA P Mincho for
-// Japanese and the Latin languages (Noto Sans and Serif behind them for German's and
-// French's few marks they lack), Noto Sans and Serif CJK SC, TC or KR for Chinese and
-// Korean.
+// Japanese, Noto Sans and IPA P Mincho (Noto Serif behind it) for the Latin languages,
+// Noto Sans and Serif CJK SC, TC or KR for Chinese and Korean.
 // Sizes are the game's point sizes at 96 dots per inch, given in pixels so that the
 // layout does not move with the screen's reported resolution (high-DPI screens scale
 // the pixels, and the glyphs are rendered at the finer resolution).
@@ -47,5 +46,11 @@ QFont GothicFont(int pixelSize, bool bold = false, bool italic = false);
 // more room above its characters, which would push a line down into the one below.
 double LineAscent(const QFont& type);
 QFont MinchoFont(int pixelSize, bool bold = false);
+
+// The type the Latin quote marks ‘ ’ “ ” of a line in `type` are drawn in: `type` itself,
+// but Noto Serif where `type` is the IPA mincho of a Latin language, whose marks are wide
+// with a gap after them.
+QFont QuoteMarksFont(const QFont& type);
+bool IsQuoteMark(QChar c);
 
 }  // namespace zolga::desktop

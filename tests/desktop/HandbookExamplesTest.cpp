@@ -13,6 +13,7 @@
 #include "battle/BattleRules.h"
 #include "commands/Outcomes.h"
 #include "model/Arithmetic.h"
+#include "rules/ai/Board.h"
 #include "support/TestGame.h"
 #include "view/Dialogs.h"
 
@@ -117,6 +118,19 @@ long long BoldArmy() {
   return -1;
 }
 
+// Where an unwise computer country behind the front sends its king when it shares: every
+// country its own, every neighbour kingless and weak. Country numbers, as the page has them.
+long long UnwiseKingsGoal(const Inputs& in) {
+  test::Board b(0, I(in, "king-from") - 1, "00000000000000000000");
+  b.put(b.acting, 1000, 6, 1000, 1000);
+  for (int j = 0; j < kCountries; ++j)
+    if (j != b.acting && b.at(j).soldiers == 0) b.put(j, 100);
+  b.play();
+  for (int j = 0; j < kCountries; ++j)
+    if (j != b.acting && b.at(j).king == 6) return j + 1;
+  return -1;
+}
+
 struct Example {
   const char* name;
   std::vector<std::pair<const char*, long long>> inputs;  // each mark with its worked value
@@ -176,6 +190,8 @@ const std::vector<Example>& Examples() {
       {"defender's most", {{"defender-combat", 78}, {"defender-experience", 0}, {"defender-training", 70}},
        "defender-most", 167, [](const Inputs& in) { return DefenderStrike(Defence(in), Fight, kLargestDraw); }},
       {"the top level's bold army", {}, "bold-army", 1500, [](const Inputs&) { return BoldArmy(); }},
+      // its neighbours are 11, 12 and 17: 11 lies nearest 11 and has no king
+      {"the unwise king's goal", {{"king-from", 13}}, "king-to", 11, UnwiseKingsGoal},
   };
   return table;
 }

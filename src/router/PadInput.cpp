@@ -23,8 +23,8 @@ constexpr std::array<PadBinding, 11> kLayout = {{
     {PadButton::LeftShoulder, PadAction::TenLess, N_("ダイアログでスライダーを10目盛り減らす")},
     {PadButton::RightShoulder, PadAction::TenMore, N_("ダイアログでスライダーを10目盛り増やす")},
     {PadButton::Y, PadAction::All, N_("ダイアログで「全部」")},
-    {PadButton::Start, PadAction::Handbook, N_("この手引きを開く・閉じる")},
-    {PadButton::Back, PadAction::Standings, N_("情勢（F3）を開く・閉じる")},
+    {PadButton::Start, PadAction::Handbook, N_("この取扱説明書を開く・閉じる")},
+    {PadButton::Back, PadAction::Standings, N_("戦況（F3）を開く・閉じる")},
 }};
 // The dialog open now, if any.
 std::optional<DialogId> OpenDialog(const Game& g) {

@@ -142,6 +142,16 @@ EnglishTexts GatherEnglishTexts() {
       });
     }
   }
+  // The recruits' 30 raises a training below it and keeps one at it.
+  for (const int training : {0, 30}) {
+    run("hire's training", [training](WorstCase& w) {
+      w.here().training = training;
+      Military(w, 1);
+      SetSliderValue(w.g, DialogId::HEI, 0, 9999);
+      DialogOk(w.g, DialogId::HEI);
+      Yes(w);
+    });
+  }
   run("invasion question", [](WorstCase& w) { Military(w, 0); });
   for (const int food : {0, 99999}) {
     run("invasion's food", [food](WorstCase& w) {

@@ -52,14 +52,24 @@ void Hire(Game& g, int value) {
   GameState& s = g.s;
   Country& c = s.current();
   const Hiring h = HireOutcome(s, s.order.hireCount);
+  const int before = c.training;
   c.gold = static_cast<int>(c.gold - h.cost);
   c.training = h.training;
-  // TRANSLATORS: %1$d soldiers were hired, the country has %2$d in all, and its training
-  // fell to %3$d (%).
-  ShowMessage(g, Message(TrN("兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",
-                             "兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",
-                             static_cast<unsigned long>(s.order.hireCount)),
-                         {s.order.hireCount, h.soldiers, h.training}));
+  // The recruits come at training 30: the army's training falls above it, rises below it
+  // and stays at it, and the message says which.
+  const unsigned long n = static_cast<unsigned long>(s.order.hireCount);
+  const char* said =
+      // TRANSLATORS: %1$d soldiers were hired, the country has %2$d in all, and its training
+      // fell to %3$d (%).
+      h.training < before ? TrN("兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました",
+                                "兵士%1$d人を新たに雇い合計%2$d人になりましたが、訓練度は%3$d％に下がりました", n)
+      // TRANSLATORS: as above, but the training rose to %3$d (%).
+      : h.training > before ? TrN("兵士%1$d人を新たに雇い合計%2$d人になり、訓練度は%3$d％に上がりました",
+                                  "兵士%1$d人を新たに雇い合計%2$d人になり、訓練度は%3$d％に上がりました", n)
+                            // TRANSLATORS: as above, and the training stays at %3$d (%).
+                            : TrN("兵士%1$d人を新たに雇い合計%2$d人になり、訓練度は%3$d％のままです",
+                                  "兵士%1$d人を新たに雇い合計%2$d人になり、訓練度は%3$d％のままです", n);
+  ShowMessage(g, Message(said, {s.order.hireCount, h.soldiers, h.training}));
   c.soldiers = h.soldiers;
   s.phase = phase::ResultShown;
   ShowOkButton(g);

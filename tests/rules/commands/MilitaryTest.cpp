@@ -77,7 +77,7 @@ TEST_F(Military, HireAsksThenPaysAndBlendsTraining) {
   EXPECT_EQ(here().gold, 4000);
   EXPECT_EQ(here().soldiers, 200);
   EXPECT_EQ(here().training, 20);
-  EXPECT_EQ(message(), "兵士 100人を新たに雇い合計 200人になりましたが、訓練度は 20％に下がりました");
+  EXPECT_EQ(message(), "兵士 100人を新たに雇い合計 200人になり、訓練度は 20％に上がりました");
   EXPECT_EQ(kingHere().experience, 0);
   EXPECT_EQ(g.s.phase, phase::ResultShown);
 }
@@ -85,14 +85,17 @@ TEST_F(Military, HireAsksThenPaysAndBlendsTraining) {
 TEST_F(Military, HireBlendsTheTrainingAndCutsTheArmyToTheCap) {
   struct Case {
     int soldiers, training, hire, expectSoldiers, expectTraining;
+    const char* said;  // how the message tells the training's change
   };
+  const std::string fell = "人になりましたが、訓練度は", rose = "人になり、訓練度は", kept = "人になり、訓練度は";
   const Case cases[] = {
-      {0, 90, 10, 10, 30},          // no soldiers: the recruits' training
-      {9995, 50, 10, 9999, 49},     // mixed over all 10 recruits: 49.98..., cut to 9999 soldiers
-      {12000, 70, 0, 9999, 70},     // above the cap: cut to it even when nobody is hired
-      {12000, 70, 10, 9999, 69},    // paid for and lost, and the army comes down to the cap
-      {9999, 70, 0, 9999, 70},      // at the cap hiring nobody changes nothing
-      {9989, 70, 10, 9999, 69},     // every recruit fits
+      {0, 90, 10, 10, 30, "fell"},         // no soldiers: the recruits' training
+      {9995, 50, 10, 9999, 49, "fell"},    // mixed over all 10 recruits: 49.98..., cut to 9999 soldiers
+      {12000, 70, 0, 9999, 70, "kept"},    // above the cap: cut to it even when nobody is hired
+      {12000, 70, 10, 9999, 69, "fell"},   // paid for and lost, and the army comes down to the cap
+      {9999, 70, 0, 9999, 70, "kept"},     // at the cap hiring nobody changes nothing
+      {9989, 70, 10, 9999, 69, "fell"},    // every recruit fits
+      {300, 10, 100, 400, 15, "rose"},     // below the recruits' 30: 7.5 + 7.5
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.soldiers);
@@ -105,8 +108,10 @@ TEST_F(Military, HireBlendsTheTrainingAndCutsTheArmyToTheCap) {
     EXPECT_EQ(here().soldiers, c.expectSoldiers);
     EXPECT_EQ(here().training, c.expectTraining);
     EXPECT_EQ(here().gold, 3000 - 10 * c.hire);
-    EXPECT_EQ(message(), "兵士" + Num(c.hire) + "人を新たに雇い合計" + Num(c.expectSoldiers) + "人になりましたが、訓練度は" +
-                             Num(c.expectTraining) + "％に下がりました");
+    const std::string said = c.said == std::string("fell")   ? fell + Num(c.expectTraining) + "％に下がりました"
+                             : c.said == std::string("rose") ? rose + Num(c.expectTraining) + "％に上がりました"
+                                                             : kept + Num(c.expectTraining) + "％のままです";
+    EXPECT_EQ(message(), "兵士" + Num(c.hire) + "人を新たに雇い合計" + Num(c.expectSoldiers) + said);
   }
 }
 

@@ -50,7 +50,25 @@ LanguageMenu::LanguageMenu(const std::vector<std::string>& available, const std:
     column->addWidget(b);
     buttons_.emplace_back(l.code, b);
   }
+  note_->setObjectName(QStringLiteral("note"));
   note_->setWordWrap(true);
+  // Room for the note from the start, the longest one on two lines or so: choosing a
+  // language then leaves the menu as it is, at any zoom and on a small screen.
+  const QFontMetrics fm(note_->font());
+  QStringList notes;
+  int widest = 0;
+  for (const text::KnownLanguage& l : text::kKnownLanguages) {
+    notes << QString::fromStdString(Format(Tr(kLanguageMenuNote), {l.name}));
+    widest = std::max(widest, fm.horizontalAdvance(notes.back()));
+  }
+  note_->setMinimumWidth(widest * 3 / 5);
+  int tallest = 0;
+  for (const QString& n : notes) {
+    note_->setText(n);
+    tallest = std::max(tallest, note_->heightForWidth(note_->minimumWidth()));
+  }
+  note_->clear();
+  note_->setMinimumHeight(tallest);
   column->addWidget(note_);
   auto* close = new QPushButton(QString::fromStdString(Tr("閉じる")), this);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -67,6 +85,9 @@ void LanguageMenu::choose(const std::string& code, const char* name) {
   SaveLanguage(code);
   for (const auto& [c, b] : buttons_) b->setChecked(c == code);
   note_->setText(QString::fromStdString(Format(Tr(kLanguageMenuNote), {name})));
+  // A word-wrapped label asks for its lines' height only for a width: should the note
+  // take more than its room, the menu grows to hold it.
+  adjustSize();
 }
 
 }  // namespace zolga::desktop

@@ -5,6 +5,7 @@
 // whole. The texts are gathered from the live widgets, so a translated game is checked
 // by the same table.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -188,6 +189,10 @@ TEST_P(TextsFit, InTheHandbook) {
   AddButton(texts, "help", *qobject_cast<QPushButton*>(&w.help()->closeButton()));
   AddButton(texts, "help", *qobject_cast<QPushButton*>(&w.help()->chronicleButton()));
   AddButton(texts, "help", w.help()->standingsButton());
+  // The search field's hint, clear of the frame and of the clear button's room at its end.
+  const QLineEdit* find = w.help()->findChild<QLineEdit*>();
+  ASSERT_NE(find, nullptr);
+  texts.push_back({"help search", find->placeholderText(), find->font(), find->width() - find->height(), false});
   Check(texts);
 }
 

@@ -74,11 +74,16 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
   close_ = new QPushButton(QString::fromUtf8(Tr(kHandbookClose)), this);
   for (QPushButton* b : {chronicle_, standings_, close_}) b->setAutoDefault(false);
 
+  // The search under the contents, in their type: beside the buttons, at 1x in the game's
+  // window, it would have no room for its hint.
+  auto* finding = new QVBoxLayout;
+  finding->addWidget(contents_, 1);
+  finding->addWidget(find_);
   auto* pages = new QHBoxLayout;
-  pages->addWidget(contents_, kContentsPercent);
+  pages->addLayout(finding, kContentsPercent);
   pages->addWidget(browser_, 100 - kContentsPercent);
   auto* below = new QHBoxLayout;
-  below->addWidget(find_, 1);
+  below->addStretch(1);
   below->addWidget(chronicle_);
   below->addWidget(standings_);
   below->addWidget(close_);
@@ -102,6 +107,7 @@ HandbookWindow::HandbookWindow(int zoom, HandbookPlace place, std::function<void
     const QFont reading = GothicFont(HandbookTypePx(z));
     browser_->setFont(reading);
     contents_->setFont(reading);
+    find_->setFont(reading);
     browser_->setZoom(z);
     fitContents();
   });

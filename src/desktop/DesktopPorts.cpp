@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTime>
 
 #include "drawing/Fonts.h"
@@ -73,8 +74,13 @@ void QtMessageBox::setZoom(int zoom) {
     int widest = 0;
     for (const QString& line : open_->text().split(QLatin1Char('\n')))
       widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
-    label->setMinimumWidth(zoom > 1 ? std::min(widest + 1, kBreakWidth * zoom) : 0);
+    // No wider than the screen has room for: the box would be cut at its edge.
+    const QScreen* screen = open_->screen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() * 3 / 4 : kBreakWidth * zoom;
+    label->setMinimumWidth(zoom > 1 ? std::min({widest + 1, kBreakWidth * zoom, room}) : 0);
   }
+  // A box already open is grown or shrunk with its text: it keeps its lines whole.
+  if (open_->isVisible()) open_->adjustSize();
 }
 
 DesktopPlatform::DesktopPlatform(SingleInstance& lock) : lock_(lock) {}

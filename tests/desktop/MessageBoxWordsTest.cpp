@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +32,32 @@ TEST(TranslatedBox, TheOkOfAMessageBoxIsTheGamesOwnWord) {
   boxes.show(Tr("現在のゲームデータを記録しました"));
   // "OK" in a Chinese or a Korean box was Qt's own word for it.
   EXPECT_EQ(ok, QString::fromUtf8(Tr("ＯＫ")));
+}
+
+// A box grown while it is open, as Ctrl++ grows it, shows its whole text still, broken
+// where the screen is too narrow for its lines: one of the game's longest questions.
+TEST(TranslatedBox, AQuestionGrownWhileOpenShowsWhole) {
+  for (const int zoom : {2, 3}) {
+    SCOPED_TRACE(zoom);
+    desktop::QtMessageBox boxes(nullptr, nullptr, nullptr);
+    bool whole = false;
+    QString said;
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = boxes.open();
+      if (box == nullptr) return;
+      boxes.setZoom(zoom);
+      QApplication::processEvents();
+      const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      if (label != nullptr) {
+        said = label->text();
+        // Every line it breaks into in view, and all of it inside the box (and so the screen).
+        whole = label->height() >= label->heightForWidth(label->width()) && box->rect().contains(label->geometry());
+      }
+      box->reject();
+    });
+    boxes.ask(Tr("ゲームを自動記録できませんでした。\nゲームを終了しますか？"));
+    EXPECT_TRUE(whole) << said.toStdString();
+  }
 }
 
 }  // namespace

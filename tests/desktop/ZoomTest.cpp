@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window at 2x and 3x: the map in exact blocks, the mouse mapped back to map pixels,
 // the dialogs, message boxes and help grown with it, and nothing of the game disturbed.
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 
 #include "WindowFixture.h"
 #include "dialogs/HandbookBrowser.h"
+#include "drawing/Fonts.h"
 #include "dialogs/HandbookWindow.h"
 #include "save/SaveFormat.h"
 #include "view/Dialogs.h"
@@ -150,10 +153,17 @@ TEST_P(AtZoom, AMessageBoxIsShownAtTheZoom) {
     box->accept();
   });
   game.messageBox().show(text);
-  // As at 1x, grown: the text on one line, not broken into more.
-  EXPECT_GE(boxSize.width(), atOne.width() * z() * 8 / 10);
-  EXPECT_GE(boxSize.height(), atOne.height() * z() * 8 / 10);
-  EXPECT_LE(boxSize.height(), atOne.height() * z() * 12 / 10);
+  // As at 1x, grown: the text on one line, not broken into more, where the screen has the
+  // room for it; else broken, and the box no wider than the screen.
+  const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+  const int line = QFontMetrics(desktop::GothicFont(desktop::kWindowFontPx * z())).horizontalAdvance(QString::fromStdString(text));
+  if (line < screenWidth * 3 / 4) {
+    EXPECT_GE(boxSize.width(), atOne.width() * z() * 8 / 10);
+    EXPECT_GE(boxSize.height(), atOne.height() * z() * 8 / 10);
+    EXPECT_LE(boxSize.height(), atOne.height() * z() * 12 / 10);
+  } else {
+    EXPECT_LE(boxSize.width(), screenWidth);
+  }
 }
 
 TEST_P(AtZoom, ChangingTheZoomLeavesTheGameAndItsWaitAlone) {

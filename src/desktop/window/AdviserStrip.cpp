@@ -187,10 +187,21 @@ void AdviserStrip::paintEvent(QPaintEvent*) {
   const QFontMetricsF fm(type);
   p.setFont(type);
   p.setPen(palette().color(QPalette::WindowText));
-  p.setClipRect(area);
+  // The ink may take the pixel between the bevel and the text's room, above and below.
+  const QRect inked = area.adjusted(0, -zoom_, 0, zoom_);
+  p.setClipRect(inked);
   double baseline = area.top() + LineAscent(type);
   const QStringList shown = lines();
-  for (int i = 0; i < shown.size() && i < rows(); ++i) {
+  const int drawn = std::min<int>(static_cast<int>(shown.size()), rows());
+  if (drawn > 0) {
+    // A Latin face's descenders on the last row reach below the room the Japanese layout
+    // left: the rows move up by as much, as far as the first row's ink has room above.
+    const double over =
+        baseline + (drawn - 1) * kLinePitch * zoom_ + fm.tightBoundingRect(shown[drawn - 1]).bottom() - (inked.bottom() - 1);
+    const double slack = baseline + fm.tightBoundingRect(shown[0]).top() - (inked.top() + 1);
+    if (over > 0) baseline -= std::min(over, std::max(0.0, slack));
+  }
+  for (int i = 0; i < drawn; ++i) {
     DrawSqueezed(p, QPointF(area.left(), baseline), shown[i], squeeze(i));
     baseline += kLinePitch * zoom_;
   }

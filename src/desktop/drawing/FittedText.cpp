@@ -64,9 +64,13 @@ void FittedLabel::paintEvent(QPaintEvent*) {
   // layout allows for its headings: it is centred in the label instead.
   constexpr double kCutAllowed = 2.0;
   const QRectF ink = fm.tightBoundingRect(text());
-  if (!ink.isEmpty() &&
-      (y + ink.top() < area.top() - kCutAllowed || y + ink.bottom() > area.bottom() + 1.0 + kCutAllowed))
-    y = area.top() + (area.height() - ink.height()) / 2 - ink.top();
+  if (!ink.isEmpty()) {
+    // Ink below the label's foot goes up into the room above it, as far as there is room.
+    const double below = y + ink.bottom() - (area.bottom() + 1.0);
+    if (below > 0) y -= std::min(below, std::max(0.0, y + ink.top() - area.top()));
+    if (y + ink.top() < area.top() - kCutAllowed || y + ink.bottom() > area.bottom() + 1.0 + kCutAllowed)
+      y = area.top() + (area.height() - ink.height()) / 2 - ink.top();
+  }
   p.setFont(font());
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
   DrawSqueezed(p, QPointF(x, y), text(), squeeze);

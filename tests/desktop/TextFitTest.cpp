@@ -70,6 +70,27 @@ void AddLabel(std::vector<ShownText>& out, const std::string& where, QLabel& l, 
   out.push_back({where, l.text(), l.font(), l.contentsRect().width(), narrows});
 }
 
+int DarkPixels(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
+  return n;
+}
+
+// Whether a label shows as much ink as its text has drawn with room all round: none cut
+// at its edges.
+bool ShowsAllItsInk(desktop::FittedLabel& label) {
+  QImage free(label.width() * 2, label.height() * 4, QImage::Format_RGB32);
+  free.fill(Qt::white);
+  QPainter p(&free);
+  p.setFont(label.font());
+  p.setPen(Qt::black);
+  desktop::DrawSqueezed(p, QPointF(4, label.height() * 2), label.text(), label.squeeze());
+  p.end();
+  const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return DarkPixels(shown) >= DarkPixels(free) * 97 / 100;
+}
+
 class TextsFit : public test::WindowFixture, public ::testing::WithParamInterface<int> {
  protected:
   int z() const { return GetParam(); }
@@ -139,6 +160,12 @@ TEST_P(TextsFit, InTheMainWindow) {
   std::vector<ShownText> texts;
   AddMainWindow(texts);
   Check(texts);
+  // The year and the month show all their ink, in every language's face.
+  for (QLabel* date : {&w.year(), &w.month()}) {
+    auto* fitted = dynamic_cast<desktop::FittedLabel*>(date);
+    ASSERT_NE(fitted, nullptr);
+    EXPECT_TRUE(ShowsAllItsInk(*fitted)) << "ink cut: " << date->text().toStdString() << " at " << z() << "x";
+  }
 }
 
 TEST_P(TextsFit, InTheDialogsAtTheirLargestAmounts) {
@@ -166,23 +193,7 @@ TEST_P(TextsFit, InTheDialogsAtTheirLargestAmounts) {
         EXPECT_GE(inkRight, label.width() - 4 * z()) << label.text().toStdString();
       }
       EXPECT_LT(inkRight, label.width()) << label.text().toStdString();
-      // All of the amount's ink shows: as much as the same text has drawn with room all round.
-      {
-        QImage free(label.width() * 2, label.height() * 4, QImage::Format_RGB32);
-        free.fill(Qt::white);
-        QPainter p(&free);
-        p.setFont(label.font());
-        p.setPen(Qt::black);
-        desktop::DrawSqueezed(p, QPointF(4, label.height() * 2), label.text(), label.squeeze());
-        p.end();
-        const auto dark = [](const QImage& i) {
-          int n = 0;
-          for (int y = 0; y < i.height(); ++y)
-            for (int x = 0; x < i.width(); ++x) n += qGray(i.pixel(x, y)) < 128;
-          return n;
-        };
-        EXPECT_GE(dark(img), dark(free) * 97 / 100) << "the amount's ink cut: " << label.text().toStdString();
-      }
+      EXPECT_TRUE(ShowsAllItsInk(label)) << "the amount's ink cut: " << label.text().toStdString();
       // The slider starts a pixel inside the label and 全部: nothing of theirs is hidden by it.
       const QImage whole = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
       for (QWidget* part : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&d.allButton(r))}) {
@@ -243,38 +254,6 @@ TEST(NarrowingLabels, DrawTheWholeTextNarrower) {
       tallest = std::max(tallest, dark);
     }
     EXPECT_GE(tallest, QFontMetrics(font).ascent() / 2) << "the stroke down is drawn";
-  }
-}
-
-// A face whose ink stands lower in its line than the label's height allows (Noto CJK's,
-// at the quantity dialogs' 17 pixels) is drawn higher in the label, its foot whole: as
-// much ink shows as the text has, drawn with room all round.
-TEST(NarrowingLabels, LiftATextWhoseFootWouldBeCut) {
-  for (const int zoom : {1, 2, 3}) {
-  SCOPED_TRACE(zoom);
-  QFont font(QStringLiteral("Noto Sans CJK KR"));
-  font.setPixelSize(16 * zoom);
-  const QString text = QStringLiteral("고용 병사　50/100");
-  const auto dark = [](const QImage& img) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
-    return n;
-  };
-  QImage free(300 * zoom, 60 * zoom, QImage::Format_RGB32);
-  free.fill(Qt::white);
-  {
-    QPainter p(&free);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QPointF(10, 40 * zoom), text);
-  }
-  desktop::FittedLabel label(nullptr);
-  label.setFont(font);
-  label.setText(text);
-  label.setGeometry(0, 0, 300 * zoom, 17 * zoom);
-  const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_GE(dark(shown), dark(free) * 97 / 100) << "ink cut at the label's edge";
   }
 }
 

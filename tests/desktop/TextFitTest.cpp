@@ -204,6 +204,15 @@ TEST_P(TextsFit, InTheDialogsAtTheirLargestAmounts) {
             if (qGray(alone.pixel(x, y)) < 128 && qGray(whole.pixel(part->pos() + QPoint(x, y))) >= 128) ++hidden;
         EXPECT_EQ(hidden, 0) << "ink of " << part->metaObject()->className() << " hidden at " << z() << "x";
       }
+      // Nor is anything drawn over 全部, the focus's dots among them: but for its frame's
+      // rounded corners, through which the slider's edge shows.
+      QPushButton& all = d.allButton(r);
+      const QImage button = all.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      int over = 0;
+      for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x)
+          over += qGray(button.pixel(x, y)) >= 128 && qGray(whole.pixel(all.pos() + QPoint(x, y))) < 128;
+      EXPECT_LE(over, 2 * z()) << "drawn over 全部 at " << z() << "x";
     }
     Close(d);
   }

@@ -154,7 +154,13 @@ void QuantityDialogWindow::placeFocusFrame() {
   const int focus = g_.ui.dialog(id_).focus;
   if (focus < 0 || focus >= static_cast<int>(rows_.size())) return;
   focusFrame_->setGeometry(rows_[static_cast<std::size_t>(focus)].slider->geometry());
+  // Over the slider, but under the labels and "全部" that reach into its top, so that its
+  // dots never run through their letters and edges.
   focusFrame_->raise();
+  for (Row& row : rows_) {
+    row.label->raise();
+    row.all->raise();
+  }
 }
 
 void QuantityDialogWindow::mirror() {

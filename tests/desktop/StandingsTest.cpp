@@ -224,6 +224,33 @@ TEST_F(Standings, TheChartDrawsEachForcesLineForTheFigurePicked) {
   ASSERT_TRUE(test::RunUntil([&] { return chart.points(0).size() == 4; }));
 }
 
+// A new game's one month, and a long history's first and last: every mark stands off the
+// axes, half a month inside the time axis at least.
+TEST_F(Standings, EveryMonthsMarkStandsInsideTheTimeAxis) {
+  for (const int months : {1, 30}) {
+    SCOPED_TRACE(months);
+    History h;
+    GameState state = g().s;
+    for (int m = 0; m < months; ++m) {
+      state.year = 1560 + (3 + m) / 12;
+      state.month = (3 + m) % 12;
+      h.note(state);
+    }
+    g().history = h;
+    Key(Qt::Key_F3);
+    s().pages().setCurrentIndex(1);
+    desktop::HistoryChart& chart = s().chart();
+    chart.figureBox().setCurrentIndex(1);
+    chart.figureBox().setCurrentIndex(0);
+    const auto [first, end] = chart.xRange();
+    const QList<QPointF> points = chart.points(0);
+    ASSERT_EQ(points.size(), months);
+    EXPECT_GE(points.front().x() - first, 1.0 / 24 - 1e-9);
+    EXPECT_GE(end - points.back().x(), 1.0 / 24 - 1e-9);
+    Key(Qt::Key_F3);
+  }
+}
+
 // The figures the chart's labels show: every label that is a whole number.
 std::vector<double> NumberLabels(desktop::HistoryChart& chart) {
   static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));

@@ -143,11 +143,15 @@ void HistoryChart::redraw() {
   }
   const double first = months.empty() ? ChartTime(s_.year, s_.month) : ChartTime(months.front().year, months.front().month);
   const double last = months.empty() ? first : ChartTime(months.back().year, months.back().month);
-  // At least a year wide, so that a new game's first month is not a point in nowhere.
-  p.xFirst = first;
-  p.xEnd = std::max(last, first + 1.0);
+  // At least a year wide, so that a new game's first month is not a point in nowhere, and
+  // half a month more at each end, so that the first and last months' marks stand whole
+  // off the axes.
+  constexpr double kHalfMonth = 1.0 / 24;
+  p.xFirst = first - kHalfMonth;
+  p.xEnd = std::max(last, first + 1.0) + kHalfMonth;
+  xRange_ = {p.xFirst, p.xEnd};
   p.xTickAnchor = std::floor(first);
-  p.xTickInterval = std::max(1.0, std::ceil((p.xEnd - first) / 8));
+  p.xTickInterval = std::max(1.0, std::ceil((std::max(last, first + 1.0) - first) / 8));
   p.yTop = f == HistoryFigure::Countries ? kCountries : top * 1.05;
   p.title = box_->currentText();
   p.xTitle = QString::fromUtf8(Tr(kHistoryAxis));

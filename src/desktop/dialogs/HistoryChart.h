@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <cstddef>
+#include <utility>
 
 #include "text/Translate.h"
 
@@ -48,6 +49,8 @@ class HistoryChart : public QWidget {
   // The lines drawn, once the chart has been shown (and its module loaded): the points
   // of force f, and the scene they are drawn in.
   QList<QPointF> points(int force) const;
+  // The time axis's range as last drawn: from before the first month to after the last.
+  std::pair<double, double> xRange() const { return xRange_; }
   // How force f's line is drawn: its dashes and its point marker's picture.
   Qt::PenStyle penStyle(int force) const;
   QImage marker(int force) const;
@@ -68,6 +71,7 @@ class HistoryChart : public QWidget {
   ChartSurface* surface_ = nullptr;
   bool tried_ = false;
   int zoom_ = 1;
+  std::pair<double, double> xRange_{0, 1};
   std::size_t drawnMonths_ = 0;
   int drawnFirstYear_ = -1, drawnFirstMonth_ = -1;
 };

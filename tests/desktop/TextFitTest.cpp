@@ -16,6 +16,7 @@
 #include "dialogs/HandbookWindow.h"
 #include "window/MessagePanel.h"
 #include "text/Format.h"
+#include "text/Language.h"
 #include "text/Translate.h"
 #include "view/Dialogs.h"
 
@@ -160,6 +161,23 @@ TEST_P(TextsFit, InTheMainWindow) {
   std::vector<ShownText> texts;
   AddMainWindow(texts);
   Check(texts);
+  // The year and the month in Latin letters stand on one baseline, whatever letters they
+  // hold: a descender ("Jahr") must not lift one of them.
+  const QString shownYear = w.year().text(), shownMonth = w.month().text();
+  const std::pair<const char*, const char*> dates[] = {
+      {"Jahr 1560", "Monat 4"}, {"Year 1560", "Month 4"}, {"Année 1560", "Mois 4"}};
+  for (const auto& [year, month] : dates) {
+    if (text::ScriptOf(text::CurrentLanguage()) != text::Script::Latin) break;
+    auto& y = dynamic_cast<desktop::FittedLabel&>(w.year());
+    auto& m = dynamic_cast<desktop::FittedLabel&>(w.month());
+    y.setText(QString::fromUtf8(year));
+    m.setText(QString::fromUtf8(month));
+    ASSERT_EQ(y.geometry().top(), m.geometry().top());
+    ASSERT_EQ(y.height(), m.height());
+    EXPECT_NEAR(y.baseline(), m.baseline(), 0.01) << year << " beside " << month;
+  }
+  w.year().setText(shownYear);
+  w.month().setText(shownMonth);
   // The year and the month show all their ink, in every language's face.
   for (QLabel* date : {&w.year(), &w.month()}) {
     auto* fitted = dynamic_cast<desktop::FittedLabel*>(date);

@@ -46,16 +46,9 @@ double FittedLabel::squeeze() const {
   return FitSqueeze(QFontMetricsF(font()).horizontalAdvance(text()), contentsRect().width());
 }
 
-void FittedLabel::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+double FittedLabel::baseline() const {
   const QRectF area = contentsRect();
   const QFontMetricsF fm(font());
-  const double natural = fm.horizontalAdvance(text());
-  const double squeeze = FitSqueeze(natural, area.width());
-  const double drawn = natural * squeeze;
-  double x = area.left();
-  if (alignment() & Qt::AlignHCenter) x += (area.width() - drawn) / 2;
-  else if (alignment() & Qt::AlignRight) x += area.width() - drawn;
   double y = area.top() + fm.ascent();
   if (alignment() & Qt::AlignVCenter) y += (area.height() - fm.height()) / 2;
   else if (alignment() & Qt::AlignBottom) y += area.height() - fm.height();
@@ -63,17 +56,31 @@ void FittedLabel::paintEvent(QPaintEvent*) {
   // characters) would have their ink cut by more than the pixel or two the game's own
   // layout allows for its headings: it is centred in the label instead.
   constexpr double kCutAllowed = 2.0;
-  const QRectF ink = fm.tightBoundingRect(text());
-  if (!ink.isEmpty()) {
-    // Ink below the label's foot goes up into the room above it, as far as there is room.
-    const double below = y + ink.bottom() - (area.bottom() + 1.0);
-    if (below > 0) y -= std::min(below, std::max(0.0, y + ink.top() - area.top()));
-    if (y + ink.top() < area.top() - kCutAllowed || y + ink.bottom() > area.bottom() + 1.0 + kCutAllowed)
-      y = area.top() + (area.height() - ink.height()) / 2 - ink.top();
-  }
+  // The ink as tall as the face's accented capitals and as deep as its descenders,
+  // whatever the text: labels side by side in one face ("Jahr 1560", "Monat 4") share
+  // their baseline.
+  if (text().isEmpty()) return y;
+  const QRectF ink = fm.tightBoundingRect(text()).united(fm.tightBoundingRect(QStringLiteral("\u00C9Hg")));
+  // Ink below the label's foot goes up into the room above it, as far as there is room.
+  const double below = y + ink.bottom() - (area.bottom() + 1.0);
+  if (below > 0) y -= std::min(below, std::max(0.0, y + ink.top() - area.top()));
+  if (y + ink.top() < area.top() - kCutAllowed || y + ink.bottom() > area.bottom() + 1.0 + kCutAllowed)
+    y = area.top() + (area.height() - ink.height()) / 2 - ink.top();
+  return y;
+}
+
+void FittedLabel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRectF area = contentsRect();
+  const double natural = QFontMetricsF(font()).horizontalAdvance(text());
+  const double squeeze = FitSqueeze(natural, area.width());
+  const double drawn = natural * squeeze;
+  double x = area.left();
+  if (alignment() & Qt::AlignHCenter) x += (area.width() - drawn) / 2;
+  else if (alignment() & Qt::AlignRight) x += area.width() - drawn;
   p.setFont(font());
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-  DrawSqueezed(p, QPointF(x, y), text(), squeeze);
+  DrawSqueezed(p, QPointF(x, baseline()), text(), squeeze);
 }
 
 }  // namespace zolga::desktop

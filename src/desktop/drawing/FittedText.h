@@ -24,6 +24,9 @@ class FittedLabel : public QLabel {
   explicit FittedLabel(QWidget* parent);
   // The share of its natural width the present text is drawn at.
   double squeeze() const;
+  // Where the text's baseline stands, in the label's pixels: the same for every text of
+  // one face in labels of one height.
+  double baseline() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

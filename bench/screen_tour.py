@@ -151,7 +151,7 @@ def new_game():
     screen("language-menu", "F6")
     # The language in use chosen again: its note shows, and nothing changes.
     codes = ["ja", "en", "zh_CN", "zh_TW", "ko", "de", "fr"]
-    code = os.environ.get("LANG", "ja").split(".")[0]
+    code = os.environ.get("TOUR_LOCALE", "ja").split(".")[0]
     code = code if code in codes else code.split("_")[0]
     screen("language-note", str(codes.index(code) + 1 if code in codes else 1))
     screen("title-again", "Escape")

@@ -59,4 +59,4 @@ env -u LC_MESSAGES HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$hom
   "$game_dir/zolga" 2>"$out/trace.txt" &
 game=$!
 pids+=("$game")
-GAME_PID="$game" PYTHONPATH="$root/bench" /usr/bin/python3 "$root/bench/screen_tour.py" "$out/trace.txt" "$out" "$zoom"
+GAME_PID="$game" TOUR_LOCALE="$locale" PYTHONPATH="$root/bench" /usr/bin/python3 "$root/bench/screen_tour.py" "$out/trace.txt" "$out" "$zoom"

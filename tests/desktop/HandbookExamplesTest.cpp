@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "HandbookMarks.h"
@@ -13,6 +14,7 @@
 #include "battle/BattleRules.h"
 #include "commands/Outcomes.h"
 #include "model/Arithmetic.h"
+#include "model/Borders.h"
 #include "rules/ai/Board.h"
 #include "support/TestGame.h"
 #include "view/Dialogs.h"
@@ -120,8 +122,8 @@ long long BoldArmy() {
 
 // Where an unwise computer country behind the front sends its king when it shares: every
 // country its own, every neighbour kingless and weak. Country numbers, as the page has them.
-long long UnwiseKingsGoal(const Inputs& in) {
-  test::Board b(0, I(in, "king-from") - 1, "00000000000000000000");
+long long UnwiseKingsGoal(int from) {
+  test::Board b(0, from - 1, "00000000000000000000");
   b.put(b.acting, 1000, 6, 1000, 1000);
   for (int j = 0; j < kCountries; ++j)
     if (j != b.acting && b.at(j).soldiers == 0) b.put(j, 100);
@@ -191,7 +193,8 @@ const std::vector<Example>& Examples() {
        "defender-most", 167, [](const Inputs& in) { return DefenderStrike(Defence(in), Fight, kLargestDraw); }},
       {"the top level's bold army", {}, "bold-army", 1500, [](const Inputs&) { return BoldArmy(); }},
       // its neighbours are 11, 12 and 17: 11 lies nearest 11 and has no king
-      {"the unwise king's goal", {{"king-from", 13}}, "king-to", 11, UnwiseKingsGoal},
+      {"the unwise king's goal", {{"king-from", 13}}, "king-to", 11,
+       [](const Inputs& in) { return UnwiseKingsGoal(I(in, "king-from")); }},
   };
   return table;
 }
@@ -222,6 +225,28 @@ TEST(HandbookExamples, EachExampleIsWhatTheRulesGiveForThePagesInputs) {
   }
 }
 
+// The computer page's rule for an unwise king, with the number the page gives, names the
+// country the rules send him to, from every country: its lowest-numbered neighbour, or a
+// kingless one whose number lies strictly nearer the page's number.
+TEST(HandbookExamples, TheUnwiseKingGoesWhereThePageSays) {
+  for (const QString& language : kHandbookLanguages) {
+    SCOPED_TRACE(language.toStdString());
+    const auto marked = MarkedNumbers(language);
+    const auto centre = marked.find(QStringLiteral("king-centre"));
+    ASSERT_NE(centre, marked.end()) << "king-centre is not marked";
+    ASSERT_EQ(centre->second.size(), 1u) << "king-centre is marked with more than one number";
+    const long long c = *centre->second.begin();
+    for (int from = 1; from <= kCountries; ++from) {
+      const std::vector<int>& borders = BorderTable[static_cast<std::size_t>(from - 1)];
+      ASSERT_FALSE(borders.empty());
+      int said = borders.front() + 1;
+      for (const int j : borders)
+        if (std::llabs(j + 1 - c) < std::llabs(said - c)) said = j + 1;
+      EXPECT_EQ(UnwiseKingsGoal(from), said) << "from country " << from;
+    }
+  }
+}
+
 // The battles page's "never 168": the largest draws leave a whole sum's strike 19 above
 // it, for small sums and large, where adding 20 × r in binary fractions would round up.
 TEST(HandbookExamples, TheDefendersStrikeNeverReachesTheNextWholeNumber) {
@@ -244,6 +269,8 @@ std::set<QString> ExampleMarks() {
     marks.insert(QLatin1String(e.result));
     for (const auto& input : e.inputs) marks.insert(QLatin1String(input.first));
   }
+  // Held against the rules' choice from every country by TheUnwiseKingGoesWhereThePageSays.
+  marks.insert(QStringLiteral("king-centre"));
   return marks;
 }
 

@@ -12,9 +12,12 @@ double FitSqueeze(double natural, double width) {
   return std::max(0.0, width) / natural;
 }
 
+namespace {
+// The marks QuoteMarksFont draws: ‘ ’ “ ”.
 bool IsQuoteMark(QChar c) {
   return c == QChar(0x2018) || c == QChar(0x2019) || c == QChar(0x201C) || c == QChar(0x201D);
 }
+}  // namespace
 
 void DrawSqueezed(QPainter& p, QPointF origin, const QString& line, double squeeze) {
   p.save();

@@ -51,6 +51,5 @@ QFont MinchoFont(int pixelSize, bool bold = false);
 // but Noto Serif where `type` is the IPA mincho of a Latin language, whose marks are wide
 // with a gap after them.
 QFont QuoteMarksFont(const QFont& type);
-bool IsQuoteMark(QChar c);
 
 }  // namespace zolga::desktop

@@ -10,7 +10,7 @@
 #include "drawing/FittedText.h"
 #include "drawing/Fonts.h"
 #include "drawing/ZoomLayout.h"
-#include "view/LineBreak.h"
+#include "drawing/WrappedText.h"
 
 namespace zolga::desktop {
 
@@ -51,19 +51,8 @@ QStringList Broken(const QString& line, const QFontMetricsF& fm, double width, i
   // The lines are chosen in the type of 1x; at another zoom the type's own rounding (and a
   // sign taken from another face) may come out a fraction of a pixel wider, so each line
   // keeps half a pixel of room.
-  const QByteArray utf8 = line.toUtf8();
-  const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-  const auto advance = [&fm](std::string_view ch) {
-    return fm.horizontalAdvance(QString::fromUtf8(ch.data(), static_cast<qsizetype>(ch.size())));
-  };
-  const std::vector<std::string_view> pieces = WrapLine(text, LineRoom{width - 0.5, 1.0}, advance);
-  QStringList out;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const std::string_view piece =
-        out.size() + 1 < most ? pieces[i] : text.substr(static_cast<std::size_t>(pieces[i].data() - text.data()));
-    out << QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())).trimmed();
-    if (out.size() == most) break;
-  }
+  QStringList out = WrappedLines(line, fm, LineRoom{width - 0.5, 1.0}, most);
+  for (QString& l : out) l = l.trimmed();
   return out;
 }
 }  // namespace

@@ -3,14 +3,13 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <string_view>
 
 #include "drawing/Bevel.h"
 #include "drawing/FittedText.h"
 #include "drawing/Fonts.h"
+#include "drawing/WrappedText.h"
 #include "text/Language.h"
 #include "text/Translate.h"
-#include "view/LineBreak.h"
 
 namespace zolga::desktop {
 
@@ -20,16 +19,7 @@ constexpr double kSideMargin = 0.15;
 
 // The lines one line of text is broken into to fit `width`.
 QStringList Wrapped(const QString& line, const QFontMetricsF& fm, double width) {
-  const LineRoom room{width, MessagePanel::kMinSqueeze};
-  auto advance = [&fm](std::string_view ch) {
-    return fm.horizontalAdvance(QString::fromUtf8(ch.data(), static_cast<qsizetype>(ch.size())));
-  };
-  const QByteArray utf8 = line.toUtf8();
-  QStringList lines;
-  for (std::string_view piece :
-       WrapLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), room, advance))
-    lines.append(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
-  return lines;
+  return WrappedLines(line, fm, LineRoom{width, MessagePanel::kMinSqueeze});
 }
 
 // A line of the panel, narrowed where its ink would pass the edges.
